@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace text {
+
+// Read-only lookups in INI text, as the simulator's flight plans and pilot profiles are written.
+// - Lines are trimmed of bytes 0x00..0x20 at both ends; empty lines and lines starting with ';'
+//   are skipped; a backslash means nothing and there are no continuation lines.
+// - "[name]" starts a section (name untrimmed); every header starts a new one, even a repeated
+//   name. Lines before the first header are never found.
+// - Other lines split at their first '=' into a trimmed key and a trimmed value; a line without
+//   '=' is never found.
+// - Names compare with only ASCII A-Z folded to a-z. Only the first section of a name is searched
+//   and the first key of a name in it is taken. An empty name, or one starting with ';', finds
+//   nothing.
+// Values are returned as the file's bytes; callers convert encodings they know about.
+class IniLookup {
+ public:
+  // A missing path or a folder gives an empty reader in which every read returns its default.
+  // Throws std::runtime_error naming the path and the system's reason when the file exists but
+  // cannot be read.
+  explicit IniLookup(const std::filesystem::path& file);
+  static IniLookup fromBytes(std::string_view bytes);
+
+  // The value of a found key, even an empty one; the default when the section or key is absent.
+  // One pair of matching quotes (" or ') around a value of two or more bytes is removed.
+  std::string readText(std::string_view section, std::string_view key,
+                       std::string_view defaultText) const;
+
+  // The value read as text and converted: at most one sign, at most one base mark ($, x, X, 0x,
+  // 0X hexadecimal; % binary; & octal), then one or more digits of that base. Anything else, a
+  // text longer than 255 bytes or a value beyond 64 bits gives the default. The low 32 bits are
+  // kept as a signed value, so $FFFFFFFF reads as -1.
+  std::int32_t readInteger(std::string_view section, std::string_view key,
+                           std::int32_t defaultValue) const;
+
+ private:
+  IniLookup() = default;
+  // Implementation detail, chosen by the implementation: the file's bytes held once and an index
+  // of its sections and keys into them.
+  struct Entry;
+};
+
+}  // namespace text

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace text {
+
+// Cuts a file's bytes into lines.
+// - A byte-order mark at the start picks the encoding and is dropped: EF BB BF UTF-8, FF FE
+//   UTF-16 little-endian, FE FF UTF-16 big-endian. UTF-16 is converted to UTF-8; what cannot be
+//   decoded (an odd trailing byte, an unpaired surrogate) becomes U+FFFD.
+// - Without a mark the bytes are kept as they are: neither checked nor converted.
+// - A line ends at CR, at LF or at CR LF (one break). LF CR is two breaks with an empty line
+//   between. A break at the very end adds no empty last line; empty input gives no lines.
+std::vector<std::string> splitTextLines(std::string_view bytes);
+
+// Reads a whole file and cuts it as splitTextLines does.
+// Throws std::runtime_error naming the path and the system's reason when the file cannot be read.
+std::vector<std::string> readTextLines(const std::filesystem::path& file);
+
+}  // namespace text

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace text {
+
+// Converts Windows-1252 bytes to UTF-8. Bytes below 0x80 stay; every other byte becomes its
+// Windows-1252 character. The five bytes the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90,
+// 0x9D) become U+0081, U+008D, U+008F, U+0090 and U+009D. The input is not inspected first: text
+// that is already UTF-8 is converted again.
+std::string windows1252ToUtf8(std::string_view bytes);
+
+}  // namespace text
