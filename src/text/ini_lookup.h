@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace text {
 
@@ -35,14 +36,28 @@ class IniLookup {
   // 0X hexadecimal; % binary; & octal), then one or more digits of that base. Anything else, a
   // text longer than 255 bytes or a value beyond 64 bits gives the default. The low 32 bits are
   // kept as a signed value, so $FFFFFFFF reads as -1.
+  // "Beyond 64 bits" means the digits' magnitude does not fit in 64 unsigned bits; a magnitude
+  // that fits is negated in 64-bit two's complement before the low 32 bits are taken. So
+  // 18446744073709551615 and $FFFFFFFFFFFFFFFF read as -1, -$8000000000000000 as 0,
+  // -$FFFFFFFFFFFFFFFF as 1, and $10000000000000000 gives the default.
   std::int32_t readInteger(std::string_view section, std::string_view key,
                            std::int32_t defaultValue) const;
 
  private:
   IniLookup() = default;
-  // Implementation detail, chosen by the implementation: the file's bytes held once and an index
-  // of its sections and keys into them.
-  struct Entry;
+  // The file's text is held once, any byte-order mark already dealt with; sections are offsets
+  // into it (not views), so a copied or moved reader stays valid.
+  struct Entry {
+    std::size_t nameBegin;
+    std::size_t nameSize;
+    std::size_t bodyBegin;
+    std::size_t bodyEnd;
+  };
+  void hold(std::string bytes);
+  bool find(std::string_view section, std::string_view key, std::string_view& value) const;
+
+  std::string text_;
+  std::vector<Entry> sections_;
 };
 
 }  // namespace text

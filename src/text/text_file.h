@@ -20,4 +20,7 @@ std::vector<std::string> splitTextLines(std::string_view bytes);
 // Throws std::runtime_error naming the path and the system's reason when the file cannot be read.
 std::vector<std::string> readTextLines(const std::filesystem::path& file);
 
+// The whole file's bytes, untouched. Throws as readTextLines does.
+std::string readFileBytes(const std::filesystem::path& file);
+
 }  // namespace text

@@ -1,0 +1,42 @@
+#pragma once
+
+// Pieces shared by the line reader and IniLookup; not part of the text layer's interface.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace text::detail {
+
+enum class Encoding { Bytes, Utf16Le, Utf16Be };
+
+struct ByteOrderMark {
+  Encoding encoding;
+  std::size_t length;  // bytes the mark takes at the start, 0 when there is none
+};
+
+ByteOrderMark detectByteOrderMark(std::string_view bytes);
+
+// Unpaired surrogates and an odd trailing byte become U+FFFD.
+std::string utf16ToUtf8(std::string_view bytes, bool bigEndian);
+
+// Index of the first CR or LF at or after `from`, or text.size().
+std::size_t findLineBreak(std::string_view text, std::size_t from);
+
+// Index just after the break found at `breakAt`; CR LF is one break.
+inline std::size_t skipLineBreak(std::string_view text, std::size_t breakAt) {
+  if (breakAt + 1 < text.size() && text[breakAt] == '\r' && text[breakAt + 1] == '\n') {
+    return breakAt + 2;
+  }
+  return breakAt + 1;
+}
+
+// Reads the whole file into `bytes`. On failure returns false with the system's error number in
+// `error` (a folder fails with EISDIR).
+bool tryReadFile(const std::filesystem::path& file, std::string& bytes, int& error);
+
+// "<what> "<path>": <the system's reason>".
+std::string fileErrorText(std::string_view what, const std::filesystem::path& file, int error);
+
+}  // namespace text::detail
