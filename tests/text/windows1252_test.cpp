@@ -1,0 +1,95 @@
+#include "text/windows1252.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+using namespace std::string_literals;
+
+namespace {
+
+struct ByteCase {
+  unsigned char byte;
+  const char* utf8;
+};
+
+// Every byte 0x80..0x9F, and a spread of 0xA0..0xFF, with its UTF-8 form written out.
+const ByteCase kBytes[] = {
+    {0x80, "€"},        {0x81, "\xC2\x81"}, {0x82, "‚"}, {0x83, "ƒ"},
+    {0x84, "„"},        {0x85, "…"},        {0x86, "†"}, {0x87, "‡"},
+    {0x88, "ˆ"},        {0x89, "‰"},        {0x8A, "Š"}, {0x8B, "‹"},
+    {0x8C, "Œ"},        {0x8D, "\xC2\x8D"}, {0x8E, "Ž"}, {0x8F, "\xC2\x8F"},
+    {0x90, "\xC2\x90"}, {0x91, "‘"},        {0x92, "’"}, {0x93, "“"},
+    {0x94, "”"},        {0x95, "•"},        {0x96, "–"}, {0x97, "—"},
+    {0x98, "˜"},        {0x99, "™"},        {0x9A, "š"}, {0x9B, "›"},
+    {0x9C, "œ"},        {0x9D, "\xC2\x9D"}, {0x9E, "ž"}, {0x9F, "Ÿ"},
+    {0xA0, "\xC2\xA0"}, {0xA3, "£"},        {0xA9, "©"}, {0xB0, "°"},
+    {0xBF, "¿"},        {0xC0, "À"},        {0xC4, "Ä"}, {0xD7, "×"},
+    {0xDF, "ß"},        {0xE9, "é"},        {0xF6, "ö"}, {0xF7, "÷"},
+    {0xFF, "ÿ"},
+};
+
+TEST(Windows1252ToUtf8, ConvertsEachHighByteToItsCharacter) {
+  for (const auto& c : kBytes) {
+    SCOPED_TRACE(static_cast<int>(c.byte));
+    EXPECT_EQ(text::windows1252ToUtf8(std::string(1, static_cast<char>(c.byte))), c.utf8);
+  }
+}
+
+TEST(Windows1252ToUtf8, KeepsAsciiAndConvertsEverythingElse) {
+  const struct {
+    const char* name;
+    std::string input;
+    std::string expected;
+  } cases[] = {
+      {"empty", "", ""},
+      {"the usual default", "---", "---"},
+      {"ASCII with NUL and DEL", "a\0\x7F~"s, "a\0\x7F~"s},
+      {"a description", "Caf\xE9 \x80 5 \x96 6", "Café € 5 – 6"},
+      {"UTF-8 is converted again", "é", "Ã©"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(text::windows1252ToUtf8(c.input), c.expected);
+  }
+}
+
+// Decodes one UTF-8 sequence that must fill `s`, rejecting overlong forms; -1 when it is not one.
+long decodeSingle(const std::string& s) {
+  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  auto continuation = [&](std::size_t i) { return (b(i) & 0xC0) == 0x80; };
+  if (s.size() == 2 && (b(0) & 0xE0) == 0xC0 && continuation(1)) {
+    const long c = ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+    return c >= 0x80 ? c : -1;
+  }
+  if (s.size() == 3 && (b(0) & 0xF0) == 0xE0 && continuation(1) && continuation(2)) {
+    const long c = ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+    return c >= 0x800 && (c < 0xD800 || c > 0xDFFF) ? c : -1;
+  }
+  return -1;
+}
+
+TEST(Windows1252ToUtf8, EveryHighByteGivesOneDistinctWellFormedCharacter) {
+  std::set<long> seen;
+  std::string all;
+  std::string joined;
+  for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    SCOPED_TRACE(byte);
+    const std::string in(1, static_cast<char>(byte));
+    const std::string out = text::windows1252ToUtf8(in);
+    const long code = decodeSingle(out);
+    ASSERT_NE(code, -1);
+    if (byte >= 0xA0) {
+      EXPECT_EQ(code, byte);  // the upper half is Latin-1
+    } else {
+      EXPECT_TRUE(code < 0xA0 ? code == byte : code >= 0x100) << code;
+    }
+    EXPECT_TRUE(seen.insert(code).second) << "code point given twice: " << code;
+    all += in;
+    joined += out;
+  }
+  EXPECT_EQ(text::windows1252ToUtf8(all), joined);
+}
+
+}  // namespace
