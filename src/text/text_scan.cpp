@@ -157,7 +157,9 @@ bool tryReadFile(const std::filesystem::path& file, std::string& bytes, int& err
     return false;
   }
   // One byte more than the size, so that a file that has not grown needs no buffer growth.
-  std::size_t capacity = (S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0) + 1;
+  const bool regular = S_ISREG(info.st_mode);
+  const std::size_t expected = regular ? static_cast<std::size_t>(info.st_size) : 0;
+  const std::size_t capacity = expected + 1;
   bytes.resize(capacity < 4096 ? 4096 : capacity);
   std::size_t used = 0;
   for (;;) {
@@ -167,6 +169,11 @@ bool tryReadFile(const std::filesystem::path& file, std::string& bytes, int& err
     const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
     if (got > 0) {
       used += static_cast<std::size_t>(got);
+      // Syscalls are the bulk of opening a flight plan: once the size fstat gave is in, take
+      // that as the end rather than paying a read that returns 0.
+      if (regular && used == expected) {
+        break;
+      }
       continue;
     }
     if (got == 0) {
