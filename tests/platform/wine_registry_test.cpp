@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -209,6 +213,39 @@ TEST(Parse, CrLfLineEndsAreAccepted) {
   ASSERT_TRUE(key.has_value());
   ASSERT_EQ(key->size(), 1u);
   EXPECT_EQ(valueText((*key)[0].value, "v"), "x");
+}
+
+std::string realUserFile() {
+  std::ifstream in(std::filesystem::path(THERMALOG_TEST_FIXTURES) / "wine" / "user.reg.excerpt",
+                   std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Every cut of a real file, and the file with bytes overwritten at random, parse without harm;
+// keys before the damage stay readable.
+TEST(Parse, RealFileCutOrGarbledAnywhere) {
+  const std::string file = realUserFile();
+  ASSERT_GT(file.size(), 5000u);
+  const auto whole = parse(file);
+  ASSERT_EQ(whole.size(), 16u);
+  for (std::size_t cut = 0; cut <= file.size(); ++cut) {
+    const auto keys = parse(std::string_view(file).substr(0, cut));
+    ASSERT_LE(keys.size(), whole.size()) << cut;
+  }
+  std::mt19937 random(3100);
+  for (int round = 0; round < 500; ++round) {
+    std::string garbled = file;
+    const std::size_t at = 30 + random() % (garbled.size() - 30);
+    for (int i = 0; i < 8 && at + static_cast<std::size_t>(i) < garbled.size(); ++i) {
+      garbled[at + static_cast<std::size_t>(i)] = static_cast<char>(random() % 256);
+    }
+    const auto keys = parse(garbled);
+    ASSERT_LE(keys.size(), whole.size() + 8);
+    if (at > file.find("[Software\\\\Condor3\\\\Awkward]")) {
+      const auto condor = findKey(garbled, "Software\\Condor3");
+      ASSERT_TRUE(condor.has_value()) << at;
+    }
+  }
 }
 
 }  // namespace
