@@ -18,12 +18,24 @@ std::optional<std::string> environment(const char* name) {
   return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
 }
 
+void setVariable(const char* name, const std::string& value) {
+#ifdef _WIN32
+  _putenv_s(name, value.c_str());
+#else
+  setenv(name, value.c_str(), 1);
+#endif
+}
+
 void restore(const char* name, const std::optional<std::string>& value) {
   if (value) {
-    setenv(name, value->c_str(), 1);
-  } else {
-    unsetenv(name);
+    setVariable(name, *value);
+    return;
   }
+#ifdef _WIN32
+  _putenv_s(name, "");
+#else
+  unsetenv(name);
+#endif
 }
 
 std::string fold(std::string_view text) {
@@ -162,8 +174,8 @@ FakeWinePrefix::FakeWinePrefix(std::string userName)
   fs::create_directories(home_);
   oldPrefix_ = environment("WINEPREFIX");
   oldHome_ = environment("HOME");
-  setenv("WINEPREFIX", prefix_.c_str(), 1);
-  setenv("HOME", home_.c_str(), 1);
+  setVariable("WINEPREFIX", prefix_.string());
+  setVariable("HOME", home_.string());
   writeAll();
 }
 
