@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Windows attribute bits as the scan reports them.
+inline constexpr std::uint32_t kAttributeReadOnly = 1;
+inline constexpr std::uint32_t kAttributeHidden = 2;
+inline constexpr std::uint32_t kAttributeFolder = 16;
+inline constexpr std::uint32_t kAttributeArchive = 32;
+
+struct DirEntry {
+  std::string name;          // as the file system gives it (UTF-8 on Windows)
+  std::uint32_t attributes;  // Windows attribute set
+};
+
+// SkipFolders leaves out every entry whose set holds 16; Open leaves out nothing.
+enum class ScanFilter { SkipFolders, Open };
+
+// pattern: folder text + "\" + wildcard ("C:\\x\\RaceResults\\*.fpl"); the wildcard is the part
+// after the last "\" or "/", with "*" and "?" matching without regard to ASCII letter case.
+// Entries come in the file system's own order, unsorted. A missing or unreadable folder gives
+// none. Never throws.
+//
+// Linux attribute set: folder 16, anything else 32 (a dangling link too); plus 2 for a name
+// starting with "."; plus 1 when the mode has no write bit. Links are followed. "." and ".."
+// are given, as Windows gives them for "*", with the folder's set minus the hidden bit.
+std::vector<DirEntry> scanDirectory(std::string_view pattern, ScanFilter filter);
+
+}  // namespace platform

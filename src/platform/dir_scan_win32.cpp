@@ -1,0 +1,38 @@
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <memory>
+
+#include "platform/dir_scan.h"
+#include "platform/win32_text.h"
+
+namespace platform {
+
+std::vector<DirEntry> scanDirectory(std::string_view pattern, ScanFilter filter) {
+  std::vector<DirEntry> entries;
+  try {
+    const std::wstring widePattern = win32::utf8ToWide(pattern);
+    WIN32_FIND_DATAW found{};
+    HANDLE handle = FindFirstFileW(widePattern.c_str(), &found);
+    if (handle == INVALID_HANDLE_VALUE) {
+      return entries;
+    }
+    const std::unique_ptr<void, decltype(&FindClose)> search(handle, &FindClose);
+    do {
+      const std::uint32_t attributes = found.dwFileAttributes;
+      if (filter == ScanFilter::SkipFolders && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        continue;
+      }
+      entries.push_back(DirEntry{win32::wideToUtf8(found.cFileName), attributes});
+    } while (FindNextFileW(search.get(), &found));
+  } catch (...) {
+    entries.clear();
+  }
+  return entries;
+}
+
+}  // namespace platform
+#endif

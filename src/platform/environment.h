@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The variable's value, its name compared without regard to letter case; "" when unset. On Linux
+// a variable missing from the process environment is taken from the Wine prefix's
+// HKCU\Volatile Environment (HOMEDRIVE, HOMEPATH, USERPROFILE...), as a program in Wine sees it.
+std::string environmentVariable(std::string_view name);
+
+}  // namespace platform

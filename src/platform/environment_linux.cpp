@@ -1,0 +1,43 @@
+#include <unistd.h>
+
+#include "platform/environment.h"
+#include "platform/registry.h"
+#include "platform/wine_registry.h"
+
+namespace platform {
+
+std::string environmentVariable(std::string_view name) {
+  if (name.empty()) {
+    return {};
+  }
+  try {
+    // An exact spelling wins over one that differs only in case.
+    const char* folded = nullptr;
+    for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+      const std::string_view text(*entry);
+      const auto eq = text.find('=');
+      if (eq == std::string_view::npos) {
+        continue;
+      }
+      const std::string_view key = text.substr(0, eq);
+      if (key == name) {
+        return std::string(text.substr(eq + 1));
+      }
+      if (folded == nullptr && wine::equalsIgnoringCase(key, name)) {
+        folded = *entry + eq + 1;
+      }
+    }
+    if (folded != nullptr) {
+      return folded;
+    }
+    // A program in Wine gets HOMEDRIVE and the like from here; a Linux process has none.
+    RegistryKey key;
+    if (key.open(RegistryRoot::CurrentUser, "Volatile Environment")) {
+      return key.readText(name);
+    }
+  } catch (...) {
+  }
+  return {};
+}
+
+}  // namespace platform

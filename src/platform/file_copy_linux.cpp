@@ -1,0 +1,166 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "platform/file_copy.h"
+#include "platform/paths.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kBlockSize = 4096;
+constexpr int kOpenAttempts = 3;
+
+class FileHandle {
+ public:
+  explicit FileHandle(int fd = -1) : fd_(fd) {}
+  ~FileHandle() { reset(); }
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  FileHandle(FileHandle&& other) noexcept : fd_(other.release()) {}
+  int get() const { return fd_; }
+  explicit operator bool() const { return fd_ >= 0; }
+  int release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+  void reset() {
+    if (fd_ >= 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+
+ private:
+  int fd_;
+};
+
+FileHandle openSource(const std::string& path) {
+  for (int attempt = 1; attempt <= kOpenAttempts; ++attempt) {
+    FileHandle source(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (source) {
+      return source;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return FileHandle();
+}
+
+bool writeAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size);
+    if (written < 0 && errno == EINTR) {
+      continue;
+    }
+    if (written <= 0 || static_cast<std::size_t>(written) != size) {
+      return false;  // a short block fails the copy
+    }
+    size = 0;
+  }
+  return true;
+}
+
+bool copyData(int from, int to) {
+  char buffer[kBlockSize];
+  while (true) {
+    const ssize_t got = ::read(from, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got < 0) {
+      return false;
+    }
+    if (got == 0) {
+      return true;
+    }
+    if (!writeAll(to, buffer, static_cast<std::size_t>(got))) {
+      return false;
+    }
+  }
+}
+
+// A new file beside target, created with the default permissions (umask applied).
+FileHandle createTemporary(const fs::path& target, fs::path& made) {
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    made = target.parent_path() /
+           ("." + target.filename().string() + ".thermalog-" + std::to_string(random() % 1000000));
+    FileHandle handle(::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (handle || errno != EEXIST) {
+      return handle;
+    }
+  }
+  return FileHandle();
+}
+
+bool copyResolved(const std::string& sourcePath, fs::path destination) {
+  FileHandle source = openSource(sourcePath);
+  if (!source) {
+    return false;
+  }
+  struct stat sourceInfo {};
+  if (::fstat(source.get(), &sourceInfo) != 0 || S_ISDIR(sourceInfo.st_mode)) {
+    return false;
+  }
+  ::fcntl(source.get(), F_SETFL, ::fcntl(source.get(), F_GETFL) & ~O_NONBLOCK);
+
+  // Writing goes to what a link names, as a copy onto a link would on Windows.
+  std::error_code error;
+  if (fs::is_symlink(fs::symlink_status(destination, error))) {
+    const auto target = fs::canonical(destination, error);
+    if (error) {
+      return false;
+    }
+    destination = target;
+  }
+  if (destination.filename().empty() || !fs::is_directory(destination.parent_path(), error)) {
+    return false;
+  }
+  struct stat destinationInfo {};
+  if (::stat(destination.c_str(), &destinationInfo) == 0) {
+    if (S_ISDIR(destinationInfo.st_mode) || (destinationInfo.st_mode & 0222) == 0) {
+      return false;
+    }
+    if (destinationInfo.st_dev == sourceInfo.st_dev &&
+        destinationInfo.st_ino == sourceInfo.st_ino) {
+      return true;  // onto itself: the content is already there
+    }
+  }
+
+  fs::path temporary;
+  FileHandle out = createTemporary(destination, temporary);
+  if (!out) {
+    return false;
+  }
+  bool written = copyData(source.get(), out.get()) && ::fsync(out.get()) == 0;
+  written = (::close(out.release()) == 0) && written;
+  if (!written || ::rename(temporary.c_str(), destination.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool copyFile(std::string_view sourceText, std::string_view destinationText) {
+  try {
+    if (sourceText.empty() || destinationText.empty()) {
+      return false;
+    }
+    return copyResolved(toHostPath(sourceText).string(), toHostPath(destinationText));
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,131 @@
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <string>
+
+#include "platform/file_copy.h"
+#include "platform/win32_text.h"
+
+namespace platform {
+namespace {
+
+constexpr DWORD kBlockSize = 4096;
+constexpr int kOpenAttempts = 3;
+
+class Handle {
+ public:
+  explicit Handle(HANDLE handle) : handle_(handle) {}
+  ~Handle() { reset(); }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  Handle& operator=(Handle&& other) noexcept {
+    if (this != &other) {
+      reset();
+      handle_ = other.handle_;
+      other.handle_ = INVALID_HANDLE_VALUE;
+    }
+    return *this;
+  }
+  HANDLE get() const { return handle_; }
+  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  bool reset() {
+    const bool ok = !valid() || CloseHandle(handle_) != 0;
+    handle_ = INVALID_HANDLE_VALUE;
+    return ok;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+bool copyWide(const std::wstring& source, const std::wstring& destination) {
+  HANDLE opened = INVALID_HANDLE_VALUE;
+  for (int attempt = 1; attempt <= kOpenAttempts; ++attempt) {
+    opened = CreateFileW(source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (opened != INVALID_HANDLE_VALUE) {
+      break;
+    }
+    Sleep(10);
+  }
+  Handle in(opened);
+  if (!in.valid()) {
+    return false;
+  }
+
+  const DWORD existing = GetFileAttributesW(destination.c_str());
+  if (existing != INVALID_FILE_ATTRIBUTES &&
+      (existing & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
+    return false;
+  }
+  // The temporary file lives beside the destination, so the final move stays in one volume.
+  const auto slash = destination.find_last_of(L"\\/");
+  const std::wstring folder = slash == std::wstring::npos ? L"." : destination.substr(0, slash);
+  const std::wstring name =
+      slash == std::wstring::npos ? destination : destination.substr(slash + 1);
+  if (name.empty()) {
+    return false;
+  }
+  const DWORD folderAttributes = GetFileAttributesW(folder.empty() ? L"\\" : folder.c_str());
+  if (folderAttributes == INVALID_FILE_ATTRIBUTES ||
+      (folderAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+    return false;
+  }
+  std::wstring temporary;
+  Handle out(INVALID_HANDLE_VALUE);
+  for (int attempt = 0; attempt < 100 && !out.valid(); ++attempt) {
+    temporary = (slash == std::wstring::npos ? std::wstring() : destination.substr(0, slash + 1)) +
+                L"." + name + L".thermalog-" + std::to_wstring(GetTickCount() + attempt);
+    out = Handle(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                             FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!out.valid() && GetLastError() != ERROR_FILE_EXISTS) {
+      return false;
+    }
+  }
+  if (!out.valid()) {
+    return false;
+  }
+
+  bool written = true;
+  char buffer[kBlockSize];
+  while (written) {
+    DWORD got = 0;
+    if (!ReadFile(in.get(), buffer, kBlockSize, &got, nullptr)) {
+      written = false;
+      break;
+    }
+    if (got == 0) {
+      break;
+    }
+    DWORD put = 0;
+    written = WriteFile(out.get(), buffer, got, &put, nullptr) != 0 && put == got;
+  }
+  written = written && FlushFileBuffers(out.get()) != 0;
+  written = out.reset() && written;
+  in.reset();  // a copy onto itself can then replace the file with its own content
+  if (!written || !MoveFileExW(temporary.c_str(), destination.c_str(),
+                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    DeleteFileW(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool copyFile(std::string_view sourceText, std::string_view destinationText) {
+  try {
+    if (sourceText.empty() || destinationText.empty()) {
+      return false;
+    }
+    return copyWide(win32::utf8ToWide(sourceText), win32::utf8ToWide(destinationText));
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace platform
+#endif

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace platform {
+
+// Linux: $WINEPREFIX, else $HOME/.wine. Read at each call.
+std::filesystem::path winePrefix();
+
+// The program's Windows-form path text as a host path. On Linux "X:" goes through
+// <prefix>/dosdevices/x:, "\" becomes "/", a text starting with "/" is already a host path, one
+// starting with "\" is taken from the root, and one with neither drive nor separator is relative
+// to the current folder. Components missing in that exact letter case are looked up without
+// regard to case, as Wine does. Never throws; an unmappable text gives a path that names nothing.
+std::filesystem::path toHostPath(std::string_view text);
+
+// True only for an existing folder (links followed). Never throws; anything odd gives false.
+bool isFolder(std::string_view text);
+// True only for an existing entry that is not a folder (links followed). Never throws.
+bool isFile(std::string_view text);
+
+}  // namespace platform

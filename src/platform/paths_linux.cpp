@@ -1,0 +1,125 @@
+#include <cstdlib>
+#include <vector>
+
+#include "platform/paths.h"
+#include "platform/wine_registry.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isDriveLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The entry of folder whose name matches name without regard to ASCII case, if any.
+std::optional<std::string> findIgnoringCase(const fs::path& folder, const std::string& name) {
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string candidate = it->path().filename().string();
+    if (wine::equalsIgnoringCase(candidate, name)) {
+      return candidate;
+    }
+  }
+  return std::nullopt;
+}
+
+// Appends the components of rest to base; one missing in its exact case is looked up without
+// regard to case, as Wine does. Past the first component that matches nothing the rest is
+// appended as written.
+fs::path resolveComponents(fs::path base, std::string_view rest) {
+  bool searching = true;
+  std::size_t start = 0;
+  while (start <= rest.size()) {
+    auto end = rest.find('/', start);
+    if (end == std::string_view::npos) {
+      end = rest.size();
+    }
+    const std::string component(rest.substr(start, end - start));
+    start = end + 1;
+    if (component.empty()) {
+      continue;
+    }
+    if (component == "." || component == "..") {
+      base /= component;
+      continue;
+    }
+    std::error_code error;
+    if (searching && !fs::exists(fs::symlink_status(base / component, error))) {
+      if (const auto found = findIgnoringCase(base, component)) {
+        base /= *found;
+        continue;
+      }
+      searching = false;
+    }
+    base /= component;
+  }
+  return base;
+}
+
+}  // namespace
+
+fs::path winePrefix() {
+  const char* prefix = std::getenv("WINEPREFIX");
+  if (prefix != nullptr && *prefix != '\0') {
+    return fs::path(prefix);
+  }
+  const char* home = std::getenv("HOME");
+  return fs::path(home != nullptr ? home : "") / ".wine";
+}
+
+fs::path toHostPath(std::string_view text) {
+  try {
+    std::string slashed(text);
+    for (char& c : slashed) {
+      if (c == '\\') {
+        c = '/';
+      }
+    }
+    std::string_view rest(slashed);
+    if (rest.size() >= 2 && isDriveLetter(rest[0]) && rest[1] == ':') {
+      const char letter = static_cast<char>(rest[0] | 0x20);
+      const fs::path drive = winePrefix() / "dosdevices" / (std::string(1, letter) + ":");
+      return resolveComponents(drive, rest.substr(2));
+    }
+    if (!rest.empty() && rest.front() == '/') {
+      return resolveComponents(fs::path("/"), rest);
+    }
+    std::error_code error;
+    const fs::path current = fs::current_path(error);
+    if (error) {
+      return fs::path(slashed);
+    }
+    return resolveComponents(current, rest);
+  } catch (...) {
+    return {};
+  }
+}
+
+bool isFolder(std::string_view text) {
+  try {
+    if (text.empty()) {
+      return false;
+    }
+    std::error_code error;
+    return fs::is_directory(toHostPath(text), error);
+  } catch (...) {
+    return false;
+  }
+}
+
+bool isFile(std::string_view text) {
+  try {
+    if (text.empty()) {
+      return false;
+    }
+    std::error_code error;
+    const auto status = fs::status(toHostPath(text), error);
+    return !error && fs::exists(status) && !fs::is_directory(status);
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include "platform/paths.h"
+#include "platform/win32_text.h"
+
+namespace platform {
+
+std::filesystem::path winePrefix() {
+  return {};
+}
+
+std::filesystem::path toHostPath(std::string_view text) {
+  try {
+    return std::filesystem::path(win32::utf8ToWide(text));
+  } catch (...) {
+    return {};
+  }
+}
+
+namespace {
+
+DWORD attributesOf(std::string_view text) {
+  if (text.empty()) {
+    return INVALID_FILE_ATTRIBUTES;
+  }
+  try {
+    const std::wstring wide = win32::utf8ToWide(text);
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+      return attributes;
+    }
+    // A link: the answer is about what it points at.
+    HANDLE handle =
+        CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+      return INVALID_FILE_ATTRIBUTES;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    const BOOL ok = GetFileInformationByHandle(handle, &info);
+    CloseHandle(handle);
+    return ok ? info.dwFileAttributes : INVALID_FILE_ATTRIBUTES;
+  } catch (...) {
+    return INVALID_FILE_ATTRIBUTES;
+  }
+}
+
+}  // namespace
+
+bool isFolder(std::string_view text) {
+  const DWORD attributes = attributesOf(text);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool isFile(std::string_view text) {
+  const DWORD attributes = attributesOf(text);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+}  // namespace platform
+#endif

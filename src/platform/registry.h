@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class RegistryRoot { CurrentUser, LocalMachine };
+
+// A registry key opened for reading only, in the 64-bit view. On Linux the key is read from the
+// Wine prefix's user.reg (CurrentUser) or system.reg (LocalMachine); see platform/wine_registry.h.
+class RegistryKey {
+ public:
+  RegistryKey();
+  ~RegistryKey();
+  RegistryKey(RegistryKey&&) noexcept;
+  RegistryKey& operator=(RegistryKey&&) noexcept;
+  RegistryKey(const RegistryKey&) = delete;
+  RegistryKey& operator=(const RegistryKey&) = delete;
+
+  // path like "\\Software\\Condor3": leading backslash optional, letter case ignored. Closes any
+  // key held before. False when the key is absent or cannot be read; never throws.
+  bool open(RegistryRoot root, std::string_view path);
+  // An empty name reads the key's default value. A missing value, one without data, or no open
+  // key gives "". One trailing NUL is dropped; expandable text comes back unexpanded. A value of
+  // any other kind that holds data throws std::runtime_error naming the value.
+  std::string readText(std::string_view valueName) const;
+  void close();
+  bool isOpen() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,116 @@
+#include <fstream>
+#include <iterator>
+
+#include "platform/paths.h"
+#include "platform/registry.h"
+#include "platform/wine_files.h"
+#include "platform/wine_registry.h"
+
+namespace platform {
+
+namespace wine {
+
+std::optional<std::string> readFileBytes(const std::filesystem::path& file) {
+  try {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+      return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      return std::nullopt;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+      return std::nullopt;
+    }
+    return bytes;
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+std::filesystem::path userRegistryFile() {
+  return winePrefix() / "user.reg";
+}
+std::filesystem::path machineRegistryFile() {
+  return winePrefix() / "system.reg";
+}
+
+}  // namespace wine
+
+namespace {
+
+constexpr std::string_view kClasses = "software\\classes\\";
+
+std::string_view withoutLeadingSeparators(std::string_view path) {
+  while (!path.empty() && path.front() == '\\') {
+    path.remove_prefix(1);
+  }
+  return path;
+}
+
+}  // namespace
+
+struct RegistryKey::Impl {
+  std::vector<wine::NamedValue> values;
+};
+
+RegistryKey::RegistryKey() = default;
+RegistryKey::~RegistryKey() = default;
+RegistryKey::RegistryKey(RegistryKey&&) noexcept = default;
+RegistryKey& RegistryKey::operator=(RegistryKey&&) noexcept = default;
+
+bool RegistryKey::open(RegistryRoot root, std::string_view path) {
+  close();
+  try {
+    const auto file =
+        root == RegistryRoot::CurrentUser ? wine::userRegistryFile() : wine::machineRegistryFile();
+    const auto bytes = wine::readFileBytes(file);
+    if (!bytes) {
+      return false;
+    }
+    path = withoutLeadingSeparators(path);
+    auto values = wine::findKey(*bytes, path);
+    // A 32-bit installer's class keys land below Classes\Wow6432Node in Wine, while Windows
+    // shows the 64-bit program one shared Classes view.
+    if (!values && root == RegistryRoot::LocalMachine && path.size() > kClasses.size() &&
+        wine::equalsIgnoringCase(path.substr(0, kClasses.size()), kClasses)) {
+      const std::string redirected = std::string(path.substr(0, kClasses.size())) +
+                                     "Wow6432Node\\" + std::string(path.substr(kClasses.size()));
+      values = wine::findKey(*bytes, redirected);
+    }
+    if (!values) {
+      return false;
+    }
+    impl_ = std::make_unique<Impl>();
+    impl_->values = std::move(*values);
+    return true;
+  } catch (...) {
+    impl_.reset();
+    return false;
+  }
+}
+
+std::string RegistryKey::readText(std::string_view valueName) const {
+  if (!impl_) {
+    return {};
+  }
+  // A value written twice counts with its last line, as when Wine loads the file.
+  for (auto it = impl_->values.rbegin(); it != impl_->values.rend(); ++it) {
+    if (wine::equalsIgnoringCase(it->name, valueName)) {
+      return wine::valueText(it->value, valueName);
+    }
+  }
+  return {};
+}
+
+void RegistryKey::close() {
+  impl_.reset();
+}
+
+bool RegistryKey::isOpen() const {
+  return impl_ != nullptr;
+}
+
+}  // namespace platform

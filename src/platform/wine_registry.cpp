@@ -1,0 +1,489 @@
+#include "platform/wine_registry.h"
+
+#include <stdexcept>
+
+namespace platform::wine {
+namespace {
+
+constexpr std::string_view kHeader = "WINE REGISTRY Version 2";
+
+char foldAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+}
+
+std::string_view trimLeft(std::string_view s) {
+  while (!s.empty() && isSpace(s.front())) {
+    s.remove_prefix(1);
+  }
+  return s;
+}
+
+std::string_view trimRight(std::string_view s) {
+  while (!s.empty() && isSpace(s.back())) {
+    s.remove_suffix(1);
+  }
+  return s;
+}
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') {
+    return c - '0';
+  }
+  if (c >= 'a' && c <= 'f') {
+    return c - 'a' + 10;
+  }
+  if (c >= 'A' && c <= 'F') {
+    return c - 'A' + 10;
+  }
+  return -1;
+}
+
+void appendUtf8(std::string& out, std::uint32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// Joins UTF-16 units into UTF-8; a lone surrogate becomes U+FFFD.
+class Utf16Sink {
+ public:
+  explicit Utf16Sink(std::string& out) : out_(out) {}
+  ~Utf16Sink() { flush(); }
+  void unit(std::uint32_t u) {
+    if (pendingHigh_ != 0) {
+      if (u >= 0xDC00 && u <= 0xDFFF) {
+        appendUtf8(out_, 0x10000 + ((pendingHigh_ - 0xD800) << 10) + (u - 0xDC00));
+        pendingHigh_ = 0;
+        return;
+      }
+      flush();
+    }
+    if (u >= 0xD800 && u <= 0xDBFF) {
+      pendingHigh_ = u;
+    } else if (u >= 0xDC00 && u <= 0xDFFF) {
+      appendUtf8(out_, 0xFFFD);
+    } else {
+      appendUtf8(out_, u);
+    }
+  }
+  void byte(char c) {
+    flush();
+    out_ += c;
+  }
+  void flush() {
+    if (pendingHigh_ != 0) {
+      appendUtf8(out_, 0xFFFD);
+      pendingHigh_ = 0;
+    }
+  }
+
+ private:
+  std::string& out_;
+  std::uint32_t pendingHigh_ = 0;
+};
+
+std::string decodeUtf16le(std::string_view bytes) {
+  std::string out;
+  Utf16Sink sink(out);
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    sink.unit(static_cast<unsigned char>(bytes[i]) |
+              (static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8));
+  }
+  sink.flush();
+  return out;
+}
+
+// "hex:" data: two-digit bytes separated by commas. A stray character ends the data there.
+std::string decodeHexBytes(std::string_view s) {
+  std::string out;
+  std::size_t i = 0;
+  while (true) {
+    while (i < s.size() && (isSpace(s[i]) || s[i] == ',')) {
+      ++i;
+    }
+    if (i + 1 >= s.size()) {
+      break;
+    }
+    const int high = hexDigit(s[i]);
+    const int low = hexDigit(s[i + 1]);
+    if (high < 0 || low < 0) {
+      break;
+    }
+    out += static_cast<char>(high * 16 + low);
+    i += 2;
+  }
+  return out;
+}
+
+std::optional<RegistryValue> parseData(std::string_view s) {
+  RegistryValue value;
+  if (!s.empty() && s.front() == '"') {
+    value.type = kTypeText;
+  } else if (s.substr(0, 4) == "str:") {
+    value.type = kTypeText;
+    s.remove_prefix(4);
+  } else if (s.substr(0, 4) == "str(") {
+    const auto close = s.find("):");
+    if (close == std::string_view::npos || close == 4 || close > 12) {
+      return std::nullopt;
+    }
+    std::uint32_t type = 0;
+    for (char c : s.substr(4, close - 4)) {
+      const int d = hexDigit(c);
+      if (d < 0) {
+        return std::nullopt;
+      }
+      type = type * 16 + static_cast<std::uint32_t>(d);
+    }
+    value.type = type;
+    s.remove_prefix(close + 2);
+  } else if (s.substr(0, 6) == "dword:") {
+    s = trimRight(s.substr(6));
+    if (s.empty() || s.size() > 8) {
+      return std::nullopt;
+    }
+    std::uint32_t number = 0;
+    for (char c : s) {
+      const int d = hexDigit(c);
+      if (d < 0) {
+        return std::nullopt;
+      }
+      number = number * 16 + static_cast<std::uint32_t>(d);
+    }
+    value.type = kTypeDword;
+    value.rawBytes = true;
+    for (int shift = 0; shift < 32; shift += 8) {
+      value.data += static_cast<char>((number >> shift) & 0xFF);
+    }
+    return value;
+  } else if (s.substr(0, 4) == "hex:" || s.substr(0, 4) == "hex(") {
+    value.type = kTypeBinary;
+    if (s[3] == '(') {
+      const auto close = s.find("):");
+      if (close == std::string_view::npos || close == 4 || close > 12) {
+        return std::nullopt;
+      }
+      std::uint32_t type = 0;
+      for (char c : s.substr(4, close - 4)) {
+        const int d = hexDigit(c);
+        if (d < 0) {
+          return std::nullopt;
+        }
+        type = type * 16 + static_cast<std::uint32_t>(d);
+      }
+      value.type = type;
+      s.remove_prefix(close + 2);
+    } else {
+      s.remove_prefix(4);
+    }
+    value.rawBytes = true;
+    value.data = decodeHexBytes(s);
+    return value;
+  } else {
+    return std::nullopt;
+  }
+  if (s.empty() || s.front() != '"') {
+    return std::nullopt;
+  }
+  auto text = unescape(s.substr(1), '"');
+  if (!text) {
+    return std::nullopt;
+  }
+  value.data = std::move(text->first);
+  return value;
+}
+
+std::string foldPath(std::string_view path) {
+  while (!path.empty() && path.front() == '\\') {
+    path.remove_prefix(1);
+  }
+  while (!path.empty() && path.back() == '\\') {
+    path.remove_suffix(1);
+  }
+  std::string out;
+  out.reserve(path.size());
+  for (char c : path) {
+    out += foldAscii(c);
+  }
+  return out;
+}
+
+// Walks a file line by line, joining hex continuation lines.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view bytes) : rest_(bytes) {}
+
+  std::optional<std::string_view> next() {
+    if (rest_.empty()) {
+      return std::nullopt;
+    }
+    const auto end = rest_.find('\n');
+    std::string_view line = rest_.substr(0, end);
+    rest_ = end == std::string_view::npos ? std::string_view() : rest_.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') {
+      line.remove_suffix(1);
+    }
+    return line;
+  }
+
+  // A hex value line that ends in "\" goes on in the following lines.
+  std::string joinContinuations(std::string_view first) {
+    std::string joined(trimRight(first));
+    while (!joined.empty() && joined.back() == '\\') {
+      joined.pop_back();
+      const auto more = next();
+      if (!more) {
+        break;
+      }
+      joined += trimRight(trimLeft(*more));
+    }
+    return joined;
+  }
+
+ private:
+  std::string_view rest_;
+};
+
+bool isHexValueLine(std::string_view line) {
+  line = trimRight(line);
+  return !line.empty() && line.back() == '\\' && line.find("hex") != std::string_view::npos;
+}
+
+// Decoded key path of a "[...]" header line; nullopt when it is no header.
+std::optional<std::string> headerPath(std::string_view line) {
+  line = trimLeft(line);
+  if (line.empty() || line.front() != '[') {
+    return std::nullopt;
+  }
+  auto path = unescape(line.substr(1), ']');
+  if (!path) {
+    return std::nullopt;
+  }
+  return std::move(path->first);
+}
+
+bool startsWithHeader(std::string_view bytes) {
+  return bytes.substr(0, kHeader.size()) == kHeader;
+}
+
+// Walks every block; onHeader decides whether the block's values are decoded.
+template <typename OnHeader, typename OnValue>
+void walk(std::string_view fileBytes, OnHeader onHeader, OnValue onValue) {
+  if (!startsWithHeader(fileBytes)) {
+    return;
+  }
+  LineReader reader(fileBytes);
+  reader.next();
+  bool wanted = false;
+  while (const auto raw = reader.next()) {
+    const std::string_view line = trimLeft(*raw);
+    if (line.empty() || line.front() == '#' || line.front() == ';') {
+      continue;
+    }
+    if (line.front() == '[') {
+      const auto path = headerPath(line);
+      wanted = path && onHeader(*path);
+      continue;
+    }
+    if (!wanted) {
+      continue;
+    }
+    std::optional<NamedValue> value;
+    if (isHexValueLine(line)) {
+      value = parseValueLine(reader.joinContinuations(line));
+    } else {
+      value = parseValueLine(line);
+    }
+    if (value) {
+      onValue(std::move(*value));
+    }
+  }
+}
+
+}  // namespace
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (foldAscii(a[i]) != foldAscii(b[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::optional<std::pair<std::string, std::size_t>> unescape(std::string_view text,
+                                                            char terminator) {
+  std::string out;
+  Utf16Sink sink(out);
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == terminator) {
+      sink.flush();
+      return std::make_pair(std::move(out), i + 1);
+    }
+    if (c != '\\') {
+      sink.byte(c);  // bytes >= 0x80 pass through: a hand-written file may hold UTF-8
+      ++i;
+      continue;
+    }
+    if (++i >= text.size()) {
+      break;
+    }
+    const char e = text[i++];
+    switch (e) {
+      case 'a':
+        sink.unit(7);
+        break;
+      case 'b':
+        sink.unit(8);
+        break;
+      case 't':
+        sink.unit(9);
+        break;
+      case 'n':
+        sink.unit(10);
+        break;
+      case 'v':
+        sink.unit(11);
+        break;
+      case 'f':
+        sink.unit(12);
+        break;
+      case 'r':
+        sink.unit(13);
+        break;
+      case 'e':
+        sink.unit(27);
+        break;
+      case 'x': {
+        std::uint32_t unit = 0;
+        int digits = 0;
+        while (digits < 4 && i < text.size() && hexDigit(text[i]) >= 0) {
+          unit = unit * 16 + static_cast<std::uint32_t>(hexDigit(text[i]));
+          ++i;
+          ++digits;
+        }
+        if (digits == 0) {
+          sink.byte('x');
+        } else {
+          sink.unit(unit);
+        }
+        break;
+      }
+      default:
+        if (e >= '0' && e <= '7') {
+          std::uint32_t unit = static_cast<std::uint32_t>(e - '0');
+          for (int digits = 1; digits < 3 && i < text.size() && text[i] >= '0' && text[i] <= '7';
+               ++digits) {
+            unit = unit * 8 + static_cast<std::uint32_t>(text[i] - '0');
+            ++i;
+          }
+          sink.unit(unit);
+        } else {
+          sink.byte(e);
+        }
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<NamedValue> parseValueLine(std::string_view line) {
+  line = trimLeft(line);
+  NamedValue named;
+  if (!line.empty() && line.front() == '@') {
+    line.remove_prefix(1);
+  } else if (!line.empty() && line.front() == '"') {
+    auto name = unescape(line.substr(1), '"');
+    if (!name) {
+      return std::nullopt;
+    }
+    named.name = std::move(name->first);
+    line.remove_prefix(1 + name->second);
+  } else {
+    return std::nullopt;
+  }
+  line = trimLeft(line);
+  if (line.empty() || line.front() != '=') {
+    return std::nullopt;
+  }
+  auto value = parseData(trimLeft(line.substr(1)));
+  if (!value) {
+    return std::nullopt;
+  }
+  named.value = std::move(*value);
+  return named;
+}
+
+std::vector<Key> parse(std::string_view fileBytes) {
+  std::vector<Key> keys;
+  walk(
+      fileBytes,
+      [&](const std::string& path) {
+        keys.push_back(Key{path, {}});
+        return true;
+      },
+      [&](NamedValue value) { keys.back().values.push_back(std::move(value)); });
+  return keys;
+}
+
+std::optional<std::vector<NamedValue>> findKey(std::string_view fileBytes,
+                                               std::string_view keyPath) {
+  const std::string wanted = foldPath(keyPath);
+  bool exists = false;
+  std::vector<NamedValue> values;
+  walk(
+      fileBytes,
+      [&](const std::string& path) {
+        const std::string folded = foldPath(path);
+        if (folded == wanted) {
+          exists = true;
+          return true;
+        }
+        if (folded.size() > wanted.size() && folded.compare(0, wanted.size(), wanted) == 0 &&
+            (wanted.empty() || folded[wanted.size()] == '\\')) {
+          exists = true;
+        }
+        return false;
+      },
+      [&](NamedValue value) { values.push_back(std::move(value)); });
+  if (!exists) {
+    return std::nullopt;
+  }
+  return values;
+}
+
+std::string valueText(const RegistryValue& value, std::string_view valueName) {
+  if (value.data.empty()) {
+    return {};
+  }
+  if (value.type != kTypeText && value.type != kTypeExpandText) {
+    throw std::runtime_error("Registry value \"" + std::string(valueName) + "\" is not text");
+  }
+  std::string text = value.rawBytes ? decodeUtf16le(value.data) : value.data;
+  if (value.rawBytes && !text.empty() && text.back() == '\0') {
+    text.pop_back();
+  }
+  return text;
+}
+
+}  // namespace platform::wine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Reader of the registry files Wine keeps in a prefix (user.reg, system.reg). Bytes in, values
+// out; never throws on bad input: broken lines are skipped, a file without Wine's header line has
+// no keys.
+namespace platform::wine {
+
+// Registry value kinds as Windows numbers them.
+inline constexpr std::uint32_t kTypeNone = 0;
+inline constexpr std::uint32_t kTypeText = 1;        // REG_SZ
+inline constexpr std::uint32_t kTypeExpandText = 2;  // REG_EXPAND_SZ
+inline constexpr std::uint32_t kTypeBinary = 3;
+inline constexpr std::uint32_t kTypeDword = 4;
+inline constexpr std::uint32_t kTypeMultiText = 7;
+
+struct RegistryValue {
+  std::uint32_t type = kTypeNone;
+  // From "...", str:, str(N): the decoded text as UTF-8 (may hold NULs). From dword:, hex:,
+  // hex(N): the raw data bytes (a dword as 4 little-endian bytes; text kinds as UTF-16LE).
+  std::string data;
+  bool rawBytes = false;  // true when data holds raw bytes rather than decoded text
+};
+
+struct NamedValue {
+  std::string name;  // "" for the default value "@"
+  RegistryValue value;
+};
+
+struct Key {
+  std::string path;  // decoded, components joined by "\", as spelt in the file
+  std::vector<NamedValue> values;
+};
+
+// Every key block of a file, in file order.
+std::vector<Key> parse(std::string_view fileBytes);
+
+// The values of one key, path compared without regard to ASCII case (leading and trailing "\"
+// ignored). A key exists when it or any key below it has a block; nullopt when it does not.
+std::optional<std::vector<NamedValue>> findKey(std::string_view fileBytes,
+                                               std::string_view keyPath);
+
+// One value line ("name"=..., @=...), continuation lines already joined. nullopt when broken.
+std::optional<NamedValue> parseValueLine(std::string_view line);
+
+// Decodes a quoted text with Wine's escapes, starting after the opening quote (or "[") and
+// ending at the unescaped terminator. Returns the text and the count of bytes consumed including
+// the terminator; nullopt when the terminator is missing.
+std::optional<std::pair<std::string, std::size_t>> unescape(std::string_view text, char terminator);
+
+// The value as text: text kinds decoded (raw UTF-16LE too) with one trailing NUL dropped; a value
+// without data gives "". Any other kind holding data throws std::runtime_error naming the value.
+std::string valueText(const RegistryValue& value, std::string_view valueName);
+
+// Compares two names with ASCII letters folded.
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace platform::wine

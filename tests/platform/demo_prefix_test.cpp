@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "platform/dir_scan.h"
+#include "platform/environment.h"
+#include "platform/paths.h"
+#include "platform/registry.h"
+
+namespace {
+
+using platform::RegistryKey;
+using platform::RegistryRoot;
+
+// The demo prefix is what the run command shows; the platform layer must read it as Wine would.
+class DemoPrefix : public testing::Test {
+ protected:
+  DemoPrefix() {
+    if (const char* old = std::getenv("WINEPREFIX")) {
+      oldPrefix_ = old;
+    }
+    setenv("WINEPREFIX", THERMALOG_DEMO_PREFIX, 1);
+  }
+  ~DemoPrefix() override {
+    if (oldPrefix_) {
+      setenv("WINEPREFIX", oldPrefix_->c_str(), 1);
+    } else {
+      unsetenv("WINEPREFIX");
+    }
+  }
+
+  static std::string read(RegistryRoot root, const char* path, const char* name) {
+    RegistryKey key;
+    EXPECT_TRUE(key.open(root, path)) << path;
+    return key.readText(name);
+  }
+
+ private:
+  std::optional<std::string> oldPrefix_;
+};
+
+TEST_F(DemoPrefix, RegistryNamesTheInstallationAndTheUserFolder) {
+  EXPECT_EQ(read(RegistryRoot::CurrentUser, "\\Software\\Condor3", "InstallDir"), "C:\\Condor3");
+  EXPECT_EQ(read(RegistryRoot::CurrentUser, "\\Software\\Condor3", "LastPlayer"), "Kestrel_Anna");
+  EXPECT_EQ(read(RegistryRoot::LocalMachine, "\\SOFTWARE\\Wow6432Node\\Condor3", "InstallDir"),
+            "C:\\Condor3");
+  EXPECT_EQ(read(RegistryRoot::LocalMachine, "\\SOFTWARE\\Classes\\Cndr3\\DefaultIcon", ""),
+            "C:\\Condor3\\Condor.exe,0");
+  const std::string personal =
+      read(RegistryRoot::CurrentUser,
+           "\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "Personal");
+  EXPECT_EQ(personal, "C:\\users\\pilot\\Documents");
+  EXPECT_TRUE(platform::isFile(personal + "\\Condor3\\Pilots\\Kestrel_Anna\\pilot.ini"));
+  EXPECT_TRUE(platform::isFolder(personal + "\\Condor3\\FlightPlans"));
+}
+
+TEST_F(DemoPrefix, RaceFolderHoldsTenRacesAndLandscapesAreInstalled) {
+  const char* races = "C:\\users\\pilot\\Documents\\Condor3\\RaceResults\\*.fpl";
+  EXPECT_EQ(platform::scanDirectory(races, platform::ScanFilter::SkipFolders).size(), 10u);
+  EXPECT_TRUE(platform::scanDirectory("C:\\users\\pilot\\Documents\\Condor3\\FlightPlans\\*.fpl",
+                                      platform::ScanFilter::Open)
+                  .empty());
+  EXPECT_TRUE(platform::isFolder("C:\\Condor3\\Landscapes\\Slovenia3"));
+  EXPECT_FALSE(platform::isFolder("C:\\Condor3\\Landscapes\\Baltic3"));
+}
+
+TEST_F(DemoPrefix, HomeDriveComesFromTheVolatileEnvironment) {
+  unsetenv("HOMEDRIVE");
+  EXPECT_EQ(platform::environmentVariable("HOMEDRIVE"), "C:");
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#include "platform/environment.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "support/wine_prefix.h"
+
+namespace {
+
+using platform::environmentVariable;
+using testing_support::FakeWinePrefix;
+
+class Environment : public testing::Test {
+ protected:
+  ~Environment() override {
+    unsetenv("THERMALOG_TEST_VAR");
+    unsetenv("thermalog_test_var");
+    unsetenv("HOMEDRIVE");
+  }
+  FakeWinePrefix prefix;
+};
+
+TEST_F(Environment, NamesIgnoreCase) {
+  setenv("THERMALOG_TEST_VAR", "value=with=equals", 1);
+  EXPECT_EQ(environmentVariable("THERMALOG_TEST_VAR"), "value=with=equals");
+  EXPECT_EQ(environmentVariable("Thermalog_Test_Var"), "value=with=equals");
+  EXPECT_EQ(environmentVariable("THERMALOG_TEST_VA"), "");
+  EXPECT_EQ(environmentVariable(""), "");
+}
+
+TEST_F(Environment, ExactSpellingWins) {
+  setenv("thermalog_test_var", "lower", 1);
+  setenv("THERMALOG_TEST_VAR", "upper", 1);
+  EXPECT_EQ(environmentVariable("THERMALOG_TEST_VAR"), "upper");
+  EXPECT_EQ(environmentVariable("thermalog_test_var"), "lower");
+}
+
+TEST_F(Environment, UnsetVariableComesFromWinesVolatileEnvironment) {
+  unsetenv("HOMEDRIVE");
+  EXPECT_EQ(environmentVariable("HOMEDRIVE"), "");
+  prefix.makeUserProfile();
+  EXPECT_EQ(environmentVariable("HOMEDRIVE"), "C:");
+  EXPECT_EQ(environmentVariable("homepath"), "\\users\\pilot");
+  setenv("HOMEDRIVE", "D:", 1);
+  EXPECT_EQ(environmentVariable("HomeDrive"), "D:");
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "support/temp_dir.h"
+
+namespace testing_support {
+
+// A throw-away Wine prefix for tests that read the registry or map Windows paths.
+//
+// The constructor makes, inside a TempDir:
+//   prefix/drive_c/, prefix/dosdevices/c: -> ../drive_c (as Wine makes it),
+//   prefix/user.reg and prefix/system.reg holding no key yet,
+//   home/ (an empty $HOME),
+// and points WINEPREFIX and HOME of the process at them; the destructor gives both their old
+// values back (or unsets them) and removes everything. One FakeWinePrefix at a time per process.
+//
+// Registry values are written to user.reg (HKCU) or system.reg (HKLM) at once, in the format
+// Wine writes: header, "#arch=win64", one block per key with its stamp and "#time=", values sorted
+// by name, Wine's escapes. Key paths are written without a root and without a leading "\":
+//   prefix.setUserText("Software\\Condor3", "InstallDir", "C:\\Condor3");
+//   prefix.setMachineText("Software\\Classes\\Cndr3\\DefaultIcon", "",
+//   "C:\\Condor3\\Condor.exe,0");
+// An empty value name is the key's default value ("@"). Setting a value again replaces it.
+// appendUserRaw/appendMachineRaw add text as it is at the end of the file (after an empty line),
+// for blocks the setters cannot make (hex values, odd escapes, broken lines).
+//
+// makeUserProfile() gives the prefix what a fresh Wine prefix has for the user: the folder
+// C:\users\<name>\Documents (a real folder unless linkDocumentsToHome() was asked first),
+// Shell Folders "Personal" and the Volatile Environment values HOMEDRIVE, HOMEPATH, USERPROFILE,
+// USERNAME.
+//
+// Files: hostPath("C:\\users\\pilot\\Documents\\Condor3") gives the host path below drive_c
+// (letters as written, no case folding; drive C only). makeFolder/writeFile make what they name,
+// with the folders on the way.
+class FakeWinePrefix {
+ public:
+  explicit FakeWinePrefix(std::string userName = "pilot");
+  ~FakeWinePrefix();
+  FakeWinePrefix(const FakeWinePrefix&) = delete;
+  FakeWinePrefix& operator=(const FakeWinePrefix&) = delete;
+
+  const std::filesystem::path& prefix() const { return prefix_; }
+  const std::filesystem::path& home() const { return home_; }
+  const std::string& userName() const { return userName_; }
+  // "C:\users\<name>\Documents", the value makeUserProfile stores as "Personal".
+  std::string documentsText() const;
+
+  void setUserText(std::string_view key, std::string_view name, std::string_view value);
+  void setUserExpand(std::string_view key, std::string_view name, std::string_view value);
+  void setUserDword(std::string_view key, std::string_view name, std::uint32_t value);
+  void setMachineText(std::string_view key, std::string_view name, std::string_view value);
+  void setMachineExpand(std::string_view key, std::string_view name, std::string_view value);
+  void setMachineDword(std::string_view key, std::string_view name, std::uint32_t value);
+  void appendUserRaw(std::string_view text);
+  void appendMachineRaw(std::string_view text);
+  // Removes user.reg / system.reg (a prefix Wine has not filled yet).
+  void removeRegistryFiles();
+
+  // Makes drive_c/users/<name>/Documents a link to $HOME, as Wine does when $HOME has no
+  // Documents folder. Call before makeUserProfile().
+  void linkDocumentsToHome();
+  void makeUserProfile();
+
+  std::filesystem::path hostPath(std::string_view windowsPath) const;
+  std::filesystem::path makeFolder(std::string_view windowsPath) const;
+  std::filesystem::path writeFile(std::string_view windowsPath, std::string_view bytes) const;
+
+  // Wine's escaping of a text inside "..." (value names and data).
+  static std::string escapeText(std::string_view text);
+
+ private:
+  struct Block {
+    std::string path;                               // as first spelt
+    std::map<std::string, std::string> valueLines;  // folded name -> whole line
+  };
+  using Hive = std::map<std::string, Block>;  // folded path -> block
+
+  void setLine(Hive& hive, std::string_view key, std::string_view name, std::string line);
+  void writeHive(const Hive& hive, const std::string& raw, bool user) const;
+  void writeAll() const;
+
+  TempDir dir_;
+  std::string userName_;
+  std::filesystem::path prefix_;
+  std::filesystem::path home_;
+  bool documentsLinked_ = false;
+  Hive user_;
+  Hive machine_;
+  std::string userRaw_;
+  std::string machineRaw_;
+  std::optional<std::string> oldPrefix_;
+  std::optional<std::string> oldHome_;
+};
+
+}  // namespace testing_support
