@@ -1,0 +1,81 @@
+#include "races/flight_plan_copy.h"
+
+namespace races {
+
+namespace {
+
+bool holdsSeparator(std::string_view name) {
+  return name.find_first_of("\\/") != std::string_view::npos;
+}
+
+std::string quoted(std::string_view raceFileName) {
+  std::string text = "\"";
+  text += raceFileName;
+  text += '"';
+  return text;
+}
+
+}  // namespace
+
+std::string copyDestination(int copyMode, std::string_view persoCondorDir, bool userFolderExists,
+                            std::string_view secondName, std::string_view firstName) {
+  if (!userFolderExists) {
+    return {};
+  }
+  std::string destination(persoCondorDir);
+  switch (static_cast<CopyTarget>(copyMode)) {
+    case CopyTarget::DefaultFlight:
+      destination += "\\Pilots\\";
+      destination += secondName;
+      destination += '_';
+      destination += firstName;
+      destination += "\\Flightplan.fpl";
+      return destination;
+    case CopyTarget::UserFlightPlans:
+      destination += "\\FlightPlans\\";
+      return destination;
+  }
+  return {};
+}
+
+std::string copyTargetFile(int copyMode, std::string_view destination,
+                           std::string_view raceFileName, std::string_view secondName,
+                           std::string_view firstName) {
+  if (destination.empty()) {
+    return {};
+  }
+  switch (static_cast<CopyTarget>(copyMode)) {
+    case CopyTarget::DefaultFlight:
+      if (holdsSeparator(secondName) || holdsSeparator(firstName)) {
+        return {};
+      }
+      return std::string(destination);
+    case CopyTarget::UserFlightPlans:
+      return std::string(destination) + std::string(raceFileName);
+  }
+  return {};
+}
+
+std::string copyOutcomeWord(int copyMode, bool copied) {
+  if (!copied) {
+    return "failed";
+  }
+  return copyMode == static_cast<int>(CopyTarget::DefaultFlight) ? "succeeded" : "done";
+}
+
+std::string copyQuestion(std::string_view raceFileName, std::string_view destination) {
+  return "Do you confirm to copy " + std::string(raceFileName) + " to " + std::string(destination) +
+         " ?";
+}
+
+std::string copyStatus(std::string_view raceFileName, std::string_view destination,
+                       std::string_view outcomeWord) {
+  return "Copy of " + quoted(raceFileName) + " to " + std::string(destination) + " : " +
+         std::string(outcomeWord);
+}
+
+std::string copyCancelledStatus(std::string_view raceFileName, std::string_view destination) {
+  return "Copy of " + quoted(raceFileName) + " to " + std::string(destination) + " cancelled ";
+}
+
+}  // namespace races

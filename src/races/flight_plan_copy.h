@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace races {
+
+// Where a saved race's flight plan can be copied to fly it again.
+enum class CopyTarget {
+  DefaultFlight = 1,    // the pilot's own Flightplan.fpl
+  UserFlightPlans = 2,  // the user's FlightPlans folder, under the race's own name
+};
+
+// The destination as the pilot sees it in the question and the status bar: the pilot's
+// "...\Pilots\<SecondName>_<FirstName>\Flightplan.fpl" or the "...\FlightPlans\" folder. Empty when
+// the user's Condor3 folder does not exist (`userFolderExists`) or the mode is neither target.
+std::string copyDestination(int copyMode, std::string_view persoCondorDir, bool userFolderExists,
+                            std::string_view secondName, std::string_view firstName);
+
+// The file the copy writes: the destination itself for the default flight, the race's file in the
+// destination folder otherwise. Empty when nothing may be written: no destination, or pilot names
+// holding a path separator, which would lead the copy out of the pilot's folder.
+std::string copyTargetFile(int copyMode, std::string_view destination,
+                           std::string_view raceFileName, std::string_view secondName,
+                           std::string_view firstName);
+
+// "succeeded"/"done" on success by mode, "failed" otherwise.
+std::string copyOutcomeWord(int copyMode, bool copied);
+
+std::string copyQuestion(std::string_view raceFileName, std::string_view destination);
+std::string copyStatus(std::string_view raceFileName, std::string_view destination,
+                       std::string_view outcomeWord);
+std::string copyCancelledStatus(std::string_view raceFileName, std::string_view destination);
+
+}  // namespace races

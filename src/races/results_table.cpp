@@ -1,0 +1,51 @@
+#include "races/results_table.h"
+
+#include <cstddef>
+
+namespace races {
+
+namespace {
+
+bool endsWithFplExtension(std::string_view path) {
+  constexpr std::string_view kExtension = ".fpl";
+  if (path.size() < kExtension.size()) {
+    return false;
+  }
+  const auto tail = path.substr(path.size() - kExtension.size());
+  for (std::size_t i = 0; i < kExtension.size(); ++i) {
+    char c = tail[i];
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
+    if (c != kExtension[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string resultsPathFor(std::string_view flightPlanPath) {
+  if (!endsWithFplExtension(flightPlanPath)) {
+    return {};
+  }
+  std::string path(flightPlanPath.substr(0, flightPlanPath.size() - 4));
+  path += ".csv";
+  return path;
+}
+
+ResultsRowTexts ResultsRow(const std::vector<std::string>& fields) {
+  const auto field = [&fields](std::size_t i) -> const std::string& {
+    static const std::string kEmpty;
+    return i < fields.size() ? fields[i] : kEmpty;
+  };
+  const auto joined = [&field](std::size_t value, std::size_t unit) {
+    return field(value) + " " + field(unit);
+  };
+  return ResultsRowTexts{field(0),      field(1),       field(2),      field(3),
+                         field(4),      field(5),       joined(6, 7),  field(8),
+                         joined(9, 10), joined(11, 12), joined(13, 14)};
+}
+
+}  // namespace races

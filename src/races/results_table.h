@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace races {
+
+// The results file saved beside a flight plan: the same path with the file name's final ".fpl"
+// (any letter case) replaced by ".csv". Folder names are left alone, and a name without that
+// extension has no results file (empty text), so a flight plan is never read as its own results.
+std::string resultsPathFor(std::string_view flightPlanPath);
+
+// The eleven captioned columns of the results table for one standing's fields: Rank, Status,
+// Pilot, CN, RN, Plane, then Distance, Time, Speed, Penalties and Score, where a value and its
+// unit are joined by one blank even when either is empty. Missing fields read as empty; fields
+// after the fifteenth are not shown.
+using ResultsRowTexts = std::array<std::string, 11>;
+ResultsRowTexts ResultsRow(const std::vector<std::string>& fields);
+
+}  // namespace races

@@ -1,0 +1,77 @@
+#include "races/task_details.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/environment.h"
+#include "races/text_positions.h"
+#include "text/ini_lookup.h"
+
+namespace races {
+
+namespace {
+
+constexpr std::string_view kMissing = "---";
+// A damaged Count (anything up to 2^31) would otherwise fill the panel for minutes; the simulator's
+// tasks have a few dozen points at most, so this bound never cuts a real one.
+constexpr long long kMaxTurnpointLines = 1000;
+
+std::string turnpoint(const text::IniLookup& flightPlan, long long index) {
+  return flightPlan.readText("Task", "TPName" + std::to_string(index), kMissing);
+}
+
+}  // namespace
+
+std::vector<std::string> taskLines(const text::IniLookup& flightPlan) {
+  // Widened so that a Count near the 32-bit limits cannot overflow the index arithmetic.
+  const long long count = flightPlan.readInteger("Task", "Count", -1);
+  std::vector<std::string> lines;
+  lines.push_back("Takeoff from : " + turnpoint(flightPlan, 0));
+  lines.push_back("Start: " + turnpoint(flightPlan, 1));
+  const long long lastTurnpoint = std::min(count - 2, kMaxTurnpointLines + 1);
+  for (long long i = 2; i <= lastTurnpoint; ++i) {
+    lines.push_back("TP" + std::to_string(i - 1) + " : " + turnpoint(flightPlan, i));
+  }
+  lines.push_back("Arrival: " + turnpoint(flightPlan, count - 1));
+  return lines;
+}
+
+CondorClubTask findCondorClubTask(std::string_view description) {
+  CondorClubTask task;
+  task.taskMarker = findFrom(description, "Task #");
+  task.foundMarker = findFrom(description, "found", task.taskMarker);
+  if (task.hasLink()) {
+    const int start = task.taskMarker + 6;
+    task.taskId = copyBytes(description, start, task.foundMarker - start);
+  }
+  return task;
+}
+
+std::string condorClubUrl(std::string_view host, std::string_view taskId) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string url = "http://";
+  url += host;
+  url += "/showtask/0/?netid=";
+  for (const char c : taskId) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                            (byte >= '0' && byte <= '9') || c == '-' || c == '.' || c == '_' ||
+                            c == '~';
+    if (unreserved) {
+      url += c;
+    } else {
+      url += '%';
+      url += kHex[byte >> 4];
+      url += kHex[byte & 0x0F];
+    }
+  }
+  url += "&x=0&y=0";
+  return url;
+}
+
+std::string condorClubHost() {
+  std::string host = platform::environmentVariable("THERMALOG_CONDORCLUB_HOST");
+  return host.empty() ? std::string(THERMALOG_DEFAULT_CONDORCLUB_HOST) : host;
+}
+
+}  // namespace races
