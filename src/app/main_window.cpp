@@ -35,11 +35,11 @@ TForm1::~TForm1() = default;
 
 void TForm1::wireEvents() {
   connect(Timer1, &QTimer::timeout, this, guarded(&TForm1::Timer1Timer));
-  connect(CondorPath, &QLineEdit::textChanged, this, guarded(&TForm1::CondorPathChange));
+  connect(CondorPath, &QLineEdit::textChanged, this, deferrable(&TForm1::CondorPathChange));
   ListFiles->viewport()->installEventFilter(this);
   connect(RadioGroup1Items, &QButtonGroup::idClicked, this, guarded(&TForm1::RadioGroup1Click));
   connect(Image1, &FormLabel::clicked, this, guarded(&TForm1::Image1Click));
-  connect(Image4, &FormLabel::clicked, this, guarded(&TForm1::RacesExistClick));
+  connect(Image4, &FormLabel::clicked, this, deferrable(&TForm1::RacesExistClick));
   connect(onCC, &FormLabel::clicked, this, guarded(&TForm1::onCCClick));
   connect(Pilot, &FormLabel::clicked, this, guarded(&TForm1::PilotClick));
   connect(Label5, &FormLabel::clicked, this, guarded(&TForm1::Label5Click));
@@ -63,14 +63,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       // The release that ends a double-click is no click of its own.
       if (listPressed_ && !listDoubleClicked_ && mouse->button() == Qt::LeftButton) {
         listPressed_ = false;
-        runGuarded([this] { ListFilesClick(); });
+        runOrDefer(&TForm1::ListFilesClick);
       }
       listPressed_ = false;
       break;
     case QEvent::MouseButtonDblClick:
       if (mouse->button() == Qt::LeftButton) {
         listDoubleClicked_ = true;
-        runGuarded([this] { ListFilesDblClick(); });
+        runOrDefer(&TForm1::ListFilesDblClick);
       }
       break;
     default:
@@ -178,6 +178,29 @@ void TForm1::setIndicator(QLabel* indicator, int state) {
 }
 
 void TForm1::runGuarded(const std::function<void()>& routine) {
+  runOnce(routine);
+  while (guardDepth_ == 0 && !deferred_.isEmpty()) {
+    const auto next = deferred_.takeFirst();
+    runOnce([this, next] { (this->*next)(); });
+  }
+}
+
+void TForm1::runOrDefer(void (TForm1::*routine)()) {
+  if (yielding_ > 0) {
+    if (!deferred_.contains(routine))
+      deferred_.append(routine);
+    return;
+  }
+  runGuarded([this, routine] { (this->*routine)(); });
+}
+
+void TForm1::yieldToEventLoop() {
+  ++yielding_;
+  QCoreApplication::processEvents();
+  --yielding_;
+}
+
+void TForm1::runOnce(const std::function<void()>& routine) {
   std::exception_ptr error;
   ++guardDepth_;
   try {
@@ -220,7 +243,8 @@ void TForm1::reportError(const QString& text) {
   QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), text,
                   QMessageBox::NoButton, this);
   QPushButton* goOn = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
-  QPushButton* quit = box.addButton(QStringLiteral("Quit"), QMessageBox::RejectRole);
+  // One role for both keeps "Continue" left of "Quit" whatever the platform's button order.
+  QPushButton* quit = box.addButton(QStringLiteral("Quit"), QMessageBox::AcceptRole);
   box.setDefaultButton(goOn);
   box.setEscapeButton(goOn);
   box.exec();

@@ -78,6 +78,10 @@ class TForm1 : public QWidget {
   // one (a signal raised by a setText, an event handled while the outer routine lets events
   // run) keeps its error for the outermost guard, which reports it when the outer one ends.
   void runGuarded(const std::function<void()>& routine);
+  // Lets pending events run from inside a routine (the loads do). A folder change, a reload or
+  // a click on the race list that arrives meanwhile waits and runs once after the outermost
+  // routine has ended, so that no load ever runs inside another.
+  void yieldToEventLoop();
   // After a call that may have run a nested routine (CondorPath->setText from loadreg):
   // rethrows that routine's error, so that the caller ends there too.
   void rethrowNestedError();
@@ -138,12 +142,18 @@ class TForm1 : public QWidget {
   auto guarded(void (TForm1::*routine)()) {
     return [this, routine] { runGuarded([this, routine] { (this->*routine)(); }); };
   }
+  // The same for routines that wait while another routine yields (see yieldToEventLoop).
+  auto deferrable(void (TForm1::*routine)()) {
+    return [this, routine] { runOrDefer(routine); };
+  }
 
  private:
   void buildLayout();
   void wireEvents();
   void browseForFolder();
   void reportError(const QString& text);
+  void runOnce(const std::function<void()>& routine);
+  void runOrDefer(void (TForm1::*routine)());
 
   AppState state_;
   QStringList arguments_;
@@ -151,6 +161,8 @@ class TForm1 : public QWidget {
   std::function<QDateTime()> clock_;
   int guardDepth_ = 0;
   std::exception_ptr nestedError_;
+  int yielding_ = 0;
+  QList<void (TForm1::*)()> deferred_;
   bool deferredStartDone_ = false;
   bool listPressed_ = false;
   bool listDoubleClicked_ = false;

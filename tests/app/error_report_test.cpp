@@ -31,9 +31,7 @@ TEST_F(ErrorReportTest, AnErrorLeavingARoutineIsReportedAndTheWindowGoesOn) {
   EXPECT_EQ(seen->title, QStringLiteral("Thermalog3EN"));
   EXPECT_EQ(seen->text, QStringLiteral("cannot open C:\\x\\pilot.ini: Permission denied"));
   EXPECT_EQ(seen->icon, QMessageBox::Critical);
-  EXPECT_TRUE(seen->buttons.contains(QStringLiteral("Continue")));
-  EXPECT_TRUE(seen->buttons.contains(QStringLiteral("Quit")));
-  EXPECT_EQ(seen->buttons.size(), 2);
+  EXPECT_EQ(seen->buttons, (QStringList{"Continue", "Quit"}));
   EXPECT_EQ(seen->defaultButton, QStringLiteral("Continue"));
 
   // Still working: a logo click dumps.
@@ -123,6 +121,32 @@ TEST_F(ErrorReportTest, ANestedErrorIsReportedOnceWhenTheOuterRoutineEnds) {
   auto second = answerNextMessageBox(QStringLiteral("Continue"), 200);
   QTest::qWait(300);
   EXPECT_FALSE(second->seen);
+}
+
+TEST_F(ErrorReportTest, EventsArrivingWhileARoutineYieldsRunOnceAfterIt) {
+  auto form = makeForm();
+  show(*form);
+  QStringList order;
+  form->onReload = [&] {
+    order << "reload begins";
+    QTimer::singleShot(0, form.get(), [&] {
+      form->CondorPath->setText(QStringLiteral("C:\\a"));
+      form->CondorPath->setText(QStringLiteral("C:\\b"));
+      QTest::mouseClick(form->Image4, Qt::LeftButton);
+      order << "events handled";
+    });
+    form->yieldToEventLoop();
+    order << "reload ends";
+  };
+  QTest::mouseClick(form->Image4, Qt::LeftButton);
+  EXPECT_EQ(order, (QStringList{"reload begins", "events handled", "reload ends"}));
+  // The folder change runs once, on the newest text; then the second reload.
+  EXPECT_EQ(form->fieldTexts, QStringList{QStringLiteral("C:\\b")});
+  EXPECT_EQ(form->runs["RacesExistClick"], 2);
+
+  // Outside a yield the change runs at once.
+  form->CondorPath->setText(QStringLiteral("C:\\c"));
+  EXPECT_EQ(form->fieldTexts.size(), 2);
 }
 
 TEST_F(ErrorReportTest, EveryUserEventReachesItsRoutine) {

@@ -12,10 +12,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "app/form_label.h"
 #include "app/main_window.h"
@@ -38,11 +40,16 @@ class CountingForm : public TForm1 {
   }
   void CondorPathChange() override {
     ++condorPathChanges;
+    fieldTexts << CondorPath->text();
     TForm1::CondorPathChange();
     if (condorPathChangeThrows)
       throw std::runtime_error("pilot.ini cannot be opened");
   }
-  void RacesExistClick() override { ++runs["RacesExistClick"]; }
+  void RacesExistClick() override {
+    ++runs["RacesExistClick"];
+    if (onReload)
+      std::exchange(onReload, nullptr)();
+  }
   void ListFilesClick() override { ++runs["ListFilesClick"]; }
   void ListFilesDblClick() override { ++runs["ListFilesDblClick"]; }
   void RadioGroup1Click() override { ++runs["RadioGroup1Click"]; }
@@ -56,6 +63,8 @@ class CountingForm : public TForm1 {
   bool loadregThrows = false;
   int condorPathChanges = 0;
   bool condorPathChangeThrows = false;
+  QStringList fieldTexts;          // the field's text as each change handler saw it
+  std::function<void()> onReload;  // runs inside the next reload, once
   std::map<std::string, int> runs;
 };
 

@@ -11,10 +11,17 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
+
+// GoogleTest shows QStrings as text in failure messages (found by argument-dependent lookup).
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 namespace testing_support {
 
@@ -37,7 +44,7 @@ struct SeenMessageBox {
   QString title;
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
-  QStringList buttons;  // captions, in the order the box holds them
+  QStringList buttons;  // captions, left to right as the box shows them
   QString defaultButton;
 };
 
