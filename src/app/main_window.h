@@ -73,6 +73,9 @@ class TForm1 : public QWidget {
   // "indicatorState".
   void setIndicator(QLabel* indicator, int state);
 
+  // Switches the race list's hint on or off (it is off while the list loads).
+  void setListFilesHintShown(bool shown);
+
   // The general error report around one routine: an exception that leaves `routine` is shown
   // and goes no further (never into Qt's event loop). A routine started from inside another
   // one (a signal raised by a setText, an event handled while the outer routine lets events

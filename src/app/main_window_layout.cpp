@@ -434,3 +434,7 @@ void TForm1::buildLayout() {
   setTabOrder(Memo3, CondorPath);
   setTabOrder(CondorPath, ListClass);
 }
+
+void TForm1::setListFilesHintShown(bool shown) {
+  ListFiles->setToolTip(shown ? kListFilesHint : QString());
+}

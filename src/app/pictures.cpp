@@ -225,26 +225,32 @@ QPixmap emblem() {
   ground.lineTo(0, 75);
   ground.closeSubpath();
   painter.drawPath(ground);
+  // A cumulus caps the thermal.
+  painter.setBrush(QColor(255, 255, 255, 230));
+  painter.drawEllipse(QRectF(10, 6, 26, 13));
+  painter.drawEllipse(QRectF(22, 2, 22, 15));
+  painter.drawEllipse(QRectF(36, 8, 18, 11));
   QPainterPath spiral;
-  for (int i = 0; i <= 120; ++i) {
-    const double t = i / 120.0;
-    const double angle = t * 3.0 * 2.0 * M_PI;
-    const double radius = 4.0 + 16.0 * t;
-    const QPointF point(36 + radius * std::cos(angle),
-                        62 - 44 * t + 0.35 * radius * std::sin(angle));
+  const int steps = 160;
+  for (int i = 0; i <= steps; ++i) {
+    const double t = static_cast<double>(i) / steps;
+    const double angle = t * 2.5 * 2.0 * M_PI;
+    const double radius = 3.0 + 15.0 * t;
+    const QPointF point(34 + radius * std::cos(angle),
+                        62 - 34 * t + 0.3 * radius * std::sin(angle));
     if (i == 0) {
       spiral.moveTo(point);
     } else {
       spiral.lineTo(point);
     }
   }
-  painter.setPen(QPen(QColor(215, 90, 30, 200), 2.0, Qt::DashLine, Qt::RoundCap));
+  painter.setPen(QPen(QColor(225, 105, 35, 190), 1.6, Qt::SolidLine, Qt::RoundCap));
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(spiral);
   painter.save();
-  painter.translate(40, 20);
-  painter.rotate(12);
-  drawGlider(painter, QPointF(0, 0), 44, QColor(20, 60, 140));
+  painter.translate(52, 30);
+  painter.rotate(-20);
+  drawGlider(painter, QPointF(0, 0), 40, QColor(20, 60, 140));
   painter.restore();
   return pixmap;
 }

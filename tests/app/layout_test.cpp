@@ -191,6 +191,11 @@ TEST_F(LayoutTest, HintsAndCursors) {
                            "details on CondorClub\n\n"
                            "- Double-click on a row to retrieve (copy) the race\n\n"
                            "- Click on a column header to sort by that column"));
+  const QString listHint = form_->ListFiles->toolTip();
+  form_->setListFilesHintShown(false);
+  EXPECT_TRUE(form_->ListFiles->toolTip().isEmpty());
+  form_->setListFilesHintShown(true);
+  EXPECT_EQ(form_->ListFiles->toolTip(), listHint);
   EXPECT_EQ(form_->RadioGroup1->toolTip(),
             QStringLiteral("Default  --> To be copied as default flight\n"
                            "User      --> To be copied to User Flightplans"));
