@@ -31,7 +31,13 @@ TForm1::TForm1(QStringList arguments, QWidget* parent)
   runGuarded([this] { FormCreate(); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The controls outlive this class's part of the object: no event of theirs may reach a
+  // routine while they are taken down.
+  ListFiles->viewport()->removeEventFilter(this);
+  for (QObject* child : findChildren<QObject*>())
+    child->disconnect(this);
+}
 
 void TForm1::wireEvents() {
   connect(Timer1, &QTimer::timeout, this, guarded(&TForm1::Timer1Timer));

@@ -5,18 +5,17 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <limits>
 
 #include "app/form_label.h"
+#include "app/list_views.h"
 #include "app/main_window.h"
 #include "app/pictures.h"
 
@@ -27,116 +26,6 @@ const QString kListFilesHint = QStringLiteral(
     "- Click on the CondorClub icon (if present) to access the task details on CondorClub\n\n"
     "- Double-click on a row to retrieve (copy) the race\n\n"
     "- Click on a column header to sort by that column");
-
-// Item views draw no grid of their own; centred columns are centred here so that the code
-// that fills the rows need not care.
-class GridDelegate : public QStyledItemDelegate {
- public:
-  GridDelegate(QList<int> centredColumns, QObject* parent)
-      : QStyledItemDelegate(parent), centred_(std::move(centredColumns)) {}
-
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    QStyledItemDelegate::paint(painter, option, index);
-    painter->save();
-    painter->setPen(option.palette.color(QPalette::Mid));
-    painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
-    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-    painter->restore();
-  }
-
- protected:
-  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-    QStyledItemDelegate::initStyleOption(option, index);
-    if (centred_.contains(index.column()))
-      option->displayAlignment = Qt::AlignCenter;
-  }
-
- private:
-  QList<int> centred_;
-};
-
-struct Column {
-  const char* caption;
-  int width;
-  int minimum;  // 0: none
-  int maximum;  // 0: none
-  bool autoSize;
-};
-
-// QHeaderView knows one minimum for all sections; these limits are per column.
-void keepColumnLimits(QTreeWidget* list, QList<Column> columns) {
-  QHeaderView* header = list->header();
-  QObject::connect(header, &QHeaderView::sectionResized, list,
-                   [header, columns](int section, int, int size) {
-                     if (section < 0 || section >= columns.size())
-                       return;
-                     int wanted = size;
-                     if (columns[section].minimum > 0) {
-                       wanted = std::max(wanted, columns[section].minimum);
-                     }
-                     if (columns[section].maximum > 0) {
-                       wanted = std::min(wanted, columns[section].maximum);
-                     }
-                     if (wanted != size)
-                       header->resizeSection(section, wanted);
-                   });
-}
-
-// An auto column takes the width of its widest entry once rows arrive.
-void keepAutoColumns(QTreeWidget* list, QList<Column> columns) {
-  const auto fit = [list, columns] {
-    for (int i = 0; i < columns.size(); ++i) {
-      if (columns[i].autoSize)
-        list->resizeColumnToContents(i);
-    }
-  };
-  QAbstractItemModel* model = list->model();
-  QObject::connect(model, &QAbstractItemModel::rowsInserted, list, fit);
-  QObject::connect(model, &QAbstractItemModel::dataChanged, list, fit);
-}
-
-QTreeWidget* makeList(QWidget* parent, const QString& name, const QRect& rect,
-                      const QList<Column>& columns, bool stretchLast, QList<int> centred) {
-  auto* list = new QTreeWidget(parent);
-  list->setObjectName(name);
-  list->setGeometry(rect);
-  list->setRootIsDecorated(false);
-  list->setUniformRowHeights(true);
-  list->setItemsExpandable(false);
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
-  list->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list->setAllColumnsShowFocus(true);
-  list->setSortingEnabled(false);
-  list->setLineWidth(1);
-  list->setItemDelegate(new GridDelegate(centred, list));
-
-  QStringList captions;
-  for (const Column& column : columns)
-    captions << QString::fromUtf8(column.caption);
-  list->setHeaderLabels(captions);
-  QHeaderView* header = list->header();
-  header->setMinimumSectionSize(0);
-  header->setStretchLastSection(stretchLast);
-  header->setSectionsClickable(true);
-  header->setSortIndicatorShown(false);
-  header->setSectionsMovable(false);
-  for (int i = 0; i < columns.size(); ++i)
-    list->setColumnWidth(i, columns[i].width);
-  for (int column : centred)
-    list->headerItem()->setTextAlignment(column, Qt::AlignCenter);
-  keepColumnLimits(list, columns);
-  keepAutoColumns(list, columns);
-
-  // The selection stays visible when the list loses focus.
-  QPalette palette = list->palette();
-  for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
-    palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
-  }
-  list->setPalette(palette);
-  return list;
-}
 
 FormLabel* makeLabel(QWidget* parent, const QString& name, const QPoint& place, const QString& text,
                      int pixelSize = 0, bool bold = false) {
@@ -183,16 +72,6 @@ QPlainTextEdit* makeText(QWidget* parent, const QString& name, const QRect& rect
   return text;
 }
 
-// The desktop's active title-bar colour has no role in Qt's palette: the highlight, lightened
-// toward the base colour as title bars are, keeps the list's blue text readable.
-QColor titleBarColour(const QPalette& palette) {
-  const QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);
-  const QColor base = palette.color(QPalette::Active, QPalette::Base);
-  const auto mix = [](int a, int b) { return (a * 45 + b * 55) / 100; };
-  return QColor(mix(highlight.red(), base.red()), mix(highlight.green(), base.green()),
-                mix(highlight.blue(), base.blue()));
-}
-
 }  // namespace
 
 void TForm1::buildLayout() {
@@ -201,21 +80,21 @@ void TForm1::buildLayout() {
 
   QFont::insertSubstitution(QStringLiteral("Calibri"), QStringLiteral("Carlito"));
 
-  ListFiles = makeList(this, QStringLiteral("ListFiles"), QRect(24, 136, 784, 421),
-                       {{"Num", 1, 0, 0, false},
-                        {"Race name", 100, 0, 0, false},
-                        {"Date", 90, 0, 0, false},
-                        {"Scenery", 140, 10, 400, false},
-                        {"Class", 75, 30, 200, false},
-                        {"Description", 372, 0, 0, false}},
-                       true, {2});
+  ListFiles = app::makeReportList(this, QStringLiteral("ListFiles"), QRect(24, 136, 784, 421),
+                                  {{"Num", 1, 0, 0, false},
+                                   {"Race name", 100, 0, 0, false},
+                                   {"Date", 90, 0, 0, false},
+                                   {"Scenery", 140, 10, 400, false},
+                                   {"Class", 75, 30, 200, false},
+                                   {"Description", 372, 0, 0, false}},
+                                  true, {2});
   {
     QFont font(QStringLiteral("Calibri"));
     font.setPixelSize(13);
     font.setStyleHint(QFont::SansSerif);
     ListFiles->setFont(font);
     QPalette palette = ListFiles->palette();
-    const QColor background = titleBarColour(palette);
+    const QColor background = app::titleBarColour(palette);
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
       palette.setColor(group, QPalette::Base, background);
       palette.setColor(group, QPalette::Text, Qt::blue);
@@ -377,20 +256,20 @@ void TForm1::buildLayout() {
   onCC->setToolTip(QStringLiteral("Click here to access to this circuit on CondorClub"));
   onCC->hide();
 
-  ListClass = makeList(this, QStringLiteral("ListClass"), QRect(24, 592, 780, 195),
-                       {{"", 0, 0, 1, false},
-                        {"Rank", 43, 40, 100, false},
-                        {"Status", 47, 0, 0, true},
-                        {"Pilot", 39, 0, 0, true},
-                        {"CN", 32, 0, 0, true},
-                        {"RN", 31, 0, 0, true},
-                        {"Plane", 55, 0, 0, false},
-                        {"Distance", 60, 0, 0, true},
-                        {"Time", 41, 0, 0, true},
-                        {"Speed", 47, 0, 0, true},
-                        {"Penalties", 62, 40, 0, false},
-                        {"Score", 297, 0, 0, false}},
-                       false, {});
+  ListClass = app::makeReportList(this, QStringLiteral("ListClass"), QRect(24, 592, 780, 195),
+                                  {{"", 0, 0, 1, false},
+                                   {"Rank", 43, 40, 100, false},
+                                   {"Status", 47, 0, 0, true},
+                                   {"Pilot", 39, 0, 0, true},
+                                   {"CN", 32, 0, 0, true},
+                                   {"RN", 31, 0, 0, true},
+                                   {"Plane", 55, 0, 0, false},
+                                   {"Distance", 60, 0, 0, true},
+                                   {"Time", 41, 0, 0, true},
+                                   {"Speed", 47, 0, 0, true},
+                                   {"Penalties", 62, 40, 0, false},
+                                   {"Score", 297, 0, 0, false}},
+                                  false, {});
   ListClass->setToolTip(QStringLiteral("Current results when you left the race"));
 
   Memo1 = makeText(this, QStringLiteral("Memo1"), QRect(432, 592, 618, 195));

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
+#include <numbers>
 
 namespace pictures {
 namespace {
@@ -234,7 +235,7 @@ QPixmap emblem() {
   const int steps = 160;
   for (int i = 0; i <= steps; ++i) {
     const double t = static_cast<double>(i) / steps;
-    const double angle = t * 2.5 * 2.0 * M_PI;
+    const double angle = t * 2.5 * 2.0 * std::numbers::pi;
     const double radius = 3.0 + 15.0 * t;
     const QPointF point(34 + radius * std::cos(angle),
                         62 - 34 * t + 0.3 * radius * std::sin(angle));
