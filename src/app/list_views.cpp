@@ -1,0 +1,126 @@
+#include "app/list_views.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+#include <algorithm>
+#include <utility>
+
+namespace app {
+namespace {
+
+// Item views draw no grid of their own; centred columns are centred here so that the code
+// that fills the rows need not care.
+class GridDelegate : public QStyledItemDelegate {
+ public:
+  GridDelegate(QList<int> centredColumns, QObject* parent)
+      : QStyledItemDelegate(parent), centred_(std::move(centredColumns)) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    painter->save();
+    painter->setPen(option.palette.color(QPalette::Mid));
+    painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    painter->restore();
+  }
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (centred_.contains(index.column()))
+      option->displayAlignment = Qt::AlignCenter;
+  }
+
+ private:
+  QList<int> centred_;
+};
+
+// QHeaderView knows one minimum for all sections; these limits are per column.
+void keepColumnLimits(QTreeWidget* list, QList<ListColumn> columns) {
+  QHeaderView* header = list->header();
+  QObject::connect(header, &QHeaderView::sectionResized, list,
+                   [header, columns](int section, int, int size) {
+                     if (section < 0 || section >= columns.size())
+                       return;
+                     int wanted = size;
+                     if (columns[section].minimum > 0) {
+                       wanted = std::max(wanted, columns[section].minimum);
+                     }
+                     if (columns[section].maximum > 0) {
+                       wanted = std::min(wanted, columns[section].maximum);
+                     }
+                     if (wanted != size)
+                       header->resizeSection(section, wanted);
+                   });
+}
+
+// An auto column takes the width of its widest entry once rows arrive.
+void keepAutoColumns(QTreeWidget* list, QList<ListColumn> columns) {
+  const auto fit = [list, columns] {
+    for (int i = 0; i < columns.size(); ++i) {
+      if (columns[i].autoSize)
+        list->resizeColumnToContents(i);
+    }
+  };
+  QAbstractItemModel* model = list->model();
+  QObject::connect(model, &QAbstractItemModel::rowsInserted, list, fit);
+  QObject::connect(model, &QAbstractItemModel::dataChanged, list, fit);
+}
+
+}  // namespace
+
+QTreeWidget* makeReportList(QWidget* parent, const QString& name, const QRect& rect,
+                            const QList<ListColumn>& columns, bool stretchLast,
+                            QList<int> centred) {
+  auto* list = new QTreeWidget(parent);
+  list->setObjectName(name);
+  list->setGeometry(rect);
+  list->setRootIsDecorated(false);
+  list->setUniformRowHeights(true);
+  list->setItemsExpandable(false);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list->setAllColumnsShowFocus(true);
+  list->setSortingEnabled(false);
+  list->setLineWidth(1);
+  list->setItemDelegate(new GridDelegate(centred, list));
+
+  QStringList captions;
+  for (const ListColumn& column : columns)
+    captions << QString::fromUtf8(column.caption);
+  list->setHeaderLabels(captions);
+  QHeaderView* header = list->header();
+  header->setMinimumSectionSize(0);
+  header->setStretchLastSection(stretchLast);
+  header->setSectionsClickable(true);
+  header->setSortIndicatorShown(false);
+  header->setSectionsMovable(false);
+  for (int i = 0; i < columns.size(); ++i)
+    list->setColumnWidth(i, columns[i].width);
+  for (int column : centred)
+    list->headerItem()->setTextAlignment(column, Qt::AlignCenter);
+  keepColumnLimits(list, columns);
+  keepAutoColumns(list, columns);
+
+  // The selection stays visible when the list loses focus.
+  QPalette palette = list->palette();
+  for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+    palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+  }
+  list->setPalette(palette);
+  return list;
+}
+
+QColor titleBarColour(const QPalette& palette) {
+  const QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);
+  const QColor base = palette.color(QPalette::Active, QPalette::Base);
+  const auto mix = [](int a, int b) { return (a * 45 + b * 55) / 100; };
+  return QColor(mix(highlight.red(), base.red()), mix(highlight.green(), base.green()),
+                mix(highlight.blue(), base.blue()));
+}
+
+}  // namespace app

@@ -1,0 +1,259 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QTreeWidget>
+#include <utility>
+
+#include "app/form_label.h"
+#include "app/pictures.h"
+
+TForm1::TForm1(QWidget* parent) : TForm1(QCoreApplication::arguments(), parent) {}
+
+TForm1::TForm1(QStringList arguments, QWidget* parent)
+    : QWidget(parent),
+      arguments_(std::move(arguments)),
+      stampFormat_(app::stampFormatFor(QLocale::system())),
+      clock_([] { return QDateTime::currentDateTime(); }) {
+  buildLayout();
+  Timer1->start();
+  wireEvents();
+  runGuarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() {
+  // The controls outlive this class's part of the object: no event of theirs may reach a
+  // routine while they are taken down.
+  ListFiles->viewport()->removeEventFilter(this);
+  for (QObject* child : findChildren<QObject*>())
+    child->disconnect(this);
+}
+
+void TForm1::wireEvents() {
+  connect(Timer1, &QTimer::timeout, this, guarded(&TForm1::Timer1Timer));
+  connect(CondorPath, &QLineEdit::textChanged, this, deferrable(&TForm1::CondorPathChange));
+  ListFiles->viewport()->installEventFilter(this);
+  connect(RadioGroup1Items, &QButtonGroup::idClicked, this, guarded(&TForm1::RadioGroup1Click));
+  connect(Image1, &FormLabel::clicked, this, guarded(&TForm1::Image1Click));
+  connect(Image4, &FormLabel::clicked, this, deferrable(&TForm1::RacesExistClick));
+  connect(onCC, &FormLabel::clicked, this, guarded(&TForm1::onCCClick));
+  connect(Pilot, &FormLabel::clicked, this, guarded(&TForm1::PilotClick));
+  connect(Label5, &FormLabel::clicked, this, guarded(&TForm1::Label5Click));
+  connect(Image2, &FormLabel::boundsChanged, this, guarded(&TForm1::Image2ChangeBounds));
+  connect(Image2, &FormLabel::clicked, this, guarded(&TForm1::Image2Click));
+
+  QAction* browse = CondorPath->findChild<QAction*>(QStringLiteral("CondorPathBrowse"));
+  connect(browse, &QAction::triggered, this, [this] { runGuarded([this] { browseForFolder(); }); });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != ListFiles->viewport())
+    return QWidget::eventFilter(watched, event);
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      listPressed_ = mouse->button() == Qt::LeftButton;
+      listDoubleClicked_ = false;
+      break;
+    case QEvent::MouseButtonRelease:
+      // The release that ends a double-click is no click of its own.
+      if (listPressed_ && !listDoubleClicked_ && mouse->button() == Qt::LeftButton) {
+        listPressed_ = false;
+        runOrDefer(&TForm1::ListFilesClick);
+      }
+      listPressed_ = false;
+      break;
+    case QEvent::MouseButtonDblClick:
+      if (mouse->button() == Qt::LeftButton) {
+        listDoubleClicked_ = true;
+        runOrDefer(&TForm1::ListFilesDblClick);
+      }
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::browseForFolder() {
+  const QString folder = QFileDialog::getExistingDirectory(this, QString(), CondorPath->text(),
+                                                           QFileDialog::ShowDirsOnly);
+  if (!folder.isEmpty())
+    CondorPath->setText(QDir::toNativeSeparators(folder));
+}
+
+void TForm1::FormCreate() {
+  state_.DebugMode = false;
+  state_.NoLoad = false;
+  Memo1->hide();
+  ListClass->hide();
+  QCoreApplication::processEvents();
+  ListFiles->setEnabled(false);
+  setWindowTitle(QStringLiteral("Thermalog3 EN (v 3.0.6)"));
+  StatusPanel1->setText(QStringLiteral("Brisewind 2026"));
+  state_.CopyMode = 1;
+  for (qsizetype i = 1; i < arguments_.size(); ++i) {
+    if (arguments_[i] == QLatin1String("/d")) {
+      state_.DebugMode = true;
+      Memo1->show();
+      Trace(QStringLiteral("Mode debug activated"));
+    } else if (arguments_[i] == QLatin1String("/nl")) {
+      state_.NoLoad = true;
+    }
+  }
+  // The timer already runs since the layout was built: enabling it again must not restart the
+  // count, nor start a second deferred start.
+  if (!Timer1->isActive() && !deferredStartDone_)
+    Timer1->start();
+}
+
+void TForm1::Timer1Timer() {
+  Timer1->stop();
+  deferredStartDone_ = true;
+  loadreg();
+}
+
+void TForm1::Image1Click() {
+  Memo1->setVisible(!Memo1->isVisible());
+  Memo2->clear();
+  const auto line = [this](const char* label, const std::string& value) {
+    appendLine(QLatin1String(label) + QString::fromStdString(value));
+  };
+  appendLine(QStringLiteral("Debug information"));
+  line("DirInstall = ", state_.DirInstall);
+  line("PersoCondorDir = ", state_.PersoCondorDir);
+  line("DirCndr = ", state_.DirCndr);
+  line("DirVS = ", state_.DirVS);
+  line("Dirraces = ", state_.Dirraces);
+  line("DirSelect = ", state_.DirSelect);
+  line("CurrentDir = ", state_.CurrentDir);
+  line("CN = ", state_.CN);
+  line("FirstName = ", state_.FirstName);
+  line("SecondName = ", state_.SecondName);
+}
+
+void TForm1::PilotClick() {}
+void TForm1::Label5Click() {}
+void TForm1::Image2ChangeBounds() {}
+void TForm1::Image2Click() {}
+
+void TForm1::Trace(const QString& message) {
+  if (state_.DebugMode)
+    appendLine(timeStamp() + QStringLiteral(" : ") + message);
+}
+
+void TForm1::TracePlain(const QString& message) {
+  if (state_.DebugMode)
+    appendLine(message);
+}
+
+void TForm1::appendLine(const QString& line) {
+  Memo1->appendPlainText(line);
+}
+
+QString TForm1::timeStamp() const {
+  return app::formatTimeStamp(clock_(), stampFormat_);
+}
+
+void TForm1::setClock(std::function<QDateTime()> clock) {
+  clock_ = std::move(clock);
+}
+
+void TForm1::setStampLocale(const QLocale& locale) {
+  stampFormat_ = app::stampFormatFor(locale);
+}
+
+void TForm1::setIndicator(QLabel* indicator, int state) {
+  if (state == 0 || state == 1) {
+    indicator->setPixmap(DirOK->image(state));
+  } else {
+    state = -1;
+    indicator->clear();
+  }
+  indicator->setProperty("indicatorState", state);
+}
+
+void TForm1::runGuarded(const std::function<void()>& routine) {
+  runOnce(routine);
+  while (guardDepth_ == 0 && !deferred_.isEmpty()) {
+    const auto next = deferred_.takeFirst();
+    runOnce([this, next] { (this->*next)(); });
+  }
+}
+
+void TForm1::runOrDefer(void (TForm1::*routine)()) {
+  if (yielding_ > 0) {
+    if (!deferred_.contains(routine))
+      deferred_.append(routine);
+    return;
+  }
+  runGuarded([this, routine] { (this->*routine)(); });
+}
+
+void TForm1::yieldToEventLoop() {
+  ++yielding_;
+  QCoreApplication::processEvents();
+  --yielding_;
+}
+
+void TForm1::runOnce(const std::function<void()>& routine) {
+  std::exception_ptr error;
+  ++guardDepth_;
+  try {
+    routine();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  --guardDepth_;
+  if (guardDepth_ > 0) {
+    // Qt frames may lie between here and the outer routine: keep the error for the outer guard.
+    if (error && !nestedError_)
+      nestedError_ = error;
+    return;
+  }
+  if (!error)
+    error = std::exchange(nestedError_, nullptr);
+  nestedError_ = nullptr;
+  if (!error)
+    return;
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    reportError(QString::fromUtf8(e.what()));
+  } catch (...) {
+    reportError(QStringLiteral("Unknown error"));
+  }
+}
+
+void TForm1::rethrowNestedError() {
+  if (nestedError_)
+    std::rethrow_exception(std::exchange(nestedError_, nullptr));
+}
+
+void TForm1::setCondorPathText(const QString& text) {
+  CondorPath->setText(text);
+  rethrowNestedError();
+}
+
+void TForm1::reportError(const QString& text) {
+  QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), text,
+                  QMessageBox::NoButton, this);
+  QPushButton* goOn = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
+  // One role for both keeps "Continue" left of "Quit" whatever the platform's button order.
+  QPushButton* quit = box.addButton(QStringLiteral("Quit"), QMessageBox::AcceptRole);
+  box.setDefaultButton(goOn);
+  box.setEscapeButton(goOn);
+  box.exec();
+  if (box.clickedButton() == quit)
+    QCoreApplication::quit();
+}

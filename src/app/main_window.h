@@ -1,0 +1,172 @@
+#pragma once
+
+#include <QDateTime>
+#include <QStringList>
+#include <QWidget>
+#include <exception>
+#include <functional>
+
+#include "app/app_state.h"
+#include "app/trace.h"
+
+class FormLabel;
+class ImageList;
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QStatusBar;
+class QTimer;
+class QTreeWidget;
+
+// The application title: error reports carry it as their title.
+inline constexpr char kApplicationTitle[] = "Thermalog3EN";
+
+// The one window. Its routines are the event handlers; they talk through AppState and the
+// controls below, which carry the names of the window's layout as members and as objectName.
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Takes the switches from QCoreApplication::arguments().
+  explicit TForm1(QWidget* parent = nullptr);
+  // Takes the switches from `arguments` (program name first, as argv), for tests.
+  explicit TForm1(QStringList arguments, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  AppState& state() { return state_; }
+  const AppState& state() const { return state_; }
+
+  // Routines, each run through the error guard by the wiring. Virtual so that a test can count
+  // or replace one without touching the others.
+  virtual void FormCreate();
+  virtual void Timer1Timer();
+  virtual void loadreg();
+  virtual void ReadPilot();
+  virtual void CondorPathChange();
+  virtual void Loadraces();
+  virtual void RacesExistClick();
+  virtual void ListFilesClick();
+  virtual void ListTP();
+  virtual void ListFilesDblClick();
+  virtual void RadioGroup1Click();
+  virtual void onCCClick();
+  virtual void Image1Click();
+  virtual void PilotClick();
+  virtual void Label5Click();
+  virtual void Image2ChangeBounds();
+  virtual void Image2Click();
+
+  // Trace panel. Trace and TracePlain write only in debug mode; appendLine always writes.
+  void Trace(const QString& message);
+  void TracePlain(const QString& message);
+  void appendLine(const QString& line);
+
+  // The regional time stamp of the trace, also used by status messages.
+  QString timeStamp() const;
+  void setClock(std::function<QDateTime()> clock);
+  void setStampLocale(const QLocale& locale);
+
+  // -1 blank, 0 Ok (image 0 of DirOK), 1 Missing (image 1); also kept in the dynamic property
+  // "indicatorState".
+  void setIndicator(QLabel* indicator, int state);
+
+  // Switches the race list's hint on or off (it is off while the list loads).
+  void setListFilesHintShown(bool shown);
+
+  // The general error report around one routine: an exception that leaves `routine` is shown
+  // and goes no further (never into Qt's event loop). A routine started from inside another
+  // one (a signal raised by a setText, an event handled while the outer routine lets events
+  // run) keeps its error for the outermost guard, which reports it when the outer one ends.
+  void runGuarded(const std::function<void()>& routine);
+  // Lets pending events run from inside a routine (the loads do). A folder change, a reload or
+  // a click on the race list that arrives meanwhile waits and runs once after the outermost
+  // routine has ended, so that no load ever runs inside another.
+  void yieldToEventLoop();
+  // After a call that may have run a nested routine (CondorPath->setText from loadreg):
+  // rethrows that routine's error, so that the caller ends there too.
+  void rethrowNestedError();
+  // Sets the folder field and ends the calling routine when the change handler failed.
+  void setCondorPathText(const QString& text);
+
+  // Controls, named as in the window's layout.
+  QTreeWidget* ListFiles = nullptr;
+  FormLabel* IsDirOK = nullptr;
+  FormLabel* RacesExist = nullptr;
+  FormLabel* Pilot = nullptr;
+  FormLabel* pilotiniok = nullptr;
+  FormLabel* Prenom = nullptr;
+  FormLabel* CNname = nullptr;
+  FormLabel* nom = nullptr;
+  QPlainTextEdit* Memo2 = nullptr;
+  FormLabel* Nraces = nullptr;
+  QGroupBox* RadioGroup1 = nullptr;
+  QButtonGroup* RadioGroup1Items = nullptr;  // ids 0 and 1; checkedId() -1 when none
+  FormLabel* ResultRace = nullptr;
+  FormLabel* CondorRef = nullptr;
+  FormLabel* Image1 = nullptr;
+  QPlainTextEdit* Memo3 = nullptr;
+  QLineEdit* CondorPath = nullptr;
+  FormLabel* Image2 = nullptr;
+  FormLabel* Label2 = nullptr;
+  FormLabel* Label3 = nullptr;
+  QProgressBar* BarFiles = nullptr;
+  FormLabel* Label4 = nullptr;
+  FormLabel* ResultRace1 = nullptr;
+  FormLabel* ResultRace2 = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+  QLabel* StatusPanel0 = nullptr;
+  QLabel* StatusPanel1 = nullptr;
+  FormLabel* IsDirOK1 = nullptr;
+  FormLabel* Label5 = nullptr;
+  FormLabel* nomscene = nullptr;
+  FormLabel* Image3 = nullptr;
+  FormLabel* Label6 = nullptr;
+  FormLabel* Image4 = nullptr;
+  FormLabel* RefCC = nullptr;
+  FormLabel* RefCC2 = nullptr;
+  FormLabel* CCtask = nullptr;
+  FormLabel* onCC = nullptr;
+  QTreeWidget* ListClass = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+  FormLabel* Label1 = nullptr;
+  FormLabel* Image5 = nullptr;
+  ImageList* DirOK = nullptr;
+  QTimer* Timer1 = nullptr;
+
+ protected:
+  // Clicks and double-clicks anywhere in the race list, its empty part included.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  // Connects a signal to a routine through the error guard:
+  // connect(sender, &Sender::signal, this, guarded(&TForm1::Routine)).
+  auto guarded(void (TForm1::*routine)()) {
+    return [this, routine] { runGuarded([this, routine] { (this->*routine)(); }); };
+  }
+  // The same for routines that wait while another routine yields (see yieldToEventLoop).
+  auto deferrable(void (TForm1::*routine)()) {
+    return [this, routine] { runOrDefer(routine); };
+  }
+
+ private:
+  void buildLayout();
+  void wireEvents();
+  void browseForFolder();
+  void reportError(const QString& text);
+  void runOnce(const std::function<void()>& routine);
+  void runOrDefer(void (TForm1::*routine)());
+
+  AppState state_;
+  QStringList arguments_;
+  app::StampFormat stampFormat_;
+  std::function<QDateTime()> clock_;
+  int guardDepth_ = 0;
+  std::exception_ptr nestedError_;
+  int yielding_ = 0;
+  QList<void (TForm1::*)()> deferred_;
+  bool deferredStartDone_ = false;
+  bool listPressed_ = false;
+  bool listDoubleClicked_ = false;
+};

@@ -1,0 +1,105 @@
+#include <QLabel>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "window_fixture.h"
+
+namespace app_test {
+namespace {
+
+using testing_support::answerNextMessageBox;
+using testing_support::requireChild;
+
+class StartupTest : public WindowTest {};
+
+struct SwitchCase {
+  const char* name;
+  QStringList arguments;
+  bool debugMode;
+  bool noLoad;
+  int debugLines;  // "Mode debug activated" lines written
+};
+
+TEST_F(StartupTest, SwitchesAreExactWholeArguments) {
+  const SwitchCase cases[] = {
+      {"no arguments", {}, false, false, 0},
+      {"debug", {"/d"}, true, false, 1},
+      {"debug twice writes its line twice", {"/d", "/d"}, true, false, 2},
+      {"no load", {"/nl"}, false, true, 0},
+      {"both, any order", {"/nl", "/d"}, true, true, 1},
+      {"upper-case debug", {"/D"}, false, false, 0},
+      {"minus instead of slash", {"-d"}, false, false, 0},
+      {"trailing blank", {"/d "}, false, false, 0},
+      {"extra letters", {"/dd"}, false, false, 0},
+      {"upper-case no load", {"/NL"}, false, false, 0},
+      {"no load without slash", {"nl"}, false, false, 0},
+      {"empty argument", {""}, false, false, 0},
+      {"unknown among switches", {"/x", "/nl", "/d", "foo"}, true, true, 1},
+  };
+  for (const SwitchCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto form = makeForm(c.arguments);
+    EXPECT_EQ(form->state().DebugMode, c.debugMode);
+    EXPECT_EQ(form->state().NoLoad, c.noLoad);
+    EXPECT_EQ(!form->Memo1->isHidden(), c.debugMode);
+    const QStringList lines = traceLines(*form);
+    EXPECT_EQ(lines.size(), c.debugLines);
+    for (const QString& line : lines) {
+      EXPECT_TRUE(line.endsWith(QStringLiteral(" : Mode debug activated"))) << line.toStdString();
+    }
+  }
+}
+
+TEST_F(StartupTest, TheProgramNameIsNoSwitch) {
+  CountingForm form(QStringList{QStringLiteral("/d")});
+  EXPECT_FALSE(form.state().DebugMode);
+}
+
+TEST_F(StartupTest, FormCreateSetsTheFixedTextsAndStates) {
+  auto form = makeForm();
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Thermalog3 EN (v 3.0.6)"));
+  EXPECT_EQ(requireChild<QLabel>(form.get(), "StatusPanel1")->text(),
+            QStringLiteral("Brisewind 2026"));
+  EXPECT_EQ(requireChild<QLabel>(form.get(), "StatusPanel0")->text(), QString());
+  EXPECT_EQ(form->state().CopyMode, 1);
+  EXPECT_FALSE(requireChild<QTreeWidget>(form.get(), "ListFiles")->isEnabled());
+  EXPECT_TRUE(requireChild<QTreeWidget>(form.get(), "ListClass")->isHidden());
+  EXPECT_TRUE(form->Memo1->isHidden());
+  EXPECT_TRUE(form->state().DirInstall.empty());
+}
+
+TEST_F(StartupTest, DeferredStartWaitsTwoSecondsThenRunsOnce) {
+  auto form = makeForm();
+  auto* timer = requireChild<QTimer>(form.get(), "Timer1");
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(timer->interval(), 2000);
+  QTest::qWait(1500);
+  EXPECT_EQ(form->loadregRuns, 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->loadregRuns > 0; }, 2000));
+  QTest::qWait(300);
+  EXPECT_EQ(form->loadregRuns, 1);
+  EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(StartupTest, DeferredStartRunsOnceWhenTheTimerWouldFireAgain) {
+  auto form = makeForm();
+  form->Timer1->setInterval(5);  // restarts it: ten more periods fit in the wait below
+  QTest::qWait(100);
+  EXPECT_EQ(form->loadregRuns, 1);
+  EXPECT_FALSE(form->Timer1->isActive());
+}
+
+TEST_F(StartupTest, DeferredStartRunsOnceWhenLoadregFails) {
+  auto form = makeForm();
+  form->loadregThrows = true;
+  auto seen = answerNextMessageBox(QStringLiteral("Continue"));
+  form->Timer1->setInterval(5);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return seen->seen; }, 3000));
+  QTest::qWait(100);
+  EXPECT_EQ(seen->text, QStringLiteral("registry value InstallDir is not text"));
+  EXPECT_EQ(form->loadregRuns, 1);
+  EXPECT_FALSE(form->Timer1->isActive());
+}
+
+}  // namespace
+}  // namespace app_test
