@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack, checks its control fields and contents, unpacks it into a
+# temporary root and starts the program from there.
+# Argument: the build folder.
+set -euo pipefail
+build=$1
+source "$(dirname "$0")/checks.sh"
+need dpkg-deb dpkg
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/thermalog-deb.XXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 \
+  || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+debs=("$work"/out/thermalog_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single thermalog_*.deb"
+deb=${debs[0]}
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = thermalog ] || fail "package name is $(field Package)"
+[[ "$(field Version)" == 3.0.6* ]] || fail "version is $(field Version)"
+[ -n "$(field Maintainer)" ] || fail "no maintainer"
+depends=$(field Depends)
+echo "Depends: $depends"
+# Debian 12's Qt 6 runtime, and the C and C++ runtimes the program links.
+names=$(sed 's/ *([^)]*)//g; s/ *[,|] */\n/g' <<<"$depends")
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+  grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
+done
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+check_installed_files "$root"
+check_icon_sizes "$root"
+check_metadata "$root"
+check_libraries "$root/usr/bin/thermalog"
+mkdir "$work/empty-prefix"
+check_starts "from the .deb, empty Wine prefix" "$root/usr/bin/thermalog" "prefix=$work/empty-prefix"
