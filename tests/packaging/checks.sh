@@ -66,6 +66,7 @@ check_libraries() {
 
 # Starts the program without a display in a fresh HOME and stops it after a few seconds: it must
 # still be running then (timeout's status 124), past its deferred start, not ended or crashed.
+# START_SECONDS sets how long (5 by default: the deferred start runs after 2).
 # Arguments: a name for messages, the program, then "prefix=<folder>" or "prefix=" for a session
 # without WINEPREFIX, then the program's switches.
 check_starts() {
@@ -79,7 +80,7 @@ check_starts() {
                      QT_QPA_PLATFORM=offscreen)
   [ -n "$prefix" ] && environment+=(WINEPREFIX="$prefix")
   local status=0
-  env -i "${environment[@]}" timeout --signal=TERM --kill-after=5 "${START_SECONDS:-4}" \
+  env -i "${environment[@]}" timeout --signal=TERM --kill-after=5 "${START_SECONDS:-5}" \
     "$program" "$@" >"$dir/output" 2>&1 || status=$?
   if [ "$status" -ne 124 ]; then
     cat "$dir/output" >&2
