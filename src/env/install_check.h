@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace env {
+
+// The comparison of the per-user and the machine-wide installation paths.
+struct InstallCheck {
+  bool agree = false;                   // the indicator shows Ok
+  std::vector<std::string> traceLines;  // in the order they are written
+};
+
+// Exact, case-sensitive comparison of the whole texts. A per-user path of "---" was never found:
+// nothing is compared or traced and the paths do not agree. Two empty texts agree.
+InstallCheck compareInstallPaths(std::string_view dirInstall, std::string_view dir64);
+
+}  // namespace env

@@ -1,0 +1,36 @@
+#include "env/simulator_places.h"
+
+namespace env {
+
+namespace {
+
+std::string join(std::string_view head, std::string_view tail) {
+  std::string joined;
+  joined.reserve(head.size() + tail.size());
+  joined.append(head).append(tail);
+  return joined;
+}
+
+}  // namespace
+
+std::string userCondorFolder(std::string_view personal) {
+  return join(personal, "\\Condor3");
+}
+
+std::string pilotIniPath(std::string_view persoCondorDir, std::string_view lastPlayer) {
+  return join(join(persoCondorDir, "\\Pilots\\"), join(lastPlayer, "\\pilot.ini"));
+}
+
+std::string documentsCondorFolder(std::string_view homeDrive, std::string_view dirSelect) {
+  return join(join(homeDrive, "\\"), join(dirSelect, "\\Documents\\Condor3"));
+}
+
+std::string raceResultsFolder(std::string_view folder) {
+  return join(folder, "\\RaceResults");
+}
+
+std::string flightPlansFolder(std::string_view folder) {
+  return join(folder, "\\FlightPlans");
+}
+
+}  // namespace env

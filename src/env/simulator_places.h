@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace env {
+
+// What a text holds when nothing was found for it.
+inline constexpr char kUnknown[] = "---";
+
+// Registry keys the simulator keeps (paths from the root, read-only).
+inline constexpr char kUserCondorKey[] = "\\Software\\Condor3";
+inline constexpr char kCondorIconKey[] = "\\SOFTWARE\\Classes\\Cndr3\\DefaultIcon";
+inline constexpr char kMachineCondorKey[] = "\\SOFTWARE\\Wow6432Node\\Condor3";
+inline constexpr char kShellFoldersKey[] =
+    "\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+
+// Paths are joined as plain texts in the Windows form; nothing is trimmed or normalised, so a
+// doubled separator stays as the pieces give it.
+
+// The user's Condor3 folder from the shell folder value "Personal".
+std::string userCondorFolder(std::string_view personal);
+// <persoCondorDir>\Pilots\<lastPlayer>\pilot.ini
+std::string pilotIniPath(std::string_view persoCondorDir, std::string_view lastPlayer);
+// <homeDrive>\<dirSelect>\Documents\Condor3
+std::string documentsCondorFolder(std::string_view homeDrive, std::string_view dirSelect);
+// <folder>\RaceResults
+std::string raceResultsFolder(std::string_view folder);
+// <folder>\FlightPlans
+std::string flightPlansFolder(std::string_view folder);
+
+}  // namespace env
