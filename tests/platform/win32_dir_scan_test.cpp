@@ -71,10 +71,10 @@ class Win32DirScan : public testing::Test {
   const std::string pattern = utf8(races) + "\\*.fpl";
 };
 
-// What Wine reports differs from Windows in three places, each noted where it shows. Wine derives
-// the set from the Unix file and keeps only hidden and system of what SetFileAttributesW gives it
-// (in the user.DOSATTRIB extended attribute): every file carries the archive bit, a folder never
-// does, and a name starting with "." is hidden.
+// What Wine reports differs from Windows in three places, chosen below by runningUnderWine(). Wine
+// derives the set from the Unix file and keeps only hidden and system of what SetFileAttributesW
+// gives it (in the user.DOSATTRIB extended attribute): every file carries the archive bit, a folder
+// never does, and a name starting with "." is hidden.
 struct Expected {
   std::uint32_t normalFile;
   std::uint32_t archivedFolder;
