@@ -7,9 +7,9 @@ namespace platform {
 // Copies a file byte for byte, replacing an existing destination; true on success. Creates no
 // folder. The source is opened up to three times, 10 ms apart. The data goes to a temporary
 // file beside the destination that is renamed over it only when every block was written, so a
-// failed copy leaves the old destination as it was. A read-only destination fails. The copy
-// gets the time of the copy and default permissions. A file copied onto itself is left as it
-// is (true). Never throws.
+// failed copy leaves the old destination as it was. A read-only destination fails, and on
+// Windows one that another program holds open. The copy gets the time of the copy and default
+// permissions. A file copied onto itself is left as it is (true). Never throws.
 bool copyFile(std::string_view sourceText, std::string_view destinationText);
 
 }  // namespace platform

@@ -106,6 +106,13 @@ bool copyWide(const std::wstring& source, const std::wstring& destination) {
   written = written && FlushFileBuffers(out.get()) != 0;
   written = out.reset() && written;
   in.reset();  // a copy onto itself can then replace the file with its own content
+  // Written in place, the destination would be opened for writing with no sharing; a file that
+  // someone else holds open must fail the copy the same way, whatever the volume's rename rules.
+  if (written && existing != INVALID_FILE_ATTRIBUTES) {
+    written = Handle(CreateFileW(destination.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr))
+                  .valid();
+  }
   if (!written || !MoveFileExW(temporary.c_str(), destination.c_str(),
                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     DeleteFileW(temporary.c_str());

@@ -141,7 +141,8 @@ TEST(IniLookupFile, FolderGivesAnEmptyReader) {
 TEST(IniLookupFile, FileThatCannotBeOpenedThrowsNamingPathAndReason) {
   testing_support::TempDir dir;
   const auto file = dir.path() / "pilot.ini";
-  if (!testing_support::makeUnopenableFile(file)) {
+  const testing_support::UnopenableFile unopenable(file);
+  if (!unopenable.made()) {
     GTEST_SKIP() << "cannot make a file that cannot be opened here";
   }
   try {
@@ -150,7 +151,10 @@ TEST(IniLookupFile, FileThatCannotBeOpenedThrowsNamingPathAndReason) {
   } catch (const std::runtime_error& error) {
     const std::string message = error.what();
     EXPECT_NE(message.find(file.string()), std::string::npos) << message;
-    EXPECT_NE(message.find(std::generic_category().message(ENXIO)), std::string::npos) << message;
+    EXPECT_NE(
+        message.find(std::generic_category().message(testing_support::UnopenableFile::openError())),
+        std::string::npos)
+        << message;
   }
 }
 

@@ -153,10 +153,12 @@ TEST(ReadTextLines, AFolderThrowsNamingIt) {
 TEST(ReadTextLines, AFileThatCannotBeOpenedThrowsNamingPathAndReason) {
   testing_support::TempDir dir;
   const auto file = dir.path() / "socket.csv";
-  if (!testing_support::makeUnopenableFile(file)) {
+  const testing_support::UnopenableFile unopenable(file);
+  if (!unopenable.made()) {
     GTEST_SKIP() << "cannot make a file that cannot be opened here";
   }
-  expectThrowsNaming(file, std::generic_category().message(ENXIO));
+  expectThrowsNaming(file,
+                     std::generic_category().message(testing_support::UnopenableFile::openError()));
 }
 
 }  // namespace
