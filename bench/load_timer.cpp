@@ -1,0 +1,192 @@
+// Times the real window: Loadraces on a race folder, and the click on one race (ListTP, whose
+// results step fills the results table). Run with QT_QPA_PLATFORM=offscreen.
+//
+//   load_timer load FOLDER                 one load; the time until the list holds every row
+//   load_timer memory FOLDER               peak resident memory before and after one load
+//   load_timer results FOLDER NAME R       ListTP on the race NAME, R times (median); the same on
+//                                          a folder holding that flight plan alone (no results
+//                                          file); and the results step's core pieces without the
+//                                          window (lines, fields, rows)
+//
+// Prints "key=value" pairs, times in seconds.
+
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QTreeWidget>
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "races/results_table.h"
+#include "text/results_line.h"
+#include "text/text_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+long maxRssKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+int countPlans(const std::string& folder) {
+  int plans = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    std::string extension = entry.path().extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    plans += extension == ".fpl" ? 1 : 0;
+  }
+  return plans;
+}
+
+double seconds(const std::function<void()>& work) {
+  const auto start = Clock::now();
+  work();
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> times) {
+  std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2), times.end());
+  return times[times.size() / 2];
+}
+
+// The window as the program shows it, without its own automatic load.
+struct Window {
+  TForm1 form{QStringList{"thermalog", "/nl"}};
+  Window() {
+    form.show();
+    QApplication::processEvents();
+  }
+  double load(const std::string& folder) {
+    form.state().Dirraces = folder;
+    return seconds([&] { form.runGuarded([&] { form.Loadraces(); }); });
+  }
+  int rows() const { return form.ListFiles->topLevelItemCount(); }
+};
+
+bool checkRows(const Window& window, int expected) {
+  if (window.rows() != expected) {
+    std::fprintf(stderr, "load_timer: the list holds %d rows, the folder %d flight plans\n",
+                 window.rows(), expected);
+    return false;
+  }
+  return true;
+}
+
+int timeLoad(const std::string& folder) {
+  const int plans = countPlans(folder);
+  Window window;
+  const double took = window.load(folder);
+  if (!checkRows(window, plans)) {
+    return 1;
+  }
+  std::printf("rows=%d seconds=%.6f\n", window.rows(), took);
+  return 0;
+}
+
+int measureMemory(const std::string& folder) {
+  const int plans = countPlans(folder);
+  Window window;
+  const long before = maxRssKilobytes();
+  window.load(folder);
+  QApplication::processEvents();  // the list painted with its rows
+  if (!checkRows(window, plans)) {
+    return 1;
+  }
+  std::printf("rows=%d maxrss_before_kb=%ld maxrss_kb=%ld\n", window.rows(), before,
+              maxRssKilobytes());
+  return 0;
+}
+
+double timeListTP(Window& window, const std::string& name, int repeat, int expectedStandings) {
+  const auto found =
+      window.form.ListFiles->findItems(QString::fromStdString(name), Qt::MatchExactly, 1);
+  if (found.isEmpty()) {
+    std::fprintf(stderr, "load_timer: no row named %s\n", name.c_str());
+    return -1;
+  }
+  window.form.ListFiles->setCurrentItem(found.first());
+  std::vector<double> times;
+  for (int i = 0; i < repeat; ++i) {
+    times.push_back(seconds([&] { window.form.runGuarded([&] { window.form.ListTP(); }); }));
+  }
+  const int standings = window.form.ListClass->topLevelItemCount();
+  if (expectedStandings >= 0 && standings != expectedStandings) {
+    std::fprintf(stderr, "load_timer: the results table holds %d rows, not %d\n", standings,
+                 expectedStandings);
+    return -1;
+  }
+  return median(times);
+}
+
+int timeResults(const std::string& folder, const std::string& name, int repeat) {
+  const fs::path plan = fs::path(folder) / name;
+  const fs::path results = fs::path(folder) / (name.substr(0, name.size() - 4) + ".csv");
+  const int standings = static_cast<int>(text::readTextLines(results).size()) - 1;
+
+  Window window;
+  window.load(folder);
+  const double withResults = timeListTP(window, name, repeat, standings);
+
+  // The same race with no results file beside it: ListTP without its results step.
+  const fs::path alone = fs::temp_directory_path() / "thermalog-load-timer";
+  fs::remove_all(alone);
+  fs::create_directories(alone);
+  fs::copy_file(plan, alone / name);
+  window.load(alone.string());
+  const double withoutResults = timeListTP(window, name, repeat, -1);
+  fs::remove_all(alone);
+  if (withResults < 0 || withoutResults < 0) {
+    return 1;
+  }
+
+  // The core pieces of the results step, without the table.
+  std::vector<double> times;
+  std::size_t rows = 0;
+  for (int i = 0; i < repeat; ++i) {
+    times.push_back(seconds([&] {
+      const std::vector<std::string> lines = text::readTextLines(results);
+      std::vector<races::ResultsRowTexts> table;
+      table.reserve(lines.size());
+      for (std::size_t line = 1; line < lines.size(); ++line) {
+        table.push_back(races::ResultsRow(text::SplitResultsLine(lines[line])));
+      }
+      rows = table.size();
+    }));
+  }
+  std::printf(
+      "standings=%d listtp_seconds=%.9f listtp_without_results_seconds=%.9f "
+      "core_rows=%zu core_seconds=%.9f\n",
+      standings, withResults, withoutResults, rows, median(times));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const QStringList args = QApplication::arguments();
+  if (args.size() == 3 && args[1] == "load") {
+    return timeLoad(args[2].toStdString());
+  }
+  if (args.size() == 3 && args[1] == "memory") {
+    return measureMemory(args[2].toStdString());
+  }
+  if (args.size() == 5 && args[1] == "results" && args[4].toInt() > 0) {
+    return timeResults(args[2].toStdString(), args[3].toStdString(), args[4].toInt());
+  }
+  std::fprintf(stderr,
+               "usage: load_timer load FOLDER | memory FOLDER | results FOLDER NAME REPEAT\n");
+  return 2;
+}
