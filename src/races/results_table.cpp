@@ -41,7 +41,13 @@ ResultsRowTexts ResultsRow(const std::vector<std::string>& fields) {
     return i < fields.size() ? fields[i] : kEmpty;
   };
   const auto joined = [&field](std::size_t value, std::size_t unit) {
-    return field(value) + " " + field(unit);
+    // Built in place: operator+ would make two temporaries per joined column.
+    const std::string& first = field(value);
+    const std::string& second = field(unit);
+    std::string text;
+    text.reserve(first.size() + 1 + second.size());
+    text.append(first).append(1, ' ').append(second);
+    return text;
   };
   return ResultsRowTexts{field(0),      field(1),       field(2),      field(3),
                          field(4),      field(5),       joined(6, 7),  field(8),

@@ -1,5 +1,7 @@
 #include "text/results_line.h"
 
+#include <cstring>
+
 namespace text {
 
 namespace {
@@ -12,6 +14,8 @@ bool isBlank(char c) {
 
 std::vector<std::string> SplitResultsLine(std::string_view line) {
   std::vector<std::string> fields;
+  // A standing has fifteen fields: one allocation instead of the vector's five regrowths.
+  fields.reserve(16);
   const std::size_t size = line.size();
   std::size_t pos = 0;
   bool firstToCome = true;
@@ -35,17 +39,23 @@ std::vector<std::string> SplitResultsLine(std::string_view line) {
     if (line[pos] == '"') {
       std::string field;
       ++pos;
+      // Whole runs up to the next quote at once rather than byte by byte.
       while (pos < size) {
-        if (line[pos] == '"') {
-          if (pos + 1 < size && line[pos + 1] == '"') {
-            field += '"';
-            pos += 2;
-            continue;
-          }
-          ++pos;
+        const void* quote = std::memchr(line.data() + pos, '"', size - pos);
+        const std::size_t at =
+            quote ? static_cast<std::size_t>(static_cast<const char*>(quote) - line.data()) : size;
+        field.append(line.data() + pos, at - pos);
+        pos = at;
+        if (pos == size) {
           break;
         }
-        field += line[pos++];
+        if (pos + 1 < size && line[pos + 1] == '"') {
+          field += '"';
+          pos += 2;
+          continue;
+        }
+        ++pos;
+        break;
       }
       fields.push_back(std::move(field));
     } else {
