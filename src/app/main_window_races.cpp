@@ -1,22 +1,32 @@
+#include <QButtonGroup>
 #include <QDesktopServices>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QUrl>
 #include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/form_label.h"
 #include "app/main_window.h"
 #include "app/race_rows.h"
 #include "platform/dir_scan.h"
+#include "platform/file_copy.h"
 #include "platform/paths.h"
+#include "races/flight_plan_copy.h"
 #include "races/race_list.h"
+#include "races/results_table.h"
 #include "races/task_details.h"
 #include "text/ini_lookup.h"
+#include "text/results_line.h"
+#include "text/text_file.h"
 
 namespace {
 
@@ -36,6 +46,64 @@ QTreeWidgetItem* selectedRow(const QTreeWidget* list) {
 fs::path raceFolder(const std::string& dirraces) {
   return platform::toHostPath(dirraces + "\\");
 }
+
+bool isPlainFile(const fs::path& path) {
+  std::error_code error;
+  const auto status = fs::status(path, error);
+  return !error && fs::exists(status) && !fs::is_directory(status);
+}
+
+// The results file beside a flight plan, looked up as Wine would when the exact name is absent.
+fs::path existingResultsFile(const fs::path& folder, const std::string& resultsName,
+                             const std::string& resultsText) {
+  if (isPlainFile(folder / resultsName))
+    return folder / resultsName;
+  if (platform::isFile(resultsText))
+    return platform::toHostPath(resultsText);
+  return {};
+}
+
+// The copy question. Both buttons take one role so that "yes" stays left of "No" on every
+// platform's button order; Escape and the close box answer neither, which reads as Cancel.
+class ConfirmationBox : public QMessageBox {
+ public:
+  enum class Answer { Yes, No, Cancel };
+
+  ConfirmationBox(const QString& text, QWidget* parent)
+      : QMessageBox(QMessageBox::Question, QStringLiteral("Confirmation Request"), text,
+                    QMessageBox::NoButton, parent) {
+    yes_ = addButton(QStringLiteral("yes"), QMessageBox::AcceptRole);
+    no_ = addButton(QStringLiteral("No"), QMessageBox::AcceptRole);
+    setDefaultButton(no_);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    setOption(QMessageBox::Option::DontUseNativeDialog);  // the key handling below is ours
+#endif
+  }
+
+  Answer ask() {
+    exec();
+    if (clickedButton() == yes_)
+      return Answer::Yes;
+    return clickedButton() == no_ ? Answer::No : Answer::Cancel;
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    // Without a button of a rejecting role the message box would ignore Escape.
+    if (event->matches(QKeySequence::Cancel)) {
+      reject();
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    QDialog::closeEvent(event);
+  }
+
+ private:
+  QPushButton* yes_ = nullptr;
+  QPushButton* no_ = nullptr;
+};
 
 }  // namespace
 
@@ -121,6 +189,35 @@ void TForm1::ListTP() {
   const std::string flightPlanText = state_.Dirraces + "\\" + fileName;
   const fs::path folder = raceFolder(state_.Dirraces);
 
+  const std::string resultsName = races::resultsPathFor(fileName);
+  const std::string resultsText = races::resultsPathFor(flightPlanText);
+  const fs::path resultsFile =
+      resultsName.empty() ? fs::path() : existingResultsFile(folder, resultsName, resultsText);
+  if (!resultsFile.empty()) {
+    Trace(QStringLiteral("Fichier csv ") + qs(resultsText) + QStringLiteral(" found"));
+    std::vector<std::string> lines;
+    try {
+      lines = text::readTextLines(resultsFile);
+    } catch (const std::exception&) {
+      // A results file that cannot be read shows as an empty table; the task still follows.
+      lines.clear();
+    }
+    Trace(QString::number(lines.size()) + QStringLiteral("records found "));
+    ListClass->show();
+    ListClass->clear();
+    QList<QTreeWidgetItem*> standings;
+    standings.reserve(static_cast<qsizetype>(lines.size()));
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      QStringList cells{QString()};
+      for (const std::string& cell : races::ResultsRow(text::SplitResultsLine(lines[i])))
+        cells << qs(cell);
+      standings.append(new QTreeWidgetItem(cells));
+    }
+    ListClass->addTopLevelItems(standings);
+  } else {
+    TracePlain(QStringLiteral("Results file for ") + qs(fileName) + QStringLiteral(" not found"));
+  }
+
   const text::IniLookup flightPlan(folder / fileName);
   QStringList task;
   for (const std::string& line : races::taskLines(flightPlan))
@@ -140,6 +237,44 @@ void TForm1::onCCClick() {
   QDesktopServices::openUrl(QUrl(qs(url), QUrl::StrictMode));
 }
 
-void TForm1::RadioGroup1Click() {}
+void TForm1::RadioGroup1Click() {
+  switch (RadioGroup1Items->checkedId()) {
+    case 0:
+      state_.CopyMode = 1;
+      break;
+    case 1:
+      state_.CopyMode = 2;
+      break;
+    default:
+      break;
+  }
+}
 
-void TForm1::ListFilesDblClick() {}
+void TForm1::ListFilesDblClick() {
+  if (state_.CopyMode == 1) {
+    Trace(QStringLiteral("Asked to copy FPL as default"));
+  } else if (state_.CopyMode == 2) {
+    Trace(QStringLiteral("Asked to copy FPL in Condor3 FlightPlans"));
+  }
+  const std::string destination = races::copyDestination(state_.CopyMode, state_.PersoCondorDir,
+                                                         platform::isFolder(state_.PersoCondorDir),
+                                                         state_.SecondName, state_.FirstName);
+  const QTreeWidgetItem* row = selectedRow(ListFiles);
+  if (row == nullptr)
+    return;
+  const std::string fileName = app::rowFileName(*row);
+
+  ConfirmationBox question(qs(races::copyQuestion(fileName, destination)), this);
+  std::string status;
+  if (question.ask() == ConfirmationBox::Answer::Yes) {
+    const std::string source = state_.Dirraces + "\\" + fileName;
+    const std::string target = races::copyTargetFile(state_.CopyMode, destination, fileName,
+                                                     state_.SecondName, state_.FirstName);
+    const bool copied = !target.empty() && platform::copyFile(source, target);
+    status =
+        races::copyStatus(fileName, destination, races::copyOutcomeWord(state_.CopyMode, copied));
+  } else {
+    status = races::copyCancelledStatus(fileName, destination);
+  }
+  StatusPanel0->setText(qs(status));
+}

@@ -120,6 +120,7 @@ TEST_F(RacesWindowTest, LoadingEmptiesTheDependentPanelsAndHidesTheCondorClubBut
   reload();
   clickRace("a.fpl");
   ASSERT_TRUE(form_->onCC->isVisible());
+  ASSERT_EQ(form_->ListClass->topLevelItemCount(), 1);
 
   reload();
   EXPECT_EQ(form_->nomscene->text(), "---");
@@ -266,7 +267,8 @@ TEST_F(RacesWindowTest, AFlightPlanThatVanishedShowsPlaceholders) {
   clearTrace();
   clickRace("gone.fpl");
   EXPECT_EQ(taskPanel(), (QStringList{"Takeoff from : ---", "Start: ---", "Arrival: ---"}));
-  EXPECT_EQ(traceMessages(), (QStringList{"information asked about gone.fpl"}));
+  EXPECT_EQ(traceMessages(), (QStringList{"information asked about gone.fpl",
+                                          "[plain] Results file for gone.fpl not found"}));
 }
 
 // Catches the addresses the desktop is asked to open.
@@ -384,6 +386,7 @@ TEST_F(RacesWindowTest, ANameThatIsNotUtf8ShowsReplacementAndStillOpensItsFile) 
   testing_support::clickRow(list(), 0);
   EXPECT_EQ(taskPanel(),
             (QStringList{"Takeoff from : Bovec", "Start: Kobarid", "Arrival: Kobarid"}));
+  EXPECT_EQ(form_->ListClass->topLevelItemCount(), 1);
 }
 
 }  // namespace
