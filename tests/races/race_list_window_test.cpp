@@ -393,3 +393,33 @@ TEST_F(RacesWindowTest, ANameThatIsNotUtf8ShowsReplacementAndStillOpensItsFile) 
 }  // namespace races_test
 
 #include "race_list_window_test.moc"
+
+namespace races_test {
+namespace {
+
+// Set THERMALOG_SCREENSHOT to a file name to look at the demo prefix's races as the pilot sees
+// them, one race selected.
+TEST(RacesScreenshot, DemoPrefix) {
+  const QString file = qEnvironmentVariable("THERMALOG_SCREENSHOT");
+  if (file.isEmpty())
+    GTEST_SKIP() << "THERMALOG_SCREENSHOT not set";
+  testing_support::ScopedEnvironment prefix("WINEPREFIX", THERMALOG_DEMO_PREFIX);
+  TForm1 form(QStringList{"thermalog", "/d", "/nl"});
+  form.Timer1->stop();
+  form.state().DirInstall = "C:\\Condor3";
+  form.state().PersoCondorDir = "C:\\users\\pilot\\Documents\\Condor3";
+  form.state().Dirraces = form.state().PersoCondorDir + "\\RaceResults";
+  form.CondorPath->blockSignals(true);
+  form.CondorPath->setText(QString::fromStdString(form.state().PersoCondorDir));
+  form.CondorPath->blockSignals(false);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QTest::mouseClick(form.Image4, Qt::LeftButton);
+  ASSERT_GT(form.ListFiles->topLevelItemCount(), 2);
+  testing_support::clickRow(form.ListFiles, 1);
+  QTest::qWait(50);
+  ASSERT_TRUE(form.grab().save(file));
+}
+
+}  // namespace
+}  // namespace races_test
