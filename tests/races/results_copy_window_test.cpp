@@ -185,6 +185,11 @@ Question answerQuestion(const QString& button, Qt::Key key = Qt::Key_unknown) {
         } else {
           QTest::keyClick(box, key);
         }
+        // A box the answer did not close would block the test for good.
+        QTimer::singleShot(1000, box, [box] {
+          ADD_FAILURE() << "the question stayed open after its answer";
+          box->done(0);
+        });
       },
       5000);
   return question;
