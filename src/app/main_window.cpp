@@ -17,6 +17,7 @@
 
 #include "app/form_label.h"
 #include "app/pictures.h"
+#include "app/race_rows.h"
 
 TForm1::TForm1(QWidget* parent) : TForm1(QCoreApplication::arguments(), parent) {}
 
@@ -43,6 +44,7 @@ void TForm1::wireEvents() {
   connect(Timer1, &QTimer::timeout, this, guarded(&TForm1::Timer1Timer));
   connect(CondorPath, &QLineEdit::textChanged, this, deferrable(&TForm1::CondorPathChange));
   ListFiles->viewport()->installEventFilter(this);
+  app::sortOnHeaderClick(ListFiles);
   connect(RadioGroup1Items, &QButtonGroup::idClicked, this, guarded(&TForm1::RadioGroup1Click));
   connect(Image1, &FormLabel::clicked, this, guarded(&TForm1::Image1Click));
   connect(Image4, &FormLabel::clicked, this, deferrable(&TForm1::RacesExistClick));

@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyleOptionProgressBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -61,6 +63,26 @@ FormLabel* makeIndicator(QWidget* parent, const QString& name, const QPoint& pla
   indicator->setProperty("indicatorState", -1);
   return indicator;
 }
+
+// A race folder without flight plans gives the bar the range 0 to 0, which Qt draws as a running
+// busy indicator; the bar is meant to stand empty then.
+class EmptyRangeBarStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option);
+    if (bar != nullptr && bar->minimum == 0 && bar->maximum == 0) {
+      QStyleOptionProgressBar empty = *bar;
+      empty.maximum = 1;
+      empty.progress = 0;
+      QProxyStyle::drawControl(element, &empty, painter, widget);
+      return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+};
 
 QPlainTextEdit* makeText(QWidget* parent, const QString& name, const QRect& rect) {
   auto* text = new QPlainTextEdit(parent);
@@ -201,6 +223,11 @@ void TForm1::buildLayout() {
   BarFiles->setRange(0, 100);
   BarFiles->setValue(0);
   BarFiles->setFocusPolicy(Qt::NoFocus);
+  {
+    auto* style = new EmptyRangeBarStyle();
+    style->setParent(BarFiles);
+    BarFiles->setStyle(style);
+  }
 
   Label4 = makeLabel(this, QStringLiteral("Label4"), {176, 112}, QStringLiteral("Races"));
   ResultRace1 =

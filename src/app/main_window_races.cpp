@@ -1,15 +1,280 @@
+#include <QButtonGroup>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/form_label.h"
 #include "app/main_window.h"
+#include "app/race_rows.h"
+#include "platform/dir_scan.h"
+#include "platform/file_copy.h"
+#include "platform/paths.h"
+#include "races/flight_plan_copy.h"
+#include "races/race_list.h"
+#include "races/results_table.h"
+#include "races/task_details.h"
+#include "text/ini_lookup.h"
+#include "text/results_line.h"
+#include "text/text_file.h"
 
-void TForm1::Loadraces() {}
+namespace {
 
-void TForm1::RacesExistClick() {}
+namespace fs = std::filesystem;
 
-void TForm1::ListFilesClick() {}
+QString qs(const std::string& text) {
+  return QString::fromStdString(text);
+}
 
-void TForm1::ListTP() {}
+QTreeWidgetItem* selectedRow(const QTreeWidget* list) {
+  const QList<QTreeWidgetItem*> rows = list->selectedItems();
+  return rows.isEmpty() ? nullptr : rows.first();
+}
 
-void TForm1::ListFilesDblClick() {}
+// The folder a race's files lie in, as the scan of `Dirraces` + "\*.fpl" sees it. Joining the
+// scan's own name bytes to it opens exactly the file that was listed.
+fs::path raceFolder(const std::string& dirraces) {
+  return platform::toHostPath(dirraces + "\\");
+}
 
-void TForm1::RadioGroup1Click() {}
+bool isPlainFile(const fs::path& path) {
+  std::error_code error;
+  const auto status = fs::status(path, error);
+  return !error && fs::exists(status) && !fs::is_directory(status);
+}
 
-void TForm1::onCCClick() {}
+// The results file beside a flight plan, looked up as Wine would when the exact name is absent.
+fs::path existingResultsFile(const fs::path& folder, const std::string& resultsName,
+                             const std::string& resultsText) {
+  if (isPlainFile(folder / resultsName))
+    return folder / resultsName;
+  if (platform::isFile(resultsText))
+    return platform::toHostPath(resultsText);
+  return {};
+}
+
+// The copy question. Both buttons take one role so that "yes" stays left of "No" on every
+// platform's button order; Escape and the close box answer neither, which reads as Cancel.
+class ConfirmationBox : public QMessageBox {
+ public:
+  enum class Answer { Yes, No, Cancel };
+
+  ConfirmationBox(const QString& text, QWidget* parent)
+      : QMessageBox(QMessageBox::Question, QStringLiteral("Confirmation Request"), text,
+                    QMessageBox::NoButton, parent) {
+    yes_ = addButton(QStringLiteral("yes"), QMessageBox::AcceptRole);
+    no_ = addButton(QStringLiteral("No"), QMessageBox::AcceptRole);
+    setDefaultButton(no_);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    setOption(QMessageBox::Option::DontUseNativeDialog);  // the key handling below is ours
+#endif
+  }
+
+  Answer ask() {
+    exec();
+    if (clickedButton() == yes_)
+      return Answer::Yes;
+    return clickedButton() == no_ ? Answer::No : Answer::Cancel;
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    // Without a button of a rejecting role the message box would ignore Escape.
+    if (event->matches(QKeySequence::Cancel)) {
+      reject();
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    QDialog::closeEvent(event);
+  }
+
+ private:
+  QPushButton* yes_ = nullptr;
+  QPushButton* no_ = nullptr;
+};
+
+}  // namespace
+
+void TForm1::Loadraces() {
+  Trace(QStringLiteral("Loading races from ") + qs(state_.Dirraces));
+  BarFiles->setValue(0);
+  const int planCount = races::CountRaceFiles(state_.Dirraces);
+  BarFiles->setRange(0, planCount);
+  ListFiles->clear();
+  setListFilesHintShown(false);
+  nomscene->setText(QStringLiteral("---"));
+  Memo2->clear();
+  ListClass->clear();
+  ListFiles->setSelectionMode(QAbstractItemView::SingleSelection);
+  // The button must not open the page of a race that is no longer listed.
+  onCC->hide();
+  state_.CcTaskId.clear();
+  yieldToEventLoop();
+
+  const std::vector<platform::DirEntry> entries =
+      platform::scanDirectory(state_.Dirraces + "\\*.fpl", platform::ScanFilter::Open);
+  const fs::path folder = raceFolder(state_.Dirraces);
+  int counter = 0;
+  ListFiles->setCursor(Qt::ArrowCursor);
+
+  // Nothing repaints until the load returns to the event loop, so the rows go in as one batch
+  // and the bar, the counter and the pointer take the state the last row left them in.
+  QList<QTreeWidgetItem*> rows;
+  rows.reserve(static_cast<qsizetype>(entries.size()));
+  const auto showRows = [this, &rows, &counter, planCount] {
+    ListFiles->addTopLevelItems(rows);
+    if (counter > 0) {
+      BarFiles->setValue(std::min(counter, planCount));  // the bar ignores values past its end
+      Nraces->setText(QString::number(counter));
+      ListFiles->setEnabled(true);
+    }
+  };
+  try {
+    for (const platform::DirEntry& entry : entries) {
+      if (entry.attributes == platform::kAttributeFolder || entry.name == "." ||
+          entry.name == "..") {
+        continue;
+      }
+      auto* row = new app::RaceRow(entry.name, races::raceDateText(entry.name));
+      rows.append(row);
+      row->setSummary(races::readRaceSummary(text::IniLookup(folder / entry.name)));
+      ++counter;
+    }
+  } catch (...) {
+    // The row being built stays with its name and date; the pointer stays busy.
+    showRows();
+    ListFiles->setCursor(Qt::WaitCursor);
+    throw;
+  }
+  showRows();
+  Nraces->setText(QString::number(counter));
+  setListFilesHintShown(true);
+  Trace(QString::number(counter) + QStringLiteral(" races  found "));
+}
+
+void TForm1::RacesExistClick() {
+  Loadraces();
+}
+
+void TForm1::ListFilesClick() {
+  const QTreeWidgetItem* row = selectedRow(ListFiles);
+  if (row == nullptr)
+    return;
+  ListTP();
+  const std::string landscape = app::rowLandscape(*row);
+  nomscene->setText(qs(landscape));
+  const bool installed = platform::isFolder(state_.DirInstall + "\\Landscapes\\" + landscape);
+  setIndicator(IsDirOK1, installed ? 0 : 1);
+}
+
+void TForm1::ListTP() {
+  Memo2->clear();
+  const QTreeWidgetItem* row = selectedRow(ListFiles);
+  if (row == nullptr)
+    return;
+  const std::string fileName = app::rowFileName(*row);
+  Trace(QStringLiteral("information asked about ") + qs(fileName));
+  const std::string flightPlanText = state_.Dirraces + "\\" + fileName;
+  const fs::path folder = raceFolder(state_.Dirraces);
+
+  const std::string resultsName = races::resultsPathFor(fileName);
+  const std::string resultsText = races::resultsPathFor(flightPlanText);
+  const fs::path resultsFile =
+      resultsName.empty() ? fs::path() : existingResultsFile(folder, resultsName, resultsText);
+  if (!resultsFile.empty()) {
+    Trace(QStringLiteral("Fichier csv ") + qs(resultsText) + QStringLiteral(" found"));
+    std::vector<std::string> lines;
+    try {
+      lines = text::readTextLines(resultsFile);
+    } catch (const std::exception&) {
+      // A results file that cannot be read shows as an empty table; the task still follows.
+      lines.clear();
+    }
+    Trace(QString::number(lines.size()) + QStringLiteral("records found "));
+    ListClass->show();
+    ListClass->clear();
+    QList<QTreeWidgetItem*> standings;
+    standings.reserve(static_cast<qsizetype>(lines.size()));
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      QStringList cells{QString()};
+      for (const std::string& cell : races::ResultsRow(text::SplitResultsLine(lines[i])))
+        cells << qs(cell);
+      standings.append(new QTreeWidgetItem(cells));
+    }
+    ListClass->addTopLevelItems(standings);
+  } else {
+    TracePlain(QStringLiteral("Results file for ") + qs(fileName) + QStringLiteral(" not found"));
+  }
+
+  const text::IniLookup flightPlan(folder / fileName);
+  QStringList task;
+  for (const std::string& line : races::taskLines(flightPlan))
+    task << qs(line);
+  Memo2->setPlainText(task.join(u'\n'));
+
+  const races::CondorClubTask link = races::findCondorClubTask(app::rowDescription(*row));
+  RefCC->setText(QString::number(link.taskMarker));
+  RefCC2->setText(QString::number(link.foundMarker));
+  state_.CcTaskId = link.taskId;
+  CCtask->setText(qs(link.taskId));
+  onCC->setVisible(link.hasLink());
+}
+
+void TForm1::onCCClick() {
+  const std::string url = races::condorClubUrl(races::condorClubHost(), state_.CcTaskId);
+  QDesktopServices::openUrl(QUrl(qs(url), QUrl::StrictMode));
+}
+
+void TForm1::RadioGroup1Click() {
+  switch (RadioGroup1Items->checkedId()) {
+    case 0:
+      state_.CopyMode = 1;
+      break;
+    case 1:
+      state_.CopyMode = 2;
+      break;
+    default:
+      break;
+  }
+}
+
+void TForm1::ListFilesDblClick() {
+  if (state_.CopyMode == 1) {
+    Trace(QStringLiteral("Asked to copy FPL as default"));
+  } else if (state_.CopyMode == 2) {
+    Trace(QStringLiteral("Asked to copy FPL in Condor3 FlightPlans"));
+  }
+  const std::string destination = races::copyDestination(state_.CopyMode, state_.PersoCondorDir,
+                                                         platform::isFolder(state_.PersoCondorDir),
+                                                         state_.SecondName, state_.FirstName);
+  const QTreeWidgetItem* row = selectedRow(ListFiles);
+  if (row == nullptr)
+    return;
+  const std::string fileName = app::rowFileName(*row);
+
+  ConfirmationBox question(qs(races::copyQuestion(fileName, destination)), this);
+  std::string status;
+  if (question.ask() == ConfirmationBox::Answer::Yes) {
+    const std::string source = state_.Dirraces + "\\" + fileName;
+    const std::string target = races::copyTargetFile(state_.CopyMode, destination, fileName,
+                                                     state_.SecondName, state_.FirstName);
+    const bool copied = !target.empty() && platform::copyFile(source, target);
+    status =
+        races::copyStatus(fileName, destination, races::copyOutcomeWord(state_.CopyMode, copied));
+  } else {
+    status = races::copyCancelledStatus(fileName, destination);
+  }
+  StatusPanel0->setText(qs(status));
+}

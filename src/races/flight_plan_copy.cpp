@@ -51,6 +51,10 @@ std::string copyTargetFile(int copyMode, std::string_view destination,
       }
       return std::string(destination);
     case CopyTarget::UserFlightPlans:
+      // Names are bytes from the file system; on Linux one may hold a backslash.
+      if (holdsSeparator(raceFileName)) {
+        return {};
+      }
       return std::string(destination) + std::string(raceFileName);
   }
   return {};

@@ -19,7 +19,8 @@ std::string copyDestination(int copyMode, std::string_view persoCondorDir, bool 
 
 // The file the copy writes: the destination itself for the default flight, the race's file in the
 // destination folder otherwise. Empty when nothing may be written: no destination, or pilot names
-// holding a path separator, which would lead the copy out of the pilot's folder.
+// (race file name) holding a path separator, which would lead the copy out of the pilot's
+// (FlightPlans) folder.
 std::string copyTargetFile(int copyMode, std::string_view destination,
                            std::string_view raceFileName, std::string_view secondName,
                            std::string_view firstName);

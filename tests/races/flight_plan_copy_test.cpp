@@ -44,6 +44,15 @@ TEST(CopyTargetFile, DependsOnTheModeAndRefusesPathsOutOfThePilotsFolder) {
   }
 }
 
+TEST(CopyTargetFile, RefusesARaceFileNameThatWouldLeaveTheFlightPlansFolder) {
+  // Linux file names may hold a backslash, which the path mapping turns into a separator.
+  EXPECT_EQ(races::copyTargetFile(2, "C:\\u\\FlightPlans\\", "..\\..\\x.fpl", "K", "A"), "");
+  EXPECT_EQ(races::copyTargetFile(2, "C:\\u\\FlightPlans\\", "a/b.fpl", "K", "A"), "");
+  // The default flight takes its own name, whatever the race's file is called.
+  EXPECT_EQ(races::copyTargetFile(1, "C:\\u\\Flightplan.fpl", "a\\b.fpl", "K", "A"),
+            "C:\\u\\Flightplan.fpl");
+}
+
 TEST(CopyTexts, ReadAsThePilotSeesThem) {
   EXPECT_EQ(races::copyOutcomeWord(1, true), "succeeded");
   EXPECT_EQ(races::copyOutcomeWord(2, true), "done");

@@ -1,0 +1,100 @@
+#include "app/race_rows.h"
+
+#include <QCollator>
+#include <QHeaderView>
+#include <QLocale>
+#include <QTreeWidget>
+
+#include "races/race_list.h"
+
+namespace app {
+namespace {
+
+constexpr int kFileNameColumn = 1;
+constexpr int kLandscapeColumn = 3;
+constexpr int kDescriptionColumn = 5;
+
+// Texts are case-folded before they reach the collator as well: the keys of the C locale's
+// collator (no regional settings at all) would otherwise still tell "a" from "A".
+QCollator listCollator() {
+  QCollator collator(QLocale::system());
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  collator.setNumericMode(false);  // "10" sorts before "9"
+  return collator;
+}
+
+}  // namespace
+
+RaceRow::RaceRow(std::string fileName, const std::string& dateText)
+    : QTreeWidgetItem(QStringList{QString(), QString::fromStdString(fileName),
+                                  QString::fromStdString(dateText)},
+                      QTreeWidgetItem::UserType),
+      fileName_(std::move(fileName)) {}
+
+void RaceRow::setSummary(const races::RaceSummary& summary) {
+  landscape_ = summary.landscape;
+  setText(kLandscapeColumn, QString::fromStdString(summary.landscape));
+  setText(4, QString::fromStdString(summary.planeClass));
+  setText(kDescriptionColumn, QString::fromStdString(summary.description));
+}
+
+bool RaceRow::operator<(const QTreeWidgetItem& other) const {
+  const auto* row = dynamic_cast<const RaceRow*>(&other);
+  if (row != nullptr && sortKey_ && row->sortKey_)
+    return sortKey_->compare(*row->sortKey_) < 0;
+  const QTreeWidget* list = treeWidget();
+  const int column = list != nullptr ? list->sortColumn() : 0;
+  static const QCollator collator = listCollator();
+  return collator.compare(text(column).toCaseFolded(), other.text(column).toCaseFolded()) < 0;
+}
+
+std::string rowFileName(const QTreeWidgetItem& row) {
+  if (const auto* race = dynamic_cast<const RaceRow*>(&row))
+    return race->fileName();
+  return row.text(kFileNameColumn).toStdString();
+}
+
+std::string rowLandscape(const QTreeWidgetItem& row) {
+  if (const auto* race = dynamic_cast<const RaceRow*>(&row))
+    return race->landscape();
+  return row.text(kLandscapeColumn).toStdString();
+}
+
+std::string rowDescription(const QTreeWidgetItem& row) {
+  // Stored converted to UTF-8 already, so the cell holds it faithfully.
+  return row.text(kDescriptionColumn).toStdString();
+}
+
+void sortOnHeaderClick(QTreeWidget* list) {
+  struct SortState : QObject {
+    using QObject::QObject;
+    int column = 2;
+    Qt::SortOrder order = Qt::AscendingOrder;
+  };
+  auto* state = new SortState(list);
+  state->setObjectName(QStringLiteral("RaceListSortState"));
+  QObject::connect(list->header(), &QHeaderView::sectionClicked, state, [list, state](int column) {
+    if (column == state->column) {
+      state->order = state->order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    } else {
+      state->column = column;
+      state->order = Qt::AscendingOrder;
+    }
+    const int count = list->topLevelItemCount();
+    if (count < 2)
+      return;
+    // One key per row instead of a collation per comparison keeps large lists quick.
+    const QCollator collator = listCollator();
+    for (int i = 0; i < count; ++i) {
+      if (auto* row = dynamic_cast<RaceRow*>(list->topLevelItem(i)))
+        row->setSortKey(collator.sortKey(row->text(column).toCaseFolded()));
+    }
+    list->sortItems(column, state->order);
+    for (int i = 0; i < count; ++i) {
+      if (auto* row = dynamic_cast<RaceRow*>(list->topLevelItem(i)))
+        row->setSortKey(std::nullopt);
+    }
+  });
+}
+
+}  // namespace app

@@ -1,0 +1,146 @@
+#pragma once
+
+// The real window, shown offscreen, over a race folder of the test's own.
+
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/form_label.h"
+#include "app/main_window.h"
+#include "platform/dir_scan.h"
+#include "support/gui_helpers.h"
+#include "support/temp_dir.h"
+
+namespace races_test {
+
+namespace fs = std::filesystem;
+
+// A flight plan as the simulator writes it: CR LF lines, Windows-1252 description.
+inline std::string flightPlan(const std::string& landscape, const std::string& planeClass,
+                              const std::string& description, const std::string& taskKeys = {}) {
+  return "[Version]\r\nAppVersion=3.0.6\r\n[Task]\r\nLandscape=" + landscape + "\r\n" + taskKeys +
+         "[Plane]\r\nClass=" + planeClass + "\r\n[Description]\r\nText=" + description + "\r\n";
+}
+
+class RacesWindowTest : public ::testing::Test {
+ protected:
+  RacesWindowTest()
+      : home_("HOME", QByteArray::fromStdString(temp_.makeDir("home").string())),
+        prefix_("WINEPREFIX", QByteArray::fromStdString(temp_.makeDir("prefix").string())),
+        host_("THERMALOG_CONDORCLUB_HOST", std::nullopt) {
+    user_ = temp_.makeDir("Condor3");
+    races_ = temp_.makeDir("Condor3/RaceResults");
+    install_ = temp_.makeDir("Condor");
+  }
+
+  void SetUp() override {
+    form_ = std::make_unique<TForm1>(QStringList{"thermalog", "/d", "/nl"});
+    // The deferred start would read this machine's registry: these tests set the folders.
+    form_->Timer1->stop();
+    form_->setClock([] { return QDateTime(QDate(2026, 6, 10), QTime(14, 5, 9)); });
+    AppState& state = form_->state();
+    state.Dirraces = races_.string();
+    state.PersoCondorDir = user_.string();
+    state.DirInstall = install_.string();
+    state.SecondName = "Kestrel";
+    state.FirstName = "Anna";
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+  }
+
+  void TearDown() override { form_.reset(); }
+
+  fs::path writePlan(const std::string& name, const std::string& bytes) const {
+    return temp_.write(races_ / name, bytes);
+  }
+
+  // A click on the reload picture, as the pilot reloads.
+  void reload() { QTest::mouseClick(form_->Image4, Qt::LeftButton); }
+
+  QTreeWidget* list() const { return form_->ListFiles; }
+
+  // Row texts of the race list, sub-items 1 to 5.
+  std::vector<std::vector<QString>> rows() const {
+    std::vector<std::vector<QString>> texts;
+    for (int r = 0; r < list()->topLevelItemCount(); ++r) {
+      std::vector<QString> row;
+      for (int c = 0; c < 6; ++c)
+        row.push_back(testing_support::cellText(list(), r, c));
+      texts.push_back(row);
+    }
+    return texts;
+  }
+
+  QStringList column(int c) const {
+    QStringList texts;
+    for (int r = 0; r < list()->topLevelItemCount(); ++r)
+      texts << testing_support::cellText(list(), r, c);
+    return texts;
+  }
+
+  int rowOf(const QString& name) const {
+    for (int r = 0; r < list()->topLevelItemCount(); ++r) {
+      if (testing_support::cellText(list(), r, 1) == name)
+        return r;
+    }
+    ADD_FAILURE() << "no row " << name.toStdString();
+    return 0;
+  }
+
+  void clickRace(const QString& name) { testing_support::clickRow(list(), rowOf(name)); }
+
+  void clickHeader(int section) {
+    QHeaderView* header = list()->header();
+    const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                    header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+  }
+
+  // The scan's own order of the flight plans, the order rows are listed in.
+  std::vector<std::string> scanOrder() const {
+    std::vector<std::string> names;
+    for (const auto& entry :
+         platform::scanDirectory(races_.string() + "\\*.fpl", platform::ScanFilter::Open))
+      names.push_back(entry.name);
+    return names;
+  }
+
+  // Trace messages without their time stamps; unstamped lines marked "[plain] ".
+  QStringList traceMessages() const {
+    QStringList messages;
+    const QString stamp = form_->timeStamp() + QStringLiteral(" : ");
+    for (const QString& line : form_->Memo1->toPlainText().split(u'\n')) {
+      messages << (line.startsWith(stamp) ? line.mid(stamp.size())
+                                          : QStringLiteral("[plain] ") + line);
+    }
+    return messages;
+  }
+  void clearTrace() { form_->Memo1->clear(); }
+
+  QStringList taskPanel() const { return form_->Memo2->toPlainText().split(u'\n'); }
+
+  testing_support::TempDir temp_;
+  fs::path user_;
+  fs::path races_;
+  fs::path install_;
+  std::unique_ptr<TForm1> form_;
+
+ private:
+  testing_support::ScopedEnvironment home_;
+  testing_support::ScopedEnvironment prefix_;
+  testing_support::ScopedEnvironment host_;
+};
+
+}  // namespace races_test
