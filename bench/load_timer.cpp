@@ -13,6 +13,7 @@
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cctype>
@@ -65,6 +66,8 @@ double median(std::vector<double> times) {
 struct Window {
   TForm1 form{QStringList{"thermalog", "/nl"}};
   Window() {
+    // Discovery would run two seconds in and point the window at the pilot's real folders.
+    form.Timer1->stop();
     form.show();
     QApplication::processEvents();
   }
