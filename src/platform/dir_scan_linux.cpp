@@ -1,4 +1,5 @@
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <memory>
@@ -40,11 +41,13 @@ bool matchesWildcard(std::string_view name, std::string_view wildcard) {
   return w == wildcard.size();
 }
 
-std::uint32_t attributesOf(const std::string& folder, const std::string& name) {
-  const std::string full = folder + "/" + name;
+// Looked up relative to the open folder: a path joined per entry would make the kernel walk
+// every component of the folder again for each one.
+std::uint32_t attributesOf(int folder, const std::string& name) {
   struct stat info {};
   // A dangling link counts as a plain file, described by the link itself.
-  if (stat(full.c_str(), &info) != 0 && lstat(full.c_str(), &info) != 0) {
+  if (fstatat(folder, name.c_str(), &info, 0) != 0 &&
+      fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
     return kAttributeArchive;
   }
   std::uint32_t attributes = S_ISDIR(info.st_mode) ? kAttributeFolder : kAttributeArchive;
@@ -58,24 +61,45 @@ std::uint32_t attributesOf(const std::string& folder, const std::string& name) {
   return attributes;
 }
 
+// Whether an entry is a folder, from the type readdir gives where it can (no stat at all);
+// links are followed, as attributesOf does.
+bool isFolderEntry(int folder, const dirent& entry) {
+  if (entry.d_type == DT_DIR) {
+    return true;
+  }
+  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) {
+    return false;
+  }
+  struct stat info {};
+  return fstatat(folder, entry.d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
+}
+
+using DirHandle = std::unique_ptr<DIR, int (*)(DIR*)>;
+
+// The folder of a pattern opened for reading, and its wildcard.
+DirHandle openPattern(std::string_view pattern, std::string_view& wildcard) {
+  const auto separator = pattern.find_last_of("\\/");
+  const std::string_view folderText =
+      separator == std::string_view::npos ? std::string_view() : pattern.substr(0, separator + 1);
+  wildcard = separator == std::string_view::npos ? pattern : pattern.substr(separator + 1);
+  const std::string folder =
+      folderText.empty() ? std::string(".") : toHostPath(folderText).string();
+  return DirHandle(opendir(folder.c_str()), closedir);
+}
+
 }  // namespace
 
 std::vector<DirEntry> scanDirectory(std::string_view pattern, ScanFilter filter) {
   std::vector<DirEntry> entries;
   try {
-    const auto separator = pattern.find_last_of("\\/");
-    const std::string_view folderText =
-        separator == std::string_view::npos ? std::string_view() : pattern.substr(0, separator + 1);
-    const std::string_view wildcard =
-        separator == std::string_view::npos ? pattern : pattern.substr(separator + 1);
-    const std::string folder =
-        folderText.empty() ? std::string(".") : toHostPath(folderText).string();
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
+    std::string_view wildcard;
+    const DirHandle dir = openPattern(pattern, wildcard);
     if (!dir) {
       return entries;
     }
+    const int folder = dirfd(dir.get());
     while (const dirent* entry = readdir(dir.get())) {
-      const std::string name(entry->d_name);
+      std::string name(entry->d_name);
       if (!matchesWildcard(name, wildcard)) {
         continue;
       }
@@ -83,12 +107,36 @@ std::vector<DirEntry> scanDirectory(std::string_view pattern, ScanFilter filter)
       if (filter == ScanFilter::SkipFolders && (attributes & kAttributeFolder) != 0) {
         continue;
       }
-      entries.push_back(DirEntry{name, attributes});
+      entries.push_back(DirEntry{std::move(name), attributes});
     }
   } catch (...) {
     entries.clear();
   }
   return entries;
+}
+
+std::size_t countEntries(std::string_view pattern, ScanFilter filter) {
+  try {
+    std::string_view wildcard;
+    const DirHandle dir = openPattern(pattern, wildcard);
+    if (!dir) {
+      return 0;
+    }
+    const int folder = dirfd(dir.get());
+    std::size_t count = 0;
+    while (const dirent* entry = readdir(dir.get())) {
+      if (!matchesWildcard(entry->d_name, wildcard)) {
+        continue;
+      }
+      if (filter == ScanFilter::SkipFolders && isFolderEntry(folder, *entry)) {
+        continue;
+      }
+      ++count;
+    }
+    return count;
+  } catch (...) {
+    return 0;
+  }
 }
 
 }  // namespace platform

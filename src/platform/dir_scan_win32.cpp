@@ -34,5 +34,9 @@ std::vector<DirEntry> scanDirectory(std::string_view pattern, ScanFilter filter)
   return entries;
 }
 
+std::size_t countEntries(std::string_view pattern, ScanFilter filter) {
+  return scanDirectory(pattern, filter).size();  // the scan gives attributes for free here
+}
+
 }  // namespace platform
 #endif

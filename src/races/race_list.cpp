@@ -30,8 +30,7 @@ int CountRaceFiles(std::string_view folder) {
     pattern += '\\';
   }
   pattern += "*.fpl";
-  return static_cast<int>(
-      platform::scanDirectory(pattern, platform::ScanFilter::SkipFolders).size());
+  return static_cast<int>(platform::countEntries(pattern, platform::ScanFilter::SkipFolders));
 }
 
 }  // namespace races
