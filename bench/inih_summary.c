@@ -6,7 +6,8 @@
  *
  *   inih_summary FOLDER
  *
- * Prints "files=<n> found=<keys found> errors=<files with parse errors> seconds=<time>". */
+ * Prints "files=<n> found=<keys found> errors=<files with parse errors> seconds=<time> cpu=<time>",
+ * wall-clock and process CPU time. */
 
 #include <dirent.h>
 #include <ini.h>
@@ -41,9 +42,9 @@ static int onValue(void* user, const char* section, const char* name, const char
   return 1;
 }
 
-static double now(void) {
+static double now(clockid_t clock) {
   struct timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
+  clock_gettime(clock, &t);
   return (double)t.tv_sec + (double)t.tv_nsec / 1e9;
 }
 
@@ -52,7 +53,8 @@ int main(int argc, char** argv) {
     fprintf(stderr, "usage: inih_summary FOLDER\n");
     return 2;
   }
-  const double start = now();
+  const double start = now(CLOCK_MONOTONIC);
+  const double cpuStart = now(CLOCK_PROCESS_CPUTIME_ID);
   DIR* dir = opendir(argv[1]);
   if (!dir) {
     perror(argv[1]);
@@ -77,6 +79,7 @@ int main(int argc, char** argv) {
     found += summary.found;
   }
   closedir(dir);
-  printf("files=%ld found=%ld errors=%ld seconds=%.6f\n", files, found, errors, now() - start);
+  printf("files=%ld found=%ld errors=%ld seconds=%.6f cpu=%.6f\n", files, found, errors,
+         now(CLOCK_MONOTONIC) - start, now(CLOCK_PROCESS_CPUTIME_ID) - cpuStart);
   return 0;
 }

@@ -8,9 +8,11 @@
 //                                          file); and the results step's core pieces without the
 //                                          window (lines, fields, rows)
 //
-// Prints "key=value" pairs, times in seconds.
+// Prints "key=value" pairs, times in seconds; "cpu" is the process CPU time of the load, user
+// and system, which a busy machine disturbs far less than the wall-clock "seconds".
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <QApplication>
 #include <QTimer>
@@ -49,6 +51,12 @@ int countPlans(const std::string& folder) {
     plans += extension == ".fpl" ? 1 : 0;
   }
   return plans;
+}
+
+double cpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 double seconds(const std::function<void()>& work) {
@@ -90,11 +98,13 @@ bool checkRows(const Window& window, int expected) {
 int timeLoad(const std::string& folder) {
   const int plans = countPlans(folder);
   Window window;
+  const double cpuStart = cpuSeconds();
   const double took = window.load(folder);
+  const double cpu = cpuSeconds() - cpuStart;
   if (!checkRows(window, plans)) {
     return 1;
   }
-  std::printf("rows=%d seconds=%.6f\n", window.rows(), took);
+  std::printf("rows=%d seconds=%.6f cpu=%.6f\n", window.rows(), took, cpu);
   return 0;
 }
 

@@ -6,7 +6,8 @@
   py_readers.py results FILE --repeat R a results file read with csv into the table's eleven
                                         texts, R times; the median of one read
 
-Prints "files=<n> found=<keys found> errors=<files configparser refused> seconds=<time>".
+Prints "files=<n> found=<keys found> errors=<files configparser refused> seconds=<time>
+cpu=<time>" (wall-clock and process CPU time).
 The time is taken inside the script, so the interpreter's start is not counted.
 """
 
@@ -23,6 +24,7 @@ KEYS = (("Task", "Landscape"), ("Plane", "Class"), ("Description", "Text"))
 
 def summary(folder):
     start = time.perf_counter()
+    cpu_start = time.process_time()
     files = found = errors = 0
     for name in os.listdir(folder):
         if not name.lower().endswith(".fpl"):
@@ -40,7 +42,8 @@ def summary(folder):
             if parser.get(section, key, fallback=None) is not None:
                 found += 1
     seconds = time.perf_counter() - start
-    print(f"files={files} found={found} errors={errors} seconds={seconds:.6f}")
+    cpu = time.process_time() - cpu_start
+    print(f"files={files} found={found} errors={errors} seconds={seconds:.6f} cpu={cpu:.6f}")
 
 
 def results_rows(path):

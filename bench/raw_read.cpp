@@ -4,11 +4,14 @@
 //   raw_read FOLDER                      one pass over FOLDER/*.fpl
 //   raw_read --file PATH --repeat R      PATH read R times; the median of one read
 //
-// Prints "files=<n> bytes=<total> seconds=<time>" (seconds of the pass, or of one read).
+// Prints "files=<n> bytes=<total> seconds=<time> cpu=<time>": wall-clock seconds of the pass (or
+// of one read) and the process CPU time of the pass, user and system, which a busy machine
+// disturbs far less.
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +28,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 std::vector<char> buffer(1 << 20);
+
+double cpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 // Bytes read, or -1.
 long readWhole(const char* path) {
@@ -65,6 +74,7 @@ bool endsWithFpl(std::string_view name) {
 }
 
 int readFolder(const std::string& folder) {
+  const double cpuStart = cpuSeconds();
   const auto start = Clock::now();
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) {
@@ -89,7 +99,8 @@ int readFolder(const std::string& folder) {
   }
   ::closedir(dir);
   const std::chrono::duration<double> took = Clock::now() - start;
-  std::printf("files=%ld bytes=%ld seconds=%.6f\n", files, bytes, took.count());
+  std::printf("files=%ld bytes=%ld seconds=%.6f cpu=%.6f\n", files, bytes, took.count(),
+              cpuSeconds() - cpuStart);
   return 0;
 }
 
