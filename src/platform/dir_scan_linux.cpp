@@ -16,6 +16,22 @@ char foldAscii(char c) {
 
 // "*" any run, "?" one byte, anything else itself without regard to ASCII case.
 bool matchesWildcard(std::string_view name, std::string_view wildcard) {
+  // "*.fpl", the one pattern the program scans with: a suffix test, not a backtracking match
+  // that restarts at every full stop of "Race 157438007 on 2026.06.10.csv".
+  if (!wildcard.empty() && wildcard.front() == '*' &&
+      wildcard.find_first_of("*?", 1) == std::string_view::npos) {
+    const std::string_view suffix = wildcard.substr(1);
+    if (name.size() < suffix.size()) {
+      return false;
+    }
+    const std::string_view tail = name.substr(name.size() - suffix.size());
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+      if (foldAscii(tail[i]) != foldAscii(suffix[i])) {
+        return false;
+      }
+    }
+    return true;
+  }
   std::size_t n = 0;
   std::size_t w = 0;
   std::size_t starW = std::string_view::npos;
