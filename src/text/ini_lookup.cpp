@@ -55,12 +55,21 @@ bool findable(std::string_view name) {
   return !name.empty() && name.front() != ';';
 }
 
+// The buffer of the reader released last on this thread. The race list opens one reader per
+// flight plan, thousands in a row: reading each file into the previous one's buffer spares an
+// allocation, its zero fill and its release per file, which cost more than parsing the file.
+// Buffers beyond this size are released as usual.
+constexpr std::size_t kSpareLimit = 1 << 20;
+thread_local std::string spareBuffer;
+
 }  // namespace
 
 IniLookup::IniLookup(const std::filesystem::path& file) {
   std::string bytes;
+  bytes.swap(spareBuffer);
   int error = 0;
   if (!detail::tryReadFile(file, bytes, error)) {
+    spareBuffer.swap(bytes);
     std::error_code ignored;
     const auto type = std::filesystem::status(file, ignored).type();
     if (type == std::filesystem::file_type::not_found ||
@@ -70,6 +79,12 @@ IniLookup::IniLookup(const std::filesystem::path& file) {
     throw std::runtime_error(detail::fileErrorText("Cannot open", file, error));
   }
   hold(std::move(bytes));
+}
+
+IniLookup::~IniLookup() {
+  if (text_.capacity() > spareBuffer.capacity() && text_.capacity() <= kSpareLimit) {
+    spareBuffer.swap(text_);
+  }
 }
 
 IniLookup IniLookup::fromBytes(std::string_view bytes) {

@@ -27,6 +27,13 @@ class IniLookup {
   explicit IniLookup(const std::filesystem::path& file);
   static IniLookup fromBytes(std::string_view bytes);
 
+  IniLookup(const IniLookup&) = default;
+  IniLookup(IniLookup&&) noexcept = default;
+  IniLookup& operator=(const IniLookup&) = default;
+  IniLookup& operator=(IniLookup&&) noexcept = default;
+  // Leaves the file's buffer to the next reader opened on this thread (see the constructor).
+  ~IniLookup();
+
   // The value of a found key, even an empty one; the default when the section or key is absent.
   // One pair of matching quotes (" or ') around a value of two or more bytes is removed.
   std::string readText(std::string_view section, std::string_view key,
