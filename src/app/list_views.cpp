@@ -1,5 +1,6 @@
 #include "app/list_views.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -36,6 +37,45 @@ class GridDelegate : public QStyledItemDelegate {
 
  private:
   QList<int> centred_;
+};
+
+// A column fitted to its widest entry measures every row's cell through the delegate, which
+// lays out and shapes the cell's text each time: nine tenths of a click on a race with 500
+// standings went there. The results table repeats its texts ("Finished", "0 pts", a distance
+// every finisher shares), and a text gives the same width in every row of a column (rows carry
+// no fonts, icons or check boxes of their own), so each distinct text is measured once.
+class ReportList : public QTreeWidget {
+ public:
+  using QTreeWidget::QTreeWidget;
+
+  int sizeHintForColumn(int column) const override {
+    const int rows = topLevelItemCount();
+    // Qt's own answer where it differs: the tree column's indentation, and lists too long to
+    // measure whole (it then measures the rows around the visible ones).
+    const int precision = header()->resizeContentsPrecision();
+    if (column == 0 || rows == 0 || (precision >= 0 && rows > precision))
+      return QTreeWidget::sizeHintForColumn(column);
+    ensurePolished();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    QAbstractItemDelegate* delegate = itemDelegateForColumn(column);
+    if (delegate == nullptr)
+      delegate = itemDelegate();
+    QHash<QString, int> widths;
+    int widest = 0;
+    for (int row = 0; row < rows; ++row) {
+      QTreeWidgetItem* item = topLevelItem(row);
+      if (item->isHidden())
+        continue;
+      const QString text = item->text(column);
+      auto width = widths.constFind(text);
+      if (width == widths.cend())
+        width =
+            widths.insert(text, delegate->sizeHint(option, indexFromItem(item, column)).width());
+      widest = std::max(widest, *width);
+    }
+    return widest;
+  }
 };
 
 // QHeaderView knows one minimum for all sections; these limits are per column.
@@ -75,7 +115,7 @@ void keepAutoColumns(QTreeWidget* list, QList<ListColumn> columns) {
 QTreeWidget* makeReportList(QWidget* parent, const QString& name, const QRect& rect,
                             const QList<ListColumn>& columns, bool stretchLast,
                             QList<int> centred) {
-  auto* list = new QTreeWidget(parent);
+  auto* list = new ReportList(parent);
   list->setObjectName(name);
   list->setGeometry(rect);
   list->setRootIsDecorated(false);
