@@ -1,7 +1,8 @@
 // Times the real window: Loadraces on a race folder, and the click on one race (ListTP, whose
 // results step fills the results table). Run with QT_QPA_PLATFORM=offscreen.
 //
-//   load_timer load FOLDER                 one load; the time until the list holds every row
+//   load_timer load FOLDER                 one load; the time until the list holds every row,
+//                                          and until Loadraces has returned
 //   load_timer memory FOLDER               peak resident memory before and after one load
 //   load_timer results FOLDER NAME R       ListTP on the race NAME, R times (median); the same on
 //                                          a folder holding that flight plan alone (no results
@@ -95,16 +96,30 @@ bool checkRows(const Window& window, int expected) {
   return true;
 }
 
+// Two ends: the moment the list holds every row (rows go in as one batch), and the return of
+// Loadraces, which also includes the window's first paint of those rows (the progress bar's
+// setValue repaints at once) and the closing trace.
 int timeLoad(const std::string& folder) {
   const int plans = countPlans(folder);
   Window window;
+  const auto start = Clock::now();
   const double cpuStart = cpuSeconds();
+  double rowsIn = -1;
+  double rowsInCpu = -1;
+  QObject::connect(window.form.ListFiles->model(), &QAbstractItemModel::rowsInserted,
+                   window.form.ListFiles, [&] {
+                     if (window.rows() == plans) {
+                       rowsIn = std::chrono::duration<double>(Clock::now() - start).count();
+                       rowsInCpu = cpuSeconds() - cpuStart;
+                     }
+                   });
   const double took = window.load(folder);
   const double cpu = cpuSeconds() - cpuStart;
   if (!checkRows(window, plans)) {
     return 1;
   }
-  std::printf("rows=%d seconds=%.6f cpu=%.6f\n", window.rows(), took, cpu);
+  std::printf("rows=%d returned_seconds=%.6f returned_cpu=%.6f seconds=%.6f cpu=%.6f\n",
+              window.rows(), took, cpu, rowsIn, rowsInCpu);
   return 0;
 }
 
