@@ -8,7 +8,7 @@
 
 #include "support/temp_dir.h"
 #include "text/ini_lookup.h"
-#include "unopenable_file.h"
+#include "support/unopenable_file.h"
 
 namespace {
 
