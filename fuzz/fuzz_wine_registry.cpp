@@ -48,6 +48,54 @@ void checkValue(const wine::NamedValue& named) {
   }
 }
 
+// Paths of the lines that look like block headers, decoded. Some of them parse() may read as
+// data (a hex value's continuation line): findKey must not see a key there either.
+std::vector<std::string> headerLikePaths(std::string_view bytes) {
+  std::vector<std::string> paths;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    std::size_t end = bytes.find('\n', pos);
+    if (end == std::string_view::npos) {
+      end = bytes.size();
+    }
+    std::string_view line = bytes.substr(pos, end - pos);
+    pos = end + 1;
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
+      line.remove_prefix(1);
+    }
+    if (!line.empty() && line.front() == '[') {
+      if (auto path = wine::unescape(line.substr(1), ']')) {
+        paths.push_back(std::move(path->first));
+      }
+    }
+  }
+  return paths;
+}
+
+// findKey as its contract reads, worked out from parse(): the key exists when it or a key below
+// it has a block, and its values are those of every block with its path.
+void checkFindKey(std::string_view bytes, const std::vector<wine::Key>& keys,
+                  std::string_view path) {
+  const std::string wanted = folded(path);
+  bool exists = false;
+  std::size_t values = 0;
+  for (const wine::Key& key : keys) {
+    const std::string have = folded(key.path);
+    if (have == wanted) {
+      exists = true;
+      values += key.values.size();
+    } else if (have.size() > wanted.size() && have.starts_with(wanted) &&
+               (wanted.empty() || have[wanted.size()] == '\\')) {
+      exists = true;
+    }
+  }
+  const auto found = wine::findKey(bytes, fuzz::foldAsciiUpper(path));
+  FUZZ_CHECK(found.has_value() == exists);
+  if (found) {
+    FUZZ_CHECK(found->size() == values);
+  }
+}
+
 void checkFile(std::string_view bytes) {
   const std::vector<wine::Key> keys = wine::parse(bytes);
   for (const wine::Key& key : keys) {
@@ -55,22 +103,12 @@ void checkFile(std::string_view bytes) {
       checkValue(named);
     }
   }
-
-  // findKey walks the whole file per call: a few keys are enough.
-  const std::size_t step = keys.size() / 4 + 1;
-  for (std::size_t k = 0; k < keys.size(); k += step) {
-    const std::string wanted = folded(keys[k].path);
-    std::size_t expectedValues = 0;
-    for (const wine::Key& other : keys) {
-      if (folded(other.path) == wanted) {
-        expectedValues += other.values.size();
-      }
-    }
-    const auto found = wine::findKey(bytes, fuzz::foldAsciiUpper(keys[k].path));
-    FUZZ_CHECK(found.has_value());
-    FUZZ_CHECK(found->size() == expectedValues);
+  // findKey walks the whole file per call: two paths a run, spread over the file, are enough.
+  const std::vector<std::string> paths = headerLikePaths(bytes);
+  if (!paths.empty()) {
+    checkFindKey(bytes, keys, paths[bytes.size() % paths.size()]);
+    checkFindKey(bytes, keys, paths.back());
   }
-  wine::findKey(bytes, "Software\\Condor3");
 }
 
 }  // namespace
