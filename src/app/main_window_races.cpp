@@ -267,10 +267,10 @@ void TForm1::ListFilesDblClick() {
   ConfirmationBox question(qs(races::copyQuestion(fileName, destination)), this);
   std::string status;
   if (question.ask() == ConfirmationBox::Answer::Yes) {
-    const std::string source = state_.Dirraces + "\\" + fileName;
+    const std::string source = races::copySourceFile(state_.Dirraces, fileName);
     const std::string target = races::copyTargetFile(state_.CopyMode, destination, fileName,
                                                      state_.SecondName, state_.FirstName);
-    const bool copied = !target.empty() && platform::copyFile(source, target);
+    const bool copied = !source.empty() && !target.empty() && platform::copyFile(source, target);
     status =
         races::copyStatus(fileName, destination, races::copyOutcomeWord(state_.CopyMode, copied));
   } else {

@@ -173,5 +173,26 @@ TEST_F(CopyFaultTest, NoFaultLeavesATornOrLostFlightPlan) {
   }
 }
 
+// On Linux a listed name may hold a backslash, which the path mapping would read as a separator:
+// the copy must never take another file's bytes for the race's.
+TEST_F(CopyFaultTest, ARaceNameHoldingABackslashNeverCopiesAnotherFile) {
+  const std::string name = "..\\Decoy on 2026.06.10.fpl";
+  writePlan(name, flightPlan("AA3", "Club", "listed race"));
+  temp_.write(user_ / "Decoy on 2026.06.10.fpl", "not this race");
+  const fs::path old = temp_.write(pilot_ / "Flightplan.fpl", "old default flight");
+  reload();
+  clickRace(QString::fromStdString(name));
+  const std::vector<std::string> before = snapshotTree(temp_.path(), false);
+
+  auto question = testing_support::answerNextMessageBox(QStringLiteral("yes"));
+  testing_support::doubleClickRow(list(), rowOf(QString::fromStdString(name)));
+  ASSERT_TRUE(question->seen);
+
+  EXPECT_TRUE(form_->StatusPanel0->text().endsWith(" : failed"))
+      << form_->StatusPanel0->text().toStdString();
+  EXPECT_EQ(readAll(old), "old default flight");
+  EXPECT_EQ(snapshotTree(temp_.path(), false), before);
+}
+
 }  // namespace
 }  // namespace hardening_test
