@@ -58,7 +58,8 @@ fs::path existingResultsFile(const fs::path& folder, const std::string& resultsN
                              const std::string& resultsText) {
   if (isPlainFile(folder / resultsName))
     return folder / resultsName;
-  if (platform::isFile(resultsText))
+  // A Linux name holding a backslash would map onto another file, perhaps in another folder.
+  if (resultsName.find_first_of("\\/") == std::string::npos && platform::isFile(resultsText))
     return platform::toHostPath(resultsText);
   return {};
 }

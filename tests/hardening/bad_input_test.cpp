@@ -251,5 +251,29 @@ TEST_F(BadInputTest, EachBadRaceFolderEndsAsDescribedAndWritesNothing) {
   }
 }
 
+// A Linux name may hold a backslash, which the Windows-style path texts would read as a
+// separator: the race must show its own task and standings, never those of the file so named.
+TEST_F(BadInputTest, ANameHoldingABackslashShowsOnlyItsOwnFiles) {
+  writePlan("x\\y.fpl", flightPlan("AA3", "Club", "own", kTask));
+  temp_.write(races_ / "x" / "y.fpl", flightPlan("AA3", "Club", "decoy", "Count=2\r\n"));
+  temp_.write(races_ / "x" / "y.csv", "h\r\n1,Finished,Decoy\r\n");
+  reload();
+  ASSERT_EQ(list()->topLevelItemCount(), 1);
+
+  clearTrace();
+  clickRace("x\\y.fpl");
+  EXPECT_EQ(taskPanel(), kTaskLines);
+  EXPECT_EQ(form_->ListClass->topLevelItemCount(), 0);
+  EXPECT_EQ(traceMessages(), (QStringList{"information asked about x\\y.fpl",
+                                          "[plain] Results file for x\\y.fpl not found"}));
+
+  temp_.write(races_ / "x\\y.csv", "h\r\n1,Finished,Own\r\n");
+  const std::vector<std::string> before = snapshotTree(temp_.path());
+  clickRace("x\\y.fpl");
+  ASSERT_EQ(form_->ListClass->topLevelItemCount(), 1);
+  EXPECT_EQ(cellText(form_->ListClass, 0, 3), "Own");
+  EXPECT_EQ(snapshotTree(temp_.path()), before);
+}
+
 }  // namespace
 }  // namespace hardening_test
