@@ -49,6 +49,7 @@ struct Click {
   QString name;
   QString landscape;
   QStringList task;
+  int standings = -1;  // rows of the results table afterwards; -1: not looked at
 };
 
 struct BadInputCase {
@@ -190,6 +191,18 @@ std::vector<BadInputCase> badInputCases() {
        2,
        {},
        {{"loop.fpl", {}, kNoTask}, {".sub.fpl", {}, kNoTask}, {"real.fpl", {}, kTaskLines}}},
+      {"a results file with a 1 MB line",
+       [](const fs::path& races) -> std::shared_ptr<void> {
+         writeFile(races / "long.fpl", flightPlan("AA3", "Club", "long", kTask));
+         writeFile(races / "long.csv",
+                   "h\r\n1,Finished,Anna," + std::string(1 << 20, 'x') + "\r\n2,Landed,Jo\r\n");
+         return nullptr;
+       },
+       {{"long.fpl", "ng.fpl", "AA3", "Club", "long"}},
+       "1",
+       1,
+       {},
+       {{"long.fpl", {}, kTaskLines, 2}}},
   };
 }
 
@@ -237,6 +250,9 @@ TEST_F(BadInputTest, EachBadRaceFolderEndsAsDescribedAndWritesNothing) {
       SCOPED_TRACE(click.name.toStdString() + " " + click.landscape.toStdString());
       testing_support::clickRow(list(), rowOf(click));
       EXPECT_EQ(taskPanel(), click.task);
+      if (click.standings >= 0) {
+        EXPECT_EQ(form_->ListClass->topLevelItemCount(), click.standings);
+      }
     }
     QStringList expectedReports;
     for (const QString& path : c.reportedPaths)

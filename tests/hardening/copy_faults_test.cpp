@@ -120,7 +120,8 @@ struct CopyFault {
 };
 
 TEST_F(CopyFaultTest, NoFaultLeavesATornOrLostFlightPlan) {
-  std::signal(SIGXFSZ, SIG_IGN);
+  // A write past the limit then fails with EFBIG instead of ending the process.
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
   rlimit oldLimit{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
   const CopyFault faults[] = {
@@ -171,6 +172,7 @@ TEST_F(CopyFaultTest, NoFaultLeavesATornOrLostFlightPlan) {
     EXPECT_EQ(snapshotTree(temp_.path(), false), before);
     ::chmod(old.c_str(), 0644);
   }
+  std::signal(SIGXFSZ, oldHandler);
 }
 
 // On Linux a listed name may hold a backslash, which the path mapping would read as a separator:
