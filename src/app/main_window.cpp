@@ -61,7 +61,9 @@ void TForm1::wireEvents() {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched != ListFiles->viewport())
     return QWidget::eventFilter(watched, event);
-  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
+  if (mouse == nullptr)
+    return QWidget::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::MouseButtonPress:
       listPressed_ = mouse->button() == Qt::LeftButton;

@@ -186,6 +186,9 @@ void TForm1::buildLayout() {
   Memo3 = makeText(this, QStringLiteral("Memo3"), QRect(816, 624, 234, 168));
   {
     Memo3->setFrameShape(QFrame::NoFrame);
+    // The instructions are a fixed text on the window's background, not a document to scroll.
+    Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette palette = Memo3->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
     Memo3->setPalette(palette);

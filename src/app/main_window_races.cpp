@@ -58,7 +58,8 @@ fs::path existingResultsFile(const fs::path& folder, const std::string& resultsN
                              const std::string& resultsText) {
   if (isPlainFile(folder / resultsName))
     return folder / resultsName;
-  if (platform::isFile(resultsText))
+  // A Linux name holding a backslash would map onto another file, perhaps in another folder.
+  if (resultsName.find_first_of("\\/") == std::string::npos && platform::isFile(resultsText))
     return platform::toHostPath(resultsText);
   return {};
 }
@@ -267,10 +268,10 @@ void TForm1::ListFilesDblClick() {
   ConfirmationBox question(qs(races::copyQuestion(fileName, destination)), this);
   std::string status;
   if (question.ask() == ConfirmationBox::Answer::Yes) {
-    const std::string source = state_.Dirraces + "\\" + fileName;
+    const std::string source = races::copySourceFile(state_.Dirraces, fileName);
     const std::string target = races::copyTargetFile(state_.CopyMode, destination, fileName,
                                                      state_.SecondName, state_.FirstName);
-    const bool copied = !target.empty() && platform::copyFile(source, target);
+    const bool copied = !source.empty() && !target.empty() && platform::copyFile(source, target);
     status =
         races::copyStatus(fileName, destination, races::copyOutcomeWord(state_.CopyMode, copied));
   } else {

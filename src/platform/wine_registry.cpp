@@ -256,7 +256,31 @@ class LineReader {
     return joined;
   }
 
+  // Consumes exactly the lines joinContinuations would join, without building the value: only
+  // the backslashes at the end of the joined text so far decide whether another line follows.
+  void skipContinuations(std::string_view first) {
+    std::size_t trailing = countTrailingBackslashes(trimRight(first));
+    while (trailing > 0) {
+      --trailing;
+      const auto more = next();
+      if (!more) {
+        break;
+      }
+      const std::string_view piece = trimRight(trimLeft(*more));
+      const std::size_t pieceTrailing = countTrailingBackslashes(piece);
+      trailing = pieceTrailing == piece.size() ? trailing + pieceTrailing : pieceTrailing;
+    }
+  }
+
  private:
+  static std::size_t countTrailingBackslashes(std::string_view s) {
+    std::size_t n = 0;
+    while (n < s.size() && s[s.size() - 1 - n] == '\\') {
+      ++n;
+    }
+    return n;
+  }
+
   std::string_view rest_;
 };
 
@@ -302,6 +326,11 @@ void walk(std::string_view fileBytes, OnHeader onHeader, OnValue onValue) {
       continue;
     }
     if (!wanted) {
+      // Continuation lines are data even in a block nobody asked for: one that looks like a
+      // header must not start a key here when a full read takes it as part of a value.
+      if (isHexValueLine(line)) {
+        reader.skipContinuations(line);
+      }
       continue;
     }
     std::optional<NamedValue> value;

@@ -60,6 +60,16 @@ std::string copyTargetFile(int copyMode, std::string_view destination,
   return {};
 }
 
+std::string copySourceFile(std::string_view dirraces, std::string_view raceFileName) {
+  if (holdsSeparator(raceFileName)) {
+    return {};
+  }
+  std::string source(dirraces);
+  source += '\\';
+  source += raceFileName;
+  return source;
+}
+
 std::string copyOutcomeWord(int copyMode, bool copied) {
   if (!copied) {
     return "failed";

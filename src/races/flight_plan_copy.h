@@ -25,6 +25,11 @@ std::string copyTargetFile(int copyMode, std::string_view destination,
                            std::string_view raceFileName, std::string_view secondName,
                            std::string_view firstName);
 
+// The race's flight plan as the copy reads it: `Dirraces` + "\" + race file name. Empty when the
+// name holds a path separator (a Linux name may hold a backslash): the path mapping would read
+// another file, possibly outside the race folder, in place of the listed one.
+std::string copySourceFile(std::string_view dirraces, std::string_view raceFileName);
+
 // "succeeded"/"done" on success by mode, "failed" otherwise.
 std::string copyOutcomeWord(int copyMode, bool copied);
 

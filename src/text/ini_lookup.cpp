@@ -72,8 +72,11 @@ IniLookup::IniLookup(const std::filesystem::path& file) {
     spareBuffer.swap(bytes);
     std::error_code ignored;
     const auto type = std::filesystem::status(file, ignored).type();
+    // A link that loops resolves to nothing, as a dangling one does: no file to report.
+    const bool linkLoop =
+        std::error_code(error, std::generic_category()) == std::errc::too_many_symbolic_link_levels;
     if (type == std::filesystem::file_type::not_found ||
-        type == std::filesystem::file_type::directory) {
+        type == std::filesystem::file_type::directory || linkLoop) {
       return;
     }
     throw std::runtime_error(detail::fileErrorText("Cannot open", file, error));

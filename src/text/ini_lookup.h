@@ -21,7 +21,8 @@ namespace text {
 // Values are returned as the file's bytes; callers convert encodings they know about.
 class IniLookup {
  public:
-  // A missing path or a folder gives an empty reader in which every read returns its default.
+  // A missing path, a link that resolves to nothing (dangling or looping) or a folder gives an
+  // empty reader in which every read returns its default.
   // Throws std::runtime_error naming the path and the system's reason when the file exists but
   // cannot be read.
   explicit IniLookup(const std::filesystem::path& file);

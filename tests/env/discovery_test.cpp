@@ -1,8 +1,8 @@
 #include <QStatusBar>
 #include <filesystem>
 
-#include "../text/unopenable_file.h"
 #include "env_window_fixture.h"
+#include "support/unopenable_file.h"
 
 namespace env_test {
 namespace {
@@ -263,7 +263,8 @@ TEST_F(DiscoveryTest, APilotFileThatCannotBeOpenedEndsDiscoveryThroughTheErrorRe
   install(prefix, {.pilotIni = std::nullopt});
   const auto file = prefix.hostPath(userFolder(prefix) + "\\Pilots\\Jan\\pilot.ini");
   std::filesystem::create_directories(file.parent_path());
-  if (!testing_support::makeUnopenableFile(file))
+  const testing_support::UnopenableFile unopenable(file);
+  if (!unopenable.made())
     GTEST_SKIP() << "no unopenable file can be made here";
   auto form = makeForm();
   const auto box = answerNextMessageBox(QStringLiteral("Continue"));

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -214,6 +215,51 @@ TEST(Parse, CrLfLineEndsAreAccepted) {
   ASSERT_EQ(key->size(), 1u);
   EXPECT_EQ(valueText((*key)[0].value, "v"), "x");
 }
+
+// A hex value's continuation line that looks like a header is data, whichever key is asked for:
+// findKey must see the same blocks as parse.
+struct ContinuationCase {
+  const char* name;
+  std::string file;
+  const char* key;
+  bool exists;
+  std::size_t values;
+  friend void PrintTo(const ContinuationCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ContinuationTest : public testing::TestWithParam<ContinuationCase> {};
+
+TEST_P(ContinuationTest, FindKeyAgreesWithParse) {
+  const ContinuationCase& c = GetParam();
+  const auto found = findKey(c.file, c.key);
+  ASSERT_EQ(found.has_value(), c.exists);
+  if (found) {
+    EXPECT_EQ(found->size(), c.values);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HeaderLikeLines, ContinuationTest,
+    testing::Values(
+        ContinuationCase{"HeaderLikeLineIsData",
+                         "WINE REGISTRY Version 2\n[A] 1\n\"v\"=hex:01,\\\n[B] 2\n\"x\"=\"1\"\n",
+                         "B", false, 0},
+        ContinuationCase{"ValueAfterItStaysInTheBlock",
+                         "WINE REGISTRY Version 2\n[A] 1\n\"v\"=hex:01,\\\n[B] 2\n\"x\"=\"1\"\n",
+                         "A", true, 2},
+        ContinuationCase{"TwoContinuationLines",
+                         "WINE REGISTRY Version 2\n[A] 1\n\"v\"=hex:01,\\\n  02,\\\n[B] 2\n", "B",
+                         false, 0},
+        ContinuationCase{"DoubledBackslashContinuesPastBlankLine",
+                         "WINE REGISTRY Version 2\n[A] 1\n\"v\"=hex:01,\\\\\n\n[B] 2\n", "B", false,
+                         0},
+        ContinuationCase{"BlankLineEndsTheValue",
+                         "WINE REGISTRY Version 2\n[A] 1\n\"v\"=hex:01,\\\n\n[B] 2\n\"x\"=\"1\"\n",
+                         "B", true, 1},
+        ContinuationCase{"ValueBeforeFirstHeader",
+                         "WINE REGISTRY Version 2\n\"v\"=hex:01,\\\n[B] 2\n\"x\"=\"1\"\n[C] 3\n",
+                         "B", false, 0}),
+    [](const testing::TestParamInfo<ContinuationCase>& info) { return info.param.name; });
 
 std::string realUserFile() {
   std::ifstream in(std::filesystem::path(THERMALOG_TEST_FIXTURES) / "wine" / "user.reg.excerpt",

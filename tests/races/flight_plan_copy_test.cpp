@@ -53,6 +53,16 @@ TEST(CopyTargetFile, RefusesARaceFileNameThatWouldLeaveTheFlightPlansFolder) {
             "C:\\u\\Flightplan.fpl");
 }
 
+TEST(CopySourceFile, IsTheListedFileOrNothing) {
+  EXPECT_EQ(races::copySourceFile("C:\\u\\RaceResults", "Race on 2026.fpl"),
+            "C:\\u\\RaceResults\\Race on 2026.fpl");
+  // Mapped onto the host, a backslash in a Linux name would name another file.
+  for (const char* name : {"..\\Flightplan.fpl", "x\\y.fpl", "a/b.fpl"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(races::copySourceFile("C:\\u\\RaceResults", name), "");
+  }
+}
+
 TEST(CopyTexts, ReadAsThePilotSeesThem) {
   EXPECT_EQ(races::copyOutcomeWord(1, true), "succeeded");
   EXPECT_EQ(races::copyOutcomeWord(2, true), "done");

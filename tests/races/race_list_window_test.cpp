@@ -5,7 +5,7 @@
 
 #include "races_window_fixture.h"
 #include "support/gui_helpers.h"
-#include "text/unopenable_file.h"
+#include "support/unopenable_file.h"
 
 namespace races_test {
 namespace {
@@ -133,7 +133,8 @@ TEST_F(RacesWindowTest, LoadingEmptiesTheDependentPanelsAndHidesTheCondorClubBut
 TEST_F(RacesWindowTest, AFlightPlanThatCannotBeOpenedStopsTheLoadThroughTheErrorReport) {
   writePlan("good.fpl", flightPlan("AA3", "Club", "fine"));
   const fs::path locked = races_ / "locked on 2025-05-05.fpl";
-  if (!testing_support::makeUnopenableFile(locked))
+  const testing_support::UnopenableFile unopenable(locked);
+  if (!unopenable.made())
     GTEST_SKIP() << "no socket can stand in for an unopenable file here";
   form_->Nraces->setText("---");
 

@@ -7,7 +7,7 @@
 
 #include "races_window_fixture.h"
 #include "support/gui_helpers.h"
-#include "text/unopenable_file.h"
+#include "support/unopenable_file.h"
 
 namespace races_test {
 namespace {
@@ -141,7 +141,8 @@ TEST_F(RacesWindowTest, AResultsFileThatCannotBeReadShowsAnEmptyTableAndTheTask)
   writePlan("a.fpl", flightPlan("AA3", "Club", "d", kTask));
   writePlan("b.fpl", flightPlan("AA3", "Club", "d", kTask));
   temp_.write(races_ / "b.csv", "h\r\n1,Finished,Anna\r\n");
-  if (!testing_support::makeUnopenableFile(races_ / "a.csv"))
+  const testing_support::UnopenableFile unopenable(races_ / "a.csv");
+  if (!unopenable.made())
     GTEST_SKIP() << "no socket can stand in for an unopenable file here";
   reload();
   clickRace("b.fpl");

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -67,16 +68,19 @@ template <typename Answer>
 std::shared_ptr<SeenMessageBox> whenMessageBoxShows(Answer answer, int timeoutMs) {
   auto seen = std::make_shared<SeenMessageBox>();
   auto* poll = new QTimer(QApplication::instance());
-  auto deadline = std::make_shared<int>(timeoutMs);
+  // Real time, not counted ticks: on a loaded machine ticks come late, and a poll that outlived
+  // its test would answer the next test's box.
+  const QDeadlineTimer deadline(timeoutMs);
   poll->setInterval(10);
   QObject::connect(poll, &QTimer::timeout, poll, [poll, seen, answer, deadline] {
-    *deadline -= poll->interval();
-    QMessageBox* box = visibleMessageBox();
-    if (box == nullptr) {
-      if (*deadline <= 0)
-        poll->deleteLater();
+    if (deadline.hasExpired()) {
+      poll->stop();
+      poll->deleteLater();
       return;
     }
+    QMessageBox* box = visibleMessageBox();
+    if (box == nullptr)
+      return;
     poll->stop();
     poll->deleteLater();
     seen->seen = true;

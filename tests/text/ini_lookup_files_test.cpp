@@ -7,8 +7,8 @@
 #include <system_error>
 
 #include "support/temp_dir.h"
+#include "support/unopenable_file.h"
 #include "text/ini_lookup.h"
-#include "unopenable_file.h"
 
 namespace {
 
@@ -130,6 +130,22 @@ TEST(IniLookupFile, MissingPathGivesAnEmptyReader) {
     EXPECT_EQ(lookup.readInteger("A", "k", -9), -9);
   }
 }
+
+#ifndef _WIN32
+// A link that resolves to nothing names no file, whether it points nowhere or at itself.
+TEST(IniLookupFile, LinkThatLeadsNowhereGivesAnEmptyReader) {
+  testing_support::TempDir dir;
+  std::filesystem::create_symlink("nowhere.fpl", dir.path() / "dangling.fpl");
+  std::filesystem::create_symlink("loop.fpl", dir.path() / "loop.fpl");
+  std::filesystem::create_symlink("pong.fpl", dir.path() / "ping.fpl");
+  std::filesystem::create_symlink("ping.fpl", dir.path() / "pong.fpl");
+  for (const char* name : {"dangling.fpl", "loop.fpl", "ping.fpl"}) {
+    SCOPED_TRACE(name);
+    const text::IniLookup lookup(dir.path() / name);
+    EXPECT_EQ(lookup.readText("A", "k", kDefault), kDefault);
+  }
+}
+#endif
 
 TEST(IniLookupFile, FolderGivesAnEmptyReader) {
   testing_support::TempDir dir;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support/temp_dir.h"
-#include "unopenable_file.h"
+#include "support/unopenable_file.h"
 
 using namespace std::string_literals;
 
