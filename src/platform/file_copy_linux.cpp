@@ -92,8 +92,12 @@ bool copyData(int from, int to) {
 FileHandle createTemporary(const fs::path& target, fs::path& made) {
   std::random_device random;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    made = target.parent_path() /
-           ("." + target.filename().string() + ".thermalog-" + std::to_string(random() % 1000000));
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on a chain of "+".
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".thermalog-";
+    name += std::to_string(random() % 1000000);
+    made = target.parent_path() / name;
     FileHandle handle(::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (handle || errno != EEXIST) {
       return handle;
