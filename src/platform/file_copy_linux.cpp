@@ -112,7 +112,9 @@ bool copyResolved(const std::string& sourcePath, fs::path destination) {
     return false;
   }
   struct stat sourceInfo {};
-  if (::fstat(source.get(), &sourceInfo) != 0 || S_ISDIR(sourceInfo.st_mode)) {
+  // Only a regular file is a flight plan: a device such as /dev/zero would fill the disk, a FIFO
+  // could block the window for good.
+  if (::fstat(source.get(), &sourceInfo) != 0 || !S_ISREG(sourceInfo.st_mode)) {
     return false;
   }
   ::fcntl(source.get(), F_SETFL, ::fcntl(source.get(), F_GETFL) & ~O_NONBLOCK);

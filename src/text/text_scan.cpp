@@ -139,7 +139,7 @@ bool tryReadFile(const std::filesystem::path& file, std::string& bytes, int& err
 #else
 
 bool tryReadFile(const std::filesystem::path& file, std::string& bytes, int& error) {
-  // O_NONBLOCK: a FIFO then reads as empty instead of hanging the program until a writer comes.
+  // O_NONBLOCK: opening a FIFO must not wait for a writer.
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     error = errno;
@@ -156,9 +156,16 @@ bool tryReadFile(const std::filesystem::path& file, std::string& bytes, int& err
     error = EISDIR;
     return false;
   }
+  // Only a regular file has an end to read to: a FIFO may never get a writer and a device such as
+  // /dev/zero never ends, so either would hang or exhaust memory. They read as empty.
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    bytes.clear();
+    error = 0;
+    return true;
+  }
   // One byte more than the size, so that a file that has not grown needs no buffer growth.
-  const bool regular = S_ISREG(info.st_mode);
-  const std::size_t expected = regular ? static_cast<std::size_t>(info.st_size) : 0;
+  const std::size_t expected = static_cast<std::size_t>(info.st_size);
   const std::size_t capacity = expected + 1;
   bytes.resize(capacity < 4096 ? 4096 : capacity);
   std::size_t used = 0;
@@ -171,7 +178,7 @@ bool tryReadFile(const std::filesystem::path& file, std::string& bytes, int& err
       used += static_cast<std::size_t>(got);
       // Syscalls are the bulk of opening a flight plan: once the size fstat gave is in, take
       // that as the end rather than paying a read that returns 0.
-      if (regular && used == expected) {
+      if (used == expected) {
         break;
       }
       continue;

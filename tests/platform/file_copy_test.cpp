@@ -123,6 +123,19 @@ TEST_F(FileCopy, ASourceThatCannotBeOpenedFails) {
   EXPECT_TRUE(namesIn(pilotFolder).empty());
 }
 
+TEST_F(FileCopy, OnlyARegularFileIsCopied) {
+  // A device never ends (it would fill the disk); a FIFO without a writer would block for good.
+  prefix.writeFile(kDefaultFlight, "old");
+  fs::create_symlink("/dev/zero", prefix.hostPath("C:\\zero.fpl"));
+  ASSERT_EQ(::mkfifo(prefix.hostPath("C:\\fifo.fpl").c_str(), 0600), 0);
+  for (const char* source : {"C:\\zero.fpl", "C:\\fifo.fpl"}) {
+    SCOPED_TRACE(source);
+    EXPECT_FALSE(copyFile(source, kDefaultFlight));
+    EXPECT_EQ(readAll(pilotFolder / "Flightplan.fpl"), "old");
+    EXPECT_EQ(namesIn(pilotFolder), std::vector<std::string>{"Flightplan.fpl"});
+  }
+}
+
 TEST_F(FileCopy, ReadOnlyDestinationFailsAndStaysAsItWas) {
   const auto old = prefix.writeFile(kDefaultFlight, "old content");
   fs::permissions(old, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <cerrno>
 #include <cstdint>
 #include <stdexcept>
@@ -9,6 +13,7 @@
 #include "support/temp_dir.h"
 #include "support/unopenable_file.h"
 #include "text/ini_lookup.h"
+#include "text/text_file.h"
 
 namespace {
 
@@ -143,6 +148,21 @@ TEST(IniLookupFile, LinkThatLeadsNowhereGivesAnEmptyReader) {
     SCOPED_TRACE(name);
     const text::IniLookup lookup(dir.path() / name);
     EXPECT_EQ(lookup.readText("A", "k", kDefault), kDefault);
+  }
+}
+
+// Only regular files have content: a device that never ends or a FIFO without a writer would
+// otherwise exhaust memory or hang the race list.
+TEST(IniLookupFile, DevicesAndFifosReadAsEmpty) {
+  testing_support::TempDir dir;
+  std::filesystem::create_symlink("/dev/zero", dir.path() / "zero.fpl");
+  std::filesystem::create_symlink("/dev/urandom", dir.path() / "random.fpl");
+  ASSERT_EQ(::mkfifo((dir.path() / "fifo.fpl").c_str(), 0600), 0);
+  for (const char* name : {"zero.fpl", "random.fpl", "fifo.fpl"}) {
+    SCOPED_TRACE(name);
+    const text::IniLookup lookup(dir.path() / name);
+    EXPECT_EQ(lookup.readText("A", "k", kDefault), kDefault);
+    EXPECT_TRUE(text::readTextLines(dir.path() / name).empty());
   }
 }
 #endif
