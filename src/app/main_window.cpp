@@ -10,7 +10,10 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 #include <utility>
@@ -90,8 +93,21 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::browseForFolder() {
-  const QString folder = QFileDialog::getExistingDirectory(this, QString(), CondorPath->text(),
-                                                           QFileDialog::ShowDirsOnly);
+  // Qt's file dialog keeps its history in a settings file of the user's, but this program writes
+  // no file besides the copied flight plan: the dialog's settings go to a folder that goes with it.
+  const QString userSettings =
+      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  const QTemporaryDir dialogSettings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dialogSettings.path());
+  QString folder;
+  {
+    QFileDialog dialog(this, QString(), CondorPath->text());
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+      folder = dialog.selectedFiles().constFirst();
+  }
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userSettings);
   if (!folder.isEmpty())
     CondorPath->setText(QDir::toNativeSeparators(folder));
 }
