@@ -59,9 +59,10 @@ fs::path existingResultsFile(const fs::path& folder, const std::string& resultsN
   if (isPlainFile(folder / resultsName))
     return folder / resultsName;
   // A Linux name holding a backslash would map onto another file, perhaps in another folder.
-  if (resultsName.find_first_of("\\/") == std::string::npos && platform::isFile(resultsText))
-    return platform::toHostPath(resultsText);
-  return {};
+  if (resultsName.find_first_of("\\/") != std::string::npos)
+    return {};
+  const fs::path mapped = platform::toHostPath(resultsText);  // mapped once: each step may stat
+  return isPlainFile(mapped) ? mapped : fs::path();
 }
 
 // The copy question. Both buttons take one role so that "yes" stays left of "No" on every
