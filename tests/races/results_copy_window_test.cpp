@@ -99,6 +99,15 @@ TEST_F(RacesWindowTest, TheResultsPathReplacesOnlyTheFileNamesOwnExtension) {
   EXPECT_EQ(taskPanel(), kTaskLines);
 }
 
+TEST_F(RacesWindowTest, AResultsFileInOtherLetterCaseIsFoundAsWineWouldFindIt) {
+  writePlan("Cup.fpl", flightPlan("AA3", "Club", "d", kTask));
+  temp_.write(races_ / "Cup.CSV", "h\r\n3,Finished,Kim\r\n");
+  reload();
+  clickRace("Cup.fpl");
+  EXPECT_EQ(cellText(form_->ListClass, 0, 3), "Kim");
+  EXPECT_EQ(taskPanel(), kTaskLines);
+}
+
 struct BadResults {
   const char* name;
   std::string bytes;
