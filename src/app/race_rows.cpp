@@ -48,6 +48,24 @@ bool RaceRow::operator<(const QTreeWidgetItem& other) const {
   return collator.compare(text(column).toCaseFolded(), other.text(column).toCaseFolded()) < 0;
 }
 
+StandingRow::StandingRow(QStringList cells)
+    : QTreeWidgetItem(QTreeWidgetItem::UserType), cells_(std::move(cells)) {}
+
+QVariant StandingRow::data(int column, int role) const {
+  if ((role == Qt::DisplayRole || role == Qt::EditRole) && column >= 0 && column < cells_.size())
+    return cells_.at(column);
+  return QTreeWidgetItem::data(column, role);
+}
+
+void StandingRow::setData(int column, int role, const QVariant& value) {
+  if ((role == Qt::DisplayRole || role == Qt::EditRole) && column >= 0 && column < cells_.size()) {
+    cells_[column] = value.toString();
+    emitDataChanged();
+    return;
+  }
+  QTreeWidgetItem::setData(column, role, value);
+}
+
 std::string rowFileName(const QTreeWidgetItem& row) {
   if (const auto* race = dynamic_cast<const RaceRow*>(&row))
     return race->fileName();

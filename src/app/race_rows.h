@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QCollatorSortKey>
+#include <QStringList>
 #include <QTreeWidgetItem>
+#include <QVariant>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,6 +39,20 @@ class RaceRow : public QTreeWidgetItem {
   std::string fileName_;
   std::string landscape_;
   std::optional<QCollatorSortKey> sortKey_;
+};
+
+// One row of the results table. Its texts are kept as they are given rather than as one
+// QVariant per cell in the item's per-role storage: five hundred standings of twelve cells were
+// a fifth of a click on a race.
+class StandingRow : public QTreeWidgetItem {
+ public:
+  explicit StandingRow(QStringList cells);
+
+  QVariant data(int column, int role) const override;
+  void setData(int column, int role, const QVariant& value) override;
+
+ private:
+  QStringList cells_;
 };
 
 // A row's file name (sub-item 1), landscape (sub-item 3) and description (sub-item 5) as bytes.
