@@ -213,7 +213,7 @@ void TForm1::ListTP() {
       QStringList cells{QString()};
       for (const std::string& cell : races::ResultsRow(text::SplitResultsLine(lines[i])))
         cells << qs(cell);
-      standings.append(new app::StandingRow(std::move(cells)));
+      standings.append(new app::TextRow(std::move(cells)));
     }
     ListClass->addTopLevelItems(standings);
   } else {

@@ -25,17 +25,40 @@ QCollator listCollator() {
 
 }  // namespace
 
+TextRow::TextRow(QStringList cells)
+    : QTreeWidgetItem(QTreeWidgetItem::UserType), cells_(std::move(cells)) {}
+
+QVariant TextRow::data(int column, int role) const {
+  if ((role == Qt::DisplayRole || role == Qt::EditRole) && column >= 0 && column < cells_.size())
+    return cells_.at(column);
+  return QTreeWidgetItem::data(column, role);
+}
+
+void TextRow::setData(int column, int role, const QVariant& value) {
+  if ((role == Qt::DisplayRole || role == Qt::EditRole) && column >= 0) {
+    setCell(column, value.toString());
+    emitDataChanged();
+    return;
+  }
+  QTreeWidgetItem::setData(column, role, value);
+}
+
+void TextRow::setCell(int column, QString text) {
+  if (column >= cells_.size())
+    cells_.resize(column + 1);
+  cells_[column] = std::move(text);
+}
+
 RaceRow::RaceRow(std::string fileName, const std::string& dateText)
-    : QTreeWidgetItem(QStringList{QString(), QString::fromStdString(fileName),
-                                  QString::fromStdString(dateText)},
-                      QTreeWidgetItem::UserType),
+    : TextRow(QStringList{QString(), QString::fromStdString(fileName),
+                          QString::fromStdString(dateText)}),
       fileName_(std::move(fileName)) {}
 
 void RaceRow::setSummary(const races::RaceSummary& summary) {
   landscape_ = summary.landscape;
-  setText(kLandscapeColumn, QString::fromStdString(summary.landscape));
-  setText(4, QString::fromStdString(summary.planeClass));
-  setText(kDescriptionColumn, QString::fromStdString(summary.description));
+  setCell(kLandscapeColumn, QString::fromStdString(summary.landscape));
+  setCell(4, QString::fromStdString(summary.planeClass));
+  setCell(kDescriptionColumn, QString::fromStdString(summary.description));
 }
 
 bool RaceRow::operator<(const QTreeWidgetItem& other) const {
@@ -46,24 +69,6 @@ bool RaceRow::operator<(const QTreeWidgetItem& other) const {
   const int column = list != nullptr ? list->sortColumn() : 0;
   static const QCollator collator = listCollator();
   return collator.compare(text(column).toCaseFolded(), other.text(column).toCaseFolded()) < 0;
-}
-
-StandingRow::StandingRow(QStringList cells)
-    : QTreeWidgetItem(QTreeWidgetItem::UserType), cells_(std::move(cells)) {}
-
-QVariant StandingRow::data(int column, int role) const {
-  if ((role == Qt::DisplayRole || role == Qt::EditRole) && column >= 0 && column < cells_.size())
-    return cells_.at(column);
-  return QTreeWidgetItem::data(column, role);
-}
-
-void StandingRow::setData(int column, int role, const QVariant& value) {
-  if ((role == Qt::DisplayRole || role == Qt::EditRole) && column >= 0 && column < cells_.size()) {
-    cells_[column] = value.toString();
-    emitDataChanged();
-    return;
-  }
-  QTreeWidgetItem::setData(column, role, value);
 }
 
 std::string rowFileName(const QTreeWidgetItem& row) {

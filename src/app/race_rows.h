@@ -16,10 +16,29 @@ struct RaceSummary;
 
 namespace app {
 
+// A row of one of the window's lists. Its texts are kept as they are given rather than as one
+// QVariant per cell in the item's per-role storage, which grows cell by cell: five hundred
+// standings of twelve cells were a fifth of a click on a race, and the rows of a large race
+// folder paid for it once per cell as well.
+class TextRow : public QTreeWidgetItem {
+ public:
+  explicit TextRow(QStringList cells);
+
+  QVariant data(int column, int role) const override;
+  void setData(int column, int role, const QVariant& value) override;
+
+ protected:
+  // Sets a cell's text without telling the list; for rows not yet in one.
+  void setCell(int column, QString text);
+
+ private:
+  QStringList cells_;
+};
+
 // One row of the race list. The cells show UTF-8 (bytes that are not valid UTF-8 as U+FFFD);
 // the row also keeps the file name and landscape as the bytes they came from, so that a name
 // the cell cannot show faithfully still opens the right file and finds the right folder.
-class RaceRow : public QTreeWidgetItem {
+class RaceRow : public TextRow {
  public:
   RaceRow(std::string fileName, const std::string& dateText);
 
@@ -39,20 +58,6 @@ class RaceRow : public QTreeWidgetItem {
   std::string fileName_;
   std::string landscape_;
   std::optional<QCollatorSortKey> sortKey_;
-};
-
-// One row of the results table. Its texts are kept as they are given rather than as one
-// QVariant per cell in the item's per-role storage: five hundred standings of twelve cells were
-// a fifth of a click on a race.
-class StandingRow : public QTreeWidgetItem {
- public:
-  explicit StandingRow(QStringList cells);
-
-  QVariant data(int column, int role) const override;
-  void setData(int column, int role, const QVariant& value) override;
-
- private:
-  QStringList cells_;
 };
 
 // A row's file name (sub-item 1), landscape (sub-item 3) and description (sub-item 5) as bytes.

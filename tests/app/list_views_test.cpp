@@ -123,12 +123,12 @@ TEST(ReportListTest, AutoColumnTakesTheWidthQtWouldGiveIt) {
   }
 }
 
-// The results table's rows keep their texts apart from the item's own storage; the model must
-// not notice.
-TEST(StandingRowTest, CellsReadAndChangeThroughTheModelLikeAnyItem) {
+// The lists' rows keep their texts apart from the item's own storage; the model must not
+// notice.
+TEST(TextRowTest, CellsReadAndChangeThroughTheModelLikeAnyItem) {
   QTreeWidget list;
   list.setColumnCount(4);
-  auto* row = new app::StandingRow({QString(), QStringLiteral("1"), QStringLiteral("Finished")});
+  auto* row = new app::TextRow({QString(), QStringLiteral("1"), QStringLiteral("Finished")});
   list.addTopLevelItem(row);
   const QAbstractItemModel* model = list.model();
   EXPECT_EQ(model->index(0, 1).data().toString(), QStringLiteral("1"));
