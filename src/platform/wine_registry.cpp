@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "text/utf8.h"
+
 namespace platform::wine {
 namespace {
 
@@ -42,24 +44,6 @@ int hexDigit(char c) {
   return -1;
 }
 
-void appendUtf8(std::string& out, std::uint32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
 // Joins UTF-16 units into UTF-8; a lone surrogate becomes U+FFFD.
 class Utf16Sink {
  public:
@@ -68,7 +52,7 @@ class Utf16Sink {
   void unit(std::uint32_t u) {
     if (pendingHigh_ != 0) {
       if (u >= 0xDC00 && u <= 0xDFFF) {
-        appendUtf8(out_, 0x10000 + ((pendingHigh_ - 0xD800) << 10) + (u - 0xDC00));
+        text::appendUtf8(out_, 0x10000 + ((pendingHigh_ - 0xD800) << 10) + (u - 0xDC00));
         pendingHigh_ = 0;
         return;
       }
@@ -77,9 +61,9 @@ class Utf16Sink {
     if (u >= 0xD800 && u <= 0xDBFF) {
       pendingHigh_ = u;
     } else if (u >= 0xDC00 && u <= 0xDFFF) {
-      appendUtf8(out_, 0xFFFD);
+      text::appendUtf8(out_, text::kReplacementCharacter);
     } else {
-      appendUtf8(out_, u);
+      text::appendUtf8(out_, u);
     }
   }
   void byte(char c) {
@@ -88,7 +72,7 @@ class Utf16Sink {
   }
   void flush() {
     if (pendingHigh_ != 0) {
-      appendUtf8(out_, 0xFFFD);
+      text::appendUtf8(out_, text::kReplacementCharacter);
       pendingHigh_ = 0;
     }
   }
@@ -98,15 +82,9 @@ class Utf16Sink {
   std::uint32_t pendingHigh_ = 0;
 };
 
+// hex(1) and hex(2) data: UTF-16LE, of which Wine ignores an odd last byte.
 std::string decodeUtf16le(std::string_view bytes) {
-  std::string out;
-  Utf16Sink sink(out);
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    sink.unit(static_cast<unsigned char>(bytes[i]) |
-              (static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8));
-  }
-  sink.flush();
-  return out;
+  return text::utf16ToUtf8(bytes.substr(0, bytes.size() - bytes.size() % 2), false);
 }
 
 // "hex:" data: two-digit bytes separated by commas. A stray character ends the data there.

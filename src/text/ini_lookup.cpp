@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "text/text_scan.h"
+#include "text/utf8.h"
 
 namespace text {
 
@@ -102,8 +103,8 @@ void IniLookup::hold(std::string bytes) {
     bytes.erase(0, mark.length);
     text_ = std::move(bytes);
   } else {
-    text_ = detail::utf16ToUtf8(std::string_view(bytes).substr(mark.length),
-                                mark.encoding == detail::Encoding::Utf16Be);
+    text_ = utf16ToUtf8(std::string_view(bytes).substr(mark.length),
+                        mark.encoding == detail::Encoding::Utf16Be);
   }
 
   // A header's trimmed line starts with '[', so only the '[' bytes need a closer look; memchr

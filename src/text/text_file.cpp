@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "text/text_scan.h"
+#include "text/utf8.h"
 
 namespace text {
 
@@ -11,7 +12,7 @@ std::vector<std::string> splitTextLines(std::string_view bytes) {
   std::string converted;
   std::string_view content = bytes.substr(mark.length);
   if (mark.encoding != detail::Encoding::Bytes) {
-    converted = detail::utf16ToUtf8(content, mark.encoding == detail::Encoding::Utf16Be);
+    converted = utf16ToUtf8(content, mark.encoding == detail::Encoding::Utf16Be);
     content = converted;
   }
   std::vector<std::string> lines;

@@ -27,63 +27,6 @@ ByteOrderMark detectByteOrderMark(std::string_view bytes) {
   return {Encoding::Bytes, 0};
 }
 
-namespace {
-
-void appendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-constexpr char32_t kReplacement = 0xFFFD;
-
-}  // namespace
-
-std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
-  const std::size_t units = bytes.size() / 2;
-  auto unitAt = [&](std::size_t i) -> char16_t {
-    const auto a = static_cast<unsigned char>(bytes[2 * i]);
-    const auto b = static_cast<unsigned char>(bytes[2 * i + 1]);
-    return static_cast<char16_t>(bigEndian ? (a << 8) | b : (b << 8) | a);
-  };
-  std::string out;
-  out.reserve(units * 3 / 2 + 3);
-  for (std::size_t i = 0; i < units; ++i) {
-    const char16_t u = unitAt(i);
-    if (u >= 0xD800 && u <= 0xDBFF) {
-      if (i + 1 < units) {
-        const char16_t low = unitAt(i + 1);
-        if (low >= 0xDC00 && low <= 0xDFFF) {
-          appendUtf8(out, 0x10000 + ((char32_t{u} - 0xD800) << 10) + (char32_t{low} - 0xDC00));
-          ++i;
-          continue;
-        }
-      }
-      appendUtf8(out, kReplacement);
-    } else if (u >= 0xDC00 && u <= 0xDFFF) {
-      appendUtf8(out, kReplacement);
-    } else {
-      appendUtf8(out, u);
-    }
-  }
-  if (bytes.size() % 2 != 0) {
-    appendUtf8(out, kReplacement);
-  }
-  return out;
-}
-
 std::size_t findLineBreak(std::string_view text, std::size_t from) {
   // memchr in bounded windows: fast on long lines, and a file without LF (CR-only line ends)
   // does not make every line search the whole rest of the text.

@@ -18,9 +18,6 @@ struct ByteOrderMark {
 
 ByteOrderMark detectByteOrderMark(std::string_view bytes);
 
-// Unpaired surrogates and an odd trailing byte become U+FFFD.
-std::string utf16ToUtf8(std::string_view bytes, bool bigEndian);
-
 // Index of the first CR or LF at or after `from`, or text.size().
 std::size_t findLineBreak(std::string_view text, std::size_t from);
 

@@ -1,5 +1,7 @@
 #include "text/windows1252.h"
 
+#include "text/utf8.h"
+
 namespace text {
 
 namespace {
@@ -26,14 +28,7 @@ std::string windows1252ToUtf8(std::string_view bytes) {
     }
     // 0xA0..0xFF are the Latin-1 code points of the same value.
     const char16_t code = byte < 0xA0 ? kHighControls[byte - 0x80] : char16_t{byte};
-    if (code < 0x800) {
-      out += static_cast<char>(0xC0 | (code >> 6));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (code >> 12));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    appendUtf8(out, code);
   }
   return out;
 }
