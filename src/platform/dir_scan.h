@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,5 +36,12 @@ std::vector<DirEntry> scanDirectory(std::string_view pattern, ScanFilter filter)
 // system tells an entry's type on its own (a count of thousands of flight plans then costs no
 // file status at all).
 std::size_t countEntries(std::string_view pattern, ScanFilter filter);
+
+// The same for a folder already mapped to a host path, so that a caller that maps a folder once
+// can scan it and count it without mapping it again.
+std::vector<DirEntry> scanFolder(const std::filesystem::path& folder, std::string_view wildcard,
+                                 ScanFilter filter);
+std::size_t countFolderEntries(const std::filesystem::path& folder, std::string_view wildcard,
+                               ScanFilter filter);
 
 }  // namespace platform

@@ -92,24 +92,47 @@ bool isFolderEntry(int folder, const dirent& entry) {
 
 using DirHandle = std::unique_ptr<DIR, int (*)(DIR*)>;
 
-// The folder of a pattern opened for reading, and its wildcard.
-DirHandle openPattern(std::string_view pattern, std::string_view& wildcard) {
+// The host folder of a pattern, and its wildcard.
+std::filesystem::path patternFolder(std::string_view pattern, std::string_view& wildcard) {
   const auto separator = pattern.find_last_of("\\/");
   const std::string_view folderText =
       separator == std::string_view::npos ? std::string_view() : pattern.substr(0, separator + 1);
   wildcard = separator == std::string_view::npos ? pattern : pattern.substr(separator + 1);
-  const std::string folder =
-      folderText.empty() ? std::string(".") : toHostPath(folderText).string();
-  return DirHandle(opendir(folder.c_str()), closedir);
+  return folderText.empty() ? std::filesystem::path(".") : toHostPath(folderText);
+}
+
+DirHandle openFolder(const std::filesystem::path& folder) {
+  // An empty path names nothing (an unmappable text maps to one): it is no "current folder".
+  return DirHandle(folder.empty() ? nullptr : opendir(folder.c_str()), closedir);
 }
 
 }  // namespace
 
 std::vector<DirEntry> scanDirectory(std::string_view pattern, ScanFilter filter) {
-  std::vector<DirEntry> entries;
   try {
     std::string_view wildcard;
-    const DirHandle dir = openPattern(pattern, wildcard);
+    const std::filesystem::path folder = patternFolder(pattern, wildcard);
+    return scanFolder(folder, wildcard, filter);
+  } catch (...) {
+    return {};
+  }
+}
+
+std::size_t countEntries(std::string_view pattern, ScanFilter filter) {
+  try {
+    std::string_view wildcard;
+    const std::filesystem::path folder = patternFolder(pattern, wildcard);
+    return countFolderEntries(folder, wildcard, filter);
+  } catch (...) {
+    return 0;
+  }
+}
+
+std::vector<DirEntry> scanFolder(const std::filesystem::path& folderPath, std::string_view wildcard,
+                                 ScanFilter filter) {
+  std::vector<DirEntry> entries;
+  try {
+    const DirHandle dir = openFolder(folderPath);
     if (!dir) {
       return entries;
     }
@@ -131,10 +154,10 @@ std::vector<DirEntry> scanDirectory(std::string_view pattern, ScanFilter filter)
   return entries;
 }
 
-std::size_t countEntries(std::string_view pattern, ScanFilter filter) {
+std::size_t countFolderEntries(const std::filesystem::path& folderPath, std::string_view wildcard,
+                               ScanFilter filter) {
   try {
-    std::string_view wildcard;
-    const DirHandle dir = openPattern(pattern, wildcard);
+    const DirHandle dir = openFolder(folderPath);
     if (!dir) {
       return 0;
     }

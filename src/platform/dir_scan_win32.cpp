@@ -38,5 +38,24 @@ std::size_t countEntries(std::string_view pattern, ScanFilter filter) {
   return scanDirectory(pattern, filter).size();  // the scan gives attributes for free here
 }
 
+std::vector<DirEntry> scanFolder(const std::filesystem::path& folder, std::string_view wildcard,
+                                 ScanFilter filter) {
+  try {
+    std::string pattern = win32::wideToUtf8(folder.wstring());
+    if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/') {
+      pattern += '\\';
+    }
+    pattern += wildcard;
+    return scanDirectory(pattern, filter);
+  } catch (...) {
+    return {};
+  }
+}
+
+std::size_t countFolderEntries(const std::filesystem::path& folder, std::string_view wildcard,
+                               ScanFilter filter) {
+  return scanFolder(folder, wildcard, filter).size();
+}
+
 }  // namespace platform
 #endif

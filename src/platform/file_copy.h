@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 namespace platform {
@@ -11,5 +12,7 @@ namespace platform {
 // Windows one that another program holds open. The copy gets the time of the copy and default
 // permissions. A file copied onto itself is left as it is (true). Never throws.
 bool copyFile(std::string_view sourceText, std::string_view destinationText);
+// The same for paths already mapped to the host.
+bool copyHostFile(const std::filesystem::path& source, const std::filesystem::path& destination);
 
 }  // namespace platform

@@ -163,7 +163,18 @@ bool copyFile(std::string_view sourceText, std::string_view destinationText) {
     if (sourceText.empty() || destinationText.empty()) {
       return false;
     }
-    return copyResolved(toHostPath(sourceText).string(), toHostPath(destinationText));
+    return copyHostFile(toHostPath(sourceText), toHostPath(destinationText));
+  } catch (...) {
+    return false;
+  }
+}
+
+bool copyHostFile(const fs::path& source, const fs::path& destination) {
+  try {
+    if (source.empty() || destination.empty()) {
+      return false;
+    }
+    return copyResolved(source.string(), destination);
   } catch (...) {
     return false;
   }

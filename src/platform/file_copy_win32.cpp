@@ -134,5 +134,16 @@ bool copyFile(std::string_view sourceText, std::string_view destinationText) {
   }
 }
 
+bool copyHostFile(const std::filesystem::path& source, const std::filesystem::path& destination) {
+  try {
+    if (source.empty() || destination.empty()) {
+      return false;
+    }
+    return copyWide(source.wstring(), destination.wstring());
+  } catch (...) {
+    return false;
+  }
+}
+
 }  // namespace platform
 #endif
