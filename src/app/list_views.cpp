@@ -1,15 +1,12 @@
 #include "app/list_views.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QPainter>
-#include <QSet>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <algorithm>
-#include <optional>
 #include <utility>
-
-#include "app/text_widths.h"
 
 namespace app {
 namespace {
@@ -42,12 +39,11 @@ class GridDelegate : public QStyledItemDelegate {
   QList<int> centred_;
 };
 
-// A column fitted to its widest entry measured every row's cell through the delegate, which
+// A column fitted to its widest entry measures every row's cell through the delegate, which
 // lays out and shapes the cell's text each time: nine tenths of a click on a race with 500
-// standings went there. A text gives the same width in every row of a column (rows carry no
-// fonts, icons or check boxes of their own) and the delegate's width grows with the text's, so
-// the widest text is found from widths kept per font, and only it, and the texts those cannot
-// give, go through the delegate.
+// standings went there. The results table repeats its texts ("Finished", "0 pts", a distance
+// every finisher shares), and a text gives the same width in every row of a column (rows carry
+// no fonts, icons or check boxes of their own), so each distinct text is measured once.
 class ReportList : public QTreeWidget {
  public:
   using QTreeWidget::QTreeWidget;
@@ -65,37 +61,21 @@ class ReportList : public QTreeWidget {
     QAbstractItemDelegate* delegate = itemDelegateForColumn(column);
     if (delegate == nullptr)
       delegate = itemDelegate();
-    if (!widths_ || widths_->font() != option.font)
-      widths_.emplace(option.font);
-    const auto measure = [&](QTreeWidgetItem* item) {
-      return delegate->sizeHint(option, indexFromItem(item, column)).width();
-    };
-
-    QSet<QString> measuredWhole;
+    QHash<QString, int> widths;
     int widest = 0;
-    QTreeWidgetItem* widestByText = nullptr;
-    qreal widestText = -1;
     for (int row = 0; row < rows; ++row) {
       QTreeWidgetItem* item = topLevelItem(row);
       if (item->isHidden())
         continue;
       const QString text = item->text(column);
-      const qreal width = widths_->width(text);
-      if (width > widestText) {
-        widestText = width;
-        widestByText = item;
-      } else if (width < 0 && !measuredWhole.contains(text)) {
-        measuredWhole.insert(text);
-        widest = std::max(widest, measure(item));
-      }
+      auto width = widths.constFind(text);
+      if (width == widths.cend())
+        width =
+            widths.insert(text, delegate->sizeHint(option, indexFromItem(item, column)).width());
+      widest = std::max(widest, *width);
     }
-    if (widestByText != nullptr)
-      widest = std::max(widest, measure(widestByText));
     return widest;
   }
-
- private:
-  mutable std::optional<TextWidths> widths_;
 };
 
 // QHeaderView knows one minimum for all sections; these limits are per column.

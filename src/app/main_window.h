@@ -5,9 +5,15 @@
 #include <QWidget>
 #include <exception>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "app/trace.h"
+
+namespace env {
+enum class Light;
+}
 
 class FormLabel;
 class ImageList;
@@ -152,6 +158,8 @@ class TForm1 : public QWidget {
 
  private:
   void buildLayout();
+  void setIndicator(QLabel* indicator, env::Light light);
+  void traceAll(const std::vector<std::string>& lines);
   void wireEvents();
   void browseForFolder();
   void reportError(const QString& text);

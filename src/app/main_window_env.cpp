@@ -2,15 +2,12 @@
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <string>
+#include <vector>
 
 #include "app/form_label.h"
 #include "app/main_window.h"
-#include "env/install_check.h"
-#include "env/simulator_places.h"
-#include "platform/environment.h"
-#include "platform/paths.h"
+#include "env/discovery.h"
 #include "platform/registry.h"
-#include "text/ini_lookup.h"
 
 namespace {
 
@@ -18,81 +15,54 @@ QString qt(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-constexpr int kOk = 0;
-constexpr int kMissing = 1;
-
-int indicatorFor(bool found) {
-  return found ? kOk : kMissing;
-}
-
 }  // namespace
 
+void TForm1::traceAll(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines)
+    Trace(qt(line));
+}
+
+void TForm1::setIndicator(QLabel* indicator, env::Light light) {
+  setIndicator(indicator, static_cast<int>(light));
+}
+
 void TForm1::loadreg() {
-  using platform::RegistryRoot;
   AppState& s = state_;
-  s.DirInstall = env::kUnknown;
-  s.DirCndr = env::kUnknown;
-  s.Dir64 = env::kUnknown;
-  Trace(QStringLiteral("Looking for information in Registry"));
-  setIndicator(IsDirOK, kMissing);
+  const platform::RegistrySnapshot registry;
+  const env::Installation found = env::findInstallation(registry);
+  s.DirInstall = found.DirInstall;
+  s.DirCndr = found.DirCndr;
+  s.Dir64 = found.Dir64;
+  s.LastPlayer = found.LastPlayer;
+  s.PersoCondorDir = found.PersoCondorDir;
+  traceAll(found.traceLines);
+  setIndicator(IsDirOK, found.isDirOk);
+  if (found.pilotIniOk != env::Light::Blank)
+    setIndicator(pilotiniok, found.pilotIniOk);
+  if (!found.statusMessage.empty())
+    StatusPanel0->setText(timeStamp() + qt(found.statusMessage));
+  if (found.error)
+    std::rethrow_exception(found.error);
+  if (found.pilotFound)
+    ReadPilot();
 
-  platform::RegistryKey key;
-  if (key.open(RegistryRoot::CurrentUser, env::kUserCondorKey)) {
-    s.DirInstall = key.readText("InstallDir");
-    s.LastPlayer = key.readText("LastPlayer");
-    key.close();
-
-    if (key.open(RegistryRoot::LocalMachine, env::kCondorIconKey))
-      s.DirCndr = key.readText("");
-    if (key.open(RegistryRoot::LocalMachine, env::kMachineCondorKey))
-      s.Dir64 = key.readText("InstallDir");
-    key.close();
-
-    const env::InstallCheck check = env::compareInstallPaths(s.DirInstall, s.Dir64);
-    for (const std::string& line : check.traceLines)
-      Trace(qt(line));
-    if (check.agree)
-      setIndicator(IsDirOK, kOk);
-
-    if (key.open(RegistryRoot::CurrentUser, env::kShellFoldersKey))
-      s.PersoCondorDir = env::userCondorFolder(key.readText("Personal"));
-    else
-      Trace(QStringLiteral("Personal directory for Condor3  not found"));
-    key.close();
-
-    const std::string pilotFile = env::pilotIniPath(s.PersoCondorDir, s.LastPlayer);
-    if (platform::isFile(pilotFile)) {
-      Trace(QStringLiteral("Pilot ") + qt(s.LastPlayer) + QStringLiteral(" found"));
-      setIndicator(pilotiniok, kOk);
-      ReadPilot();
-    } else {
-      setIndicator(pilotiniok, kMissing);
-      Trace(QStringLiteral("Pilot ") + qt(s.LastPlayer) + QStringLiteral(" not found"));
-    }
-  } else {
-    StatusPanel0->setText(
-        timeStamp() + QStringLiteral("- Loading information from  Registry Condor3 impossible"));
-    Trace(QStringLiteral("Loading information from  Registry Condor3 impossible"));
-  }
-
-  s.HomeDrive = platform::environmentVariable("HOMEDRIVE");
-  s.DirVS = env::documentsCondorFolder(s.HomeDrive, s.DirSelect);
-  s.CurrentDir = platform::isFolder(s.PersoCondorDir) ? s.PersoCondorDir : s.DirInstall;
-  s.Dirraces = env::raceResultsFolder(s.CurrentDir);
-  setIndicator(RacesExist, indicatorFor(platform::isFolder(s.Dirraces)));
+  const env::StartFolder start =
+      env::chooseStartFolder(registry, s.PersoCondorDir, s.DirInstall, s.DirSelect);
+  s.HomeDrive = start.HomeDrive;
+  s.DirVS = start.DirVS;
+  s.CurrentDir = start.CurrentDir;
+  s.Dirraces = start.Dirraces;
+  setIndicator(RacesExist, start.racesExist);
   setCondorPathText(qt(s.CurrentDir));
 }
 
 void TForm1::ReadPilot() {
   AppState& s = state_;
   Trace(QStringLiteral("Gathering pilot information "));
-  const std::string pilotFile = env::pilotIniPath(s.PersoCondorDir, s.LastPlayer);
-  {
-    const text::IniLookup ini(platform::toHostPath(pilotFile));
-    s.FirstName = ini.readText("pilot", "FirstName", env::kUnknown);
-    s.SecondName = ini.readText("pilot", "SecondName", env::kUnknown);
-    s.CN = ini.readText("pilot", "CN", env::kUnknown);
-  }
+  const env::PilotProfile pilot = env::readPilotProfile(s.PersoCondorDir, s.LastPlayer);
+  s.FirstName = pilot.FirstName;
+  s.SecondName = pilot.SecondName;
+  s.CN = pilot.CN;
   Prenom->setText(qt(s.FirstName));
   nom->setText(qt(s.SecondName));
   CNname->setText(qt(s.CN));
@@ -104,34 +74,25 @@ void TForm1::CondorPathChange() {
   // The race shown so far belongs to the folder being left.
   onCC->hide();
   s.CcTaskId.clear();
-  nomscene->setText(QStringLiteral("---"));
+  nomscene->setText(qt(env::kUnknown));
   ListClass->clear();
   Memo2->clear();
   yieldToEventLoop();
 
-  const std::string flightPlans = env::flightPlansFolder(s.DirSelect);
-  if (platform::isFolder(flightPlans)) {
-    setIndicator(IsDirOK, kOk);
-    Trace(qt(flightPlans) + QStringLiteral(" exists"));
-  } else {
-    setIndicator(IsDirOK, kMissing);
-    Trace(qt(flightPlans) + QStringLiteral(" absent"));
-  }
-
-  if (platform::isFolder(env::raceResultsFolder(s.DirSelect))) {
-    setIndicator(RacesExist, kOk);
-    if (!s.NoLoad)
+  const env::WorkingFolder folder = env::checkWorkingFolder(s.DirSelect);
+  setIndicator(IsDirOK, folder.isDirOk);
+  setIndicator(RacesExist, folder.racesExist);
+  s.Dirraces = folder.Dirraces;
+  traceAll(folder.traceLines);
+  if (folder.racesExist == env::Light::Ok) {
+    // Under /nl the list keeps what it shows until the pilot reloads it.
+    if (!s.NoLoad) {
       ListFiles->setEnabled(true);
-    s.Dirraces = env::raceResultsFolder(s.DirSelect);
-    Trace(qt(s.Dirraces) + QStringLiteral("exists"));
-    if (!s.NoLoad)
       Loadraces();
+    }
   } else {
-    setIndicator(RacesExist, kMissing);
-    s.Dirraces = env::raceResultsFolder(s.DirSelect);
-    Trace(qt(s.Dirraces) + QStringLiteral("absent"));
     ListFiles->clear();
     ListFiles->setEnabled(false);
-    Nraces->setText(QStringLiteral("---"));
+    Nraces->setText(qt(env::kUnknown));
   }
 }

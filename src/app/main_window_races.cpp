@@ -10,17 +10,17 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "app/form_label.h"
 #include "app/main_window.h"
 #include "app/race_rows.h"
-#include "platform/dir_scan.h"
+#include "env/simulator_places.h"
 #include "platform/file_copy.h"
-#include "platform/paths.h"
 #include "races/flight_plan_copy.h"
+#include "races/race_folder.h"
 #include "races/race_list.h"
 #include "races/results_table.h"
 #include "races/task_details.h"
@@ -39,30 +39,6 @@ QString qs(const std::string& text) {
 QTreeWidgetItem* selectedRow(const QTreeWidget* list) {
   const QList<QTreeWidgetItem*> rows = list->selectedItems();
   return rows.isEmpty() ? nullptr : rows.first();
-}
-
-// The folder a race's files lie in, as the scan of `Dirraces` + "\*.fpl" sees it. Joining the
-// scan's own name bytes to it opens exactly the file that was listed.
-fs::path raceFolder(const std::string& dirraces) {
-  return platform::toHostPath(dirraces + "\\");
-}
-
-bool isPlainFile(const fs::path& path) {
-  std::error_code error;
-  const auto status = fs::status(path, error);
-  return !error && fs::exists(status) && !fs::is_directory(status);
-}
-
-// The results file beside a flight plan, looked up as Wine would when the exact name is absent.
-fs::path existingResultsFile(const fs::path& folder, const std::string& resultsName,
-                             const std::string& resultsText) {
-  if (isPlainFile(folder / resultsName))
-    return folder / resultsName;
-  // A Linux name holding a backslash would map onto another file, perhaps in another folder.
-  if (resultsName.find_first_of("\\/") != std::string::npos)
-    return {};
-  const fs::path mapped = platform::toHostPath(resultsText);  // mapped once: each step may stat
-  return isPlainFile(mapped) ? mapped : fs::path();
 }
 
 // The copy question. Both buttons take one role so that "yes" stays left of "No" on every
@@ -112,11 +88,12 @@ class ConfirmationBox : public QMessageBox {
 void TForm1::Loadraces() {
   Trace(QStringLiteral("Loading races from ") + qs(state_.Dirraces));
   BarFiles->setValue(0);
-  const int planCount = races::CountRaceFiles(state_.Dirraces);
+  const fs::path folder = races::raceFolderPath(state_.Dirraces);
+  const int planCount = races::countRaceFiles(folder);
   BarFiles->setRange(0, planCount);
   ListFiles->clear();
   setListFilesHintShown(false);
-  nomscene->setText(QStringLiteral("---"));
+  nomscene->setText(qs(env::kUnknown));
   Memo2->clear();
   ListClass->clear();
   ListFiles->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -125,16 +102,14 @@ void TForm1::Loadraces() {
   state_.CcTaskId.clear();
   yieldToEventLoop();
 
-  const std::vector<platform::DirEntry> entries =
-      platform::scanDirectory(state_.Dirraces + "\\*.fpl", platform::ScanFilter::Open);
-  const fs::path folder = raceFolder(state_.Dirraces);
+  const std::vector<races::RaceFile> files = races::listRaceFiles(folder);
   int counter = 0;
   ListFiles->setCursor(Qt::ArrowCursor);
 
   // Nothing repaints until the load returns to the event loop, so the rows go in as one batch
   // and the bar, the counter and the pointer take the state the last row left them in.
   QList<QTreeWidgetItem*> rows;
-  rows.reserve(static_cast<qsizetype>(entries.size()));
+  rows.reserve(static_cast<qsizetype>(files.size()));
   const auto showRows = [this, &rows, &counter, planCount] {
     ListFiles->addTopLevelItems(rows);
     if (counter > 0) {
@@ -144,14 +119,10 @@ void TForm1::Loadraces() {
     }
   };
   try {
-    for (const platform::DirEntry& entry : entries) {
-      if (entry.attributes == platform::kAttributeFolder || entry.name == "." ||
-          entry.name == "..") {
-        continue;
-      }
-      auto* row = new app::RaceRow(entry.name, races::raceDateText(entry.name));
+    for (const races::RaceFile& file : files) {
+      auto* row = new app::RaceRow(file, races::raceDateText(file.name));
       rows.append(row);
-      row->setSummary(races::readRaceSummary(text::IniLookup(folder / entry.name)));
+      row->setSummary(races::readRaceSummary(text::IniLookup(file.flightPlan)));
       ++counter;
     }
   } catch (...) {
@@ -177,8 +148,7 @@ void TForm1::ListFilesClick() {
   ListTP();
   const std::string landscape = app::rowLandscape(*row);
   nomscene->setText(qs(landscape));
-  const bool installed = platform::isFolder(state_.DirInstall + "\\Landscapes\\" + landscape);
-  setIndicator(IsDirOK1, installed ? 0 : 1);
+  setIndicator(IsDirOK1, races::landscapeInstalled(state_.DirInstall, landscape) ? 0 : 1);
 }
 
 void TForm1::ListTP() {
@@ -188,18 +158,15 @@ void TForm1::ListTP() {
     return;
   const std::string fileName = app::rowFileName(*row);
   Trace(QStringLiteral("information asked about ") + qs(fileName));
-  const std::string flightPlanText = state_.Dirraces + "\\" + fileName;
-  const fs::path folder = raceFolder(state_.Dirraces);
+  const fs::path flightPlanFile = app::rowFlightPlan(*row, state_.Dirraces);
 
-  const std::string resultsName = races::resultsPathFor(fileName);
-  const std::string resultsText = races::resultsPathFor(flightPlanText);
-  const fs::path resultsFile =
-      resultsName.empty() ? fs::path() : existingResultsFile(folder, resultsName, resultsText);
-  if (!resultsFile.empty()) {
+  const std::optional<fs::path> resultsFile = races::resultsFileOf(flightPlanFile);
+  if (resultsFile) {
+    const std::string resultsText = races::resultsPathFor(state_.Dirraces + "\\" + fileName);
     Trace(QStringLiteral("Fichier csv ") + qs(resultsText) + QStringLiteral(" found"));
     std::vector<std::string> lines;
     try {
-      lines = text::readTextLines(resultsFile);
+      lines = text::readTextLines(*resultsFile);
     } catch (const std::exception&) {
       // A results file that cannot be read shows as an empty table; the task still follows.
       lines.clear();
@@ -213,14 +180,14 @@ void TForm1::ListTP() {
       QStringList cells{QString()};
       for (const std::string& cell : races::ResultsRow(text::SplitResultsLine(lines[i])))
         cells << qs(cell);
-      standings.append(new app::TextRow(std::move(cells)));
+      standings.append(new QTreeWidgetItem(cells));
     }
     ListClass->addTopLevelItems(standings);
   } else {
     TracePlain(QStringLiteral("Results file for ") + qs(fileName) + QStringLiteral(" not found"));
   }
 
-  const text::IniLookup flightPlan(folder / fileName);
+  const text::IniLookup flightPlan(flightPlanFile);
   QStringList task;
   for (const std::string& line : races::taskLines(flightPlan))
     task << qs(line);
@@ -259,20 +226,20 @@ void TForm1::ListFilesDblClick() {
     Trace(QStringLiteral("Asked to copy FPL in Condor3 FlightPlans"));
   }
   const std::string destination = races::copyDestination(state_.CopyMode, state_.PersoCondorDir,
-                                                         platform::isFolder(state_.PersoCondorDir),
                                                          state_.SecondName, state_.FirstName);
   const QTreeWidgetItem* row = selectedRow(ListFiles);
   if (row == nullptr)
     return;
   const std::string fileName = app::rowFileName(*row);
+  // Taken before the question: the row may be gone once it has been answered.
+  const fs::path source = app::rowFlightPlan(*row, state_.Dirraces);
 
   ConfirmationBox question(qs(races::copyQuestion(fileName, destination)), this);
   std::string status;
   if (question.ask() == ConfirmationBox::Answer::Yes) {
-    const std::string source = races::copySourceFile(state_.Dirraces, fileName);
-    const std::string target = races::copyTargetFile(state_.CopyMode, destination, fileName,
-                                                     state_.SecondName, state_.FirstName);
-    const bool copied = !source.empty() && !target.empty() && platform::copyFile(source, target);
+    const std::optional<fs::path> target = races::copyTargetPath(
+        state_.CopyMode, destination, fileName, state_.SecondName, state_.FirstName);
+    const bool copied = target && platform::copyHostFile(source, *target);
     status =
         races::copyStatus(fileName, destination, races::copyOutcomeWord(state_.CopyMode, copied));
   } else {

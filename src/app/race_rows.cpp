@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTreeWidget>
 
+#include "platform/paths.h"
+#include "races/race_folder.h"
 #include "races/race_list.h"
 
 namespace app {
@@ -25,40 +27,19 @@ QCollator listCollator() {
 
 }  // namespace
 
-TextRow::TextRow(QStringList cells)
-    : QTreeWidgetItem(QTreeWidgetItem::UserType), cells_(std::move(cells)) {}
-
-QVariant TextRow::data(int column, int role) const {
-  if ((role == Qt::DisplayRole || role == Qt::EditRole) && column >= 0 && column < cells_.size())
-    return cells_.at(column);
-  return QTreeWidgetItem::data(column, role);
+RaceRow::RaceRow(const races::RaceFile& file, const std::string& dateText)
+    : QTreeWidgetItem(QTreeWidgetItem::UserType),
+      fileName_(file.name),
+      flightPlan_(file.flightPlan) {
+  setText(kFileNameColumn, QString::fromStdString(fileName_));
+  setText(2, QString::fromStdString(dateText));
 }
-
-void TextRow::setData(int column, int role, const QVariant& value) {
-  if ((role == Qt::DisplayRole || role == Qt::EditRole) && column >= 0) {
-    setCell(column, value.toString());
-    emitDataChanged();
-    return;
-  }
-  QTreeWidgetItem::setData(column, role, value);
-}
-
-void TextRow::setCell(int column, QString text) {
-  if (column >= cells_.size())
-    cells_.resize(column + 1);
-  cells_[column] = std::move(text);
-}
-
-RaceRow::RaceRow(std::string fileName, const std::string& dateText)
-    : TextRow(QStringList{QString(), QString::fromStdString(fileName),
-                          QString::fromStdString(dateText)}),
-      fileName_(std::move(fileName)) {}
 
 void RaceRow::setSummary(const races::RaceSummary& summary) {
   landscape_ = summary.landscape;
-  setCell(kLandscapeColumn, QString::fromStdString(summary.landscape));
-  setCell(4, QString::fromStdString(summary.planeClass));
-  setCell(kDescriptionColumn, QString::fromStdString(summary.description));
+  setText(kLandscapeColumn, QString::fromStdString(summary.landscape));
+  setText(4, QString::fromStdString(summary.planeClass));
+  setText(kDescriptionColumn, QString::fromStdString(summary.description));
 }
 
 bool RaceRow::operator<(const QTreeWidgetItem& other) const {
@@ -81,6 +62,12 @@ std::string rowLandscape(const QTreeWidgetItem& row) {
   if (const auto* race = dynamic_cast<const RaceRow*>(&row))
     return race->landscape();
   return row.text(kLandscapeColumn).toStdString();
+}
+
+std::filesystem::path rowFlightPlan(const QTreeWidgetItem& row, const std::string& dirraces) {
+  if (const auto* race = dynamic_cast<const RaceRow*>(&row))
+    return race->flightPlan();
+  return races::raceFolderPath(dirraces) / platform::hostName(rowFileName(row));
 }
 
 std::string rowDescription(const QTreeWidgetItem& row) {

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QCollatorSortKey>
-#include <QStringList>
 #include <QTreeWidgetItem>
-#include <QVariant>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,36 +10,19 @@
 class QTreeWidget;
 
 namespace races {
+struct RaceFile;
 struct RaceSummary;
-}
+}  // namespace races
 
 namespace app {
 
-// A row of one of the window's lists. Its texts are kept as they are given rather than as one
-// QVariant per cell in the item's per-role storage, which grows cell by cell: five hundred
-// standings of twelve cells were a fifth of a click on a race, and the rows of a large race
-// folder paid for it once per cell as well.
-class TextRow : public QTreeWidgetItem {
- public:
-  explicit TextRow(QStringList cells);
-
-  QVariant data(int column, int role) const override;
-  void setData(int column, int role, const QVariant& value) override;
-
- protected:
-  // Sets a cell's text without telling the list; for rows not yet in one.
-  void setCell(int column, QString text);
-
- private:
-  QStringList cells_;
-};
-
 // One row of the race list. The cells show UTF-8 (bytes that are not valid UTF-8 as U+FFFD);
-// the row also keeps the file name and landscape as the bytes they came from, so that a name
-// the cell cannot show faithfully still opens the right file and finds the right folder.
-class RaceRow : public TextRow {
+// the row also keeps its file name and landscape as the bytes they came from and the host path
+// of its flight plan, so that a name the cell cannot show faithfully still opens the file listed
+// and finds the right landscape folder.
+class RaceRow : public QTreeWidgetItem {
  public:
-  RaceRow(std::string fileName, const std::string& dateText);
+  RaceRow(const races::RaceFile& file, const std::string& dateText);
 
   // Columns 3 to 5 from the flight plan.
   void setSummary(const races::RaceSummary& summary);
@@ -50,6 +32,7 @@ class RaceRow : public TextRow {
 
   const std::string& fileName() const { return fileName_; }
   const std::string& landscape() const { return landscape_; }
+  const std::filesystem::path& flightPlan() const { return flightPlan_; }
 
   // The key of the sort column's text while the list sorts; none otherwise.
   void setSortKey(std::optional<QCollatorSortKey> key) { sortKey_ = std::move(key); }
@@ -57,6 +40,7 @@ class RaceRow : public TextRow {
  private:
   std::string fileName_;
   std::string landscape_;
+  std::filesystem::path flightPlan_;
   std::optional<QCollatorSortKey> sortKey_;
 };
 
@@ -65,6 +49,9 @@ class RaceRow : public TextRow {
 std::string rowFileName(const QTreeWidgetItem& row);
 std::string rowLandscape(const QTreeWidgetItem& row);
 std::string rowDescription(const QTreeWidgetItem& row);
+// The host path of a row's flight plan; a row made elsewhere names the file of its name in
+// `dirraces`.
+std::filesystem::path rowFlightPlan(const QTreeWidgetItem& row, const std::string& dirraces);
 
 // The list sorts itself on a header click: the same column again flips the direction, another
 // column starts ascending; the state starts at column 2 ascending and outlives every reload.

@@ -6,13 +6,12 @@
 
 #include "platform/dir_scan.h"
 #include "platform/paths.h"
+#include "text/ascii.h"
 
 namespace platform {
 namespace {
 
-char foldAscii(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+using text::foldAscii;
 
 // "*" any run, "?" one byte, anything else itself without regard to ASCII case.
 bool matchesWildcard(std::string_view name, std::string_view wildcard) {

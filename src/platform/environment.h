@@ -9,5 +9,8 @@ namespace platform {
 // a variable missing from the process environment is taken from the Wine prefix's
 // HKCU\Volatile Environment (HOMEDRIVE, HOMEPATH, USERPROFILE...), as a program in Wine sees it.
 std::string environmentVariable(std::string_view name);
+class RegistrySnapshot;
+// The same, reading the prefix's registry through `registry`.
+std::string environmentVariable(std::string_view name, const RegistrySnapshot& registry);
 
 }  // namespace platform

@@ -3,10 +3,20 @@
 #include "platform/environment.h"
 #include "platform/registry.h"
 #include "platform/wine_registry.h"
+#include "text/ascii.h"
 
 namespace platform {
 
 std::string environmentVariable(std::string_view name) {
+  try {
+    const RegistrySnapshot registry;
+    return environmentVariable(name, registry);
+  } catch (...) {
+    return {};
+  }
+}
+
+std::string environmentVariable(std::string_view name, const RegistrySnapshot& registry) {
   if (name.empty()) {
     return {};
   }
@@ -23,7 +33,7 @@ std::string environmentVariable(std::string_view name) {
       if (key == name) {
         return std::string(text.substr(eq + 1));
       }
-      if (folded == nullptr && wine::equalsIgnoringCase(key, name)) {
+      if (folded == nullptr && text::equalsIgnoringAsciiCase(key, name)) {
         folded = *entry + eq + 1;
       }
     }
@@ -32,7 +42,7 @@ std::string environmentVariable(std::string_view name) {
     }
     // A program in Wine gets HOMEDRIVE and the like from here; a Linux process has none.
     RegistryKey key;
-    if (key.open(RegistryRoot::CurrentUser, "Volatile Environment")) {
+    if (key.open(registry, RegistryRoot::CurrentUser, "Volatile Environment")) {
       return key.readText(name);
     }
   } catch (...) {

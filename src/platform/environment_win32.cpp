@@ -34,5 +34,9 @@ std::string environmentVariable(std::string_view name) {
   }
 }
 
+std::string environmentVariable(std::string_view name, const RegistrySnapshot&) {
+  return environmentVariable(name);
+}
+
 }  // namespace platform
 #endif

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -14,6 +15,11 @@ std::filesystem::path winePrefix();
 // to the current folder. Components missing in that exact letter case are looked up without
 // regard to case, as Wine does. Never throws; an unmappable text gives a path that names nothing.
 std::filesystem::path toHostPath(std::string_view text);
+
+// A file name as the directory scan gives it (UTF-8 on Windows, the file system's own bytes
+// elsewhere) as a path component, and back. Never throw.
+std::filesystem::path hostName(std::string_view name);
+std::string nameText(const std::filesystem::path& name);
 
 // True only for an existing folder (links followed). Never throws; anything odd gives false.
 bool isFolder(std::string_view text);

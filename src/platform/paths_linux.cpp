@@ -3,6 +3,7 @@
 
 #include "platform/paths.h"
 #include "platform/wine_registry.h"
+#include "text/ascii.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -18,7 +19,7 @@ std::optional<std::string> findIgnoringCase(const fs::path& folder, const std::s
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const std::string candidate = it->path().filename().string();
-    if (wine::equalsIgnoringCase(candidate, name)) {
+    if (text::equalsIgnoringAsciiCase(candidate, name)) {
       return candidate;
     }
   }
@@ -92,6 +93,22 @@ fs::path toHostPath(std::string_view text) {
       return fs::path(slashed);
     }
     return resolveComponents(current, rest);
+  } catch (...) {
+    return {};
+  }
+}
+
+fs::path hostName(std::string_view name) {
+  try {
+    return fs::path(name);
+  } catch (...) {
+    return {};
+  }
+}
+
+std::string nameText(const fs::path& name) {
+  try {
+    return name.string();
   } catch (...) {
     return {};
   }

@@ -21,6 +21,22 @@ std::filesystem::path toHostPath(std::string_view text) {
   }
 }
 
+std::filesystem::path hostName(std::string_view name) {
+  try {
+    return std::filesystem::path(win32::utf8ToWide(name));
+  } catch (...) {
+    return {};
+  }
+}
+
+std::string nameText(const std::filesystem::path& name) {
+  try {
+    return win32::wideToUtf8(name.wstring());
+  } catch (...) {
+    return {};
+  }
+}
+
 namespace {
 
 DWORD attributesOf(std::string_view text) {

@@ -8,6 +8,22 @@ namespace platform {
 
 enum class RegistryRoot { CurrentUser, LocalMachine };
 
+// The registry as one reading sees it. Under Wine each registry file is read once, at the first
+// key opened in it, for as long as the snapshot lives: a discovery opens five keys in two files,
+// and each file may be megabytes. On Windows keys are opened live and this holds nothing.
+class RegistrySnapshot {
+ public:
+  RegistrySnapshot();
+  ~RegistrySnapshot();
+  RegistrySnapshot(const RegistrySnapshot&) = delete;
+  RegistrySnapshot& operator=(const RegistrySnapshot&) = delete;
+
+ private:
+  friend class RegistryKey;
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
 // A registry key opened for reading only, in the 64-bit view. On Linux the key is read from the
 // Wine prefix's user.reg (CurrentUser) or system.reg (LocalMachine); see platform/wine_registry.h.
 class RegistryKey {
@@ -22,6 +38,8 @@ class RegistryKey {
   // path like "\\Software\\Condor3": leading backslash optional, letter case ignored. Closes any
   // key held before. False when the key is absent or cannot be read; never throws.
   bool open(RegistryRoot root, std::string_view path);
+  // The same, through a snapshot's files.
+  bool open(const RegistrySnapshot& registry, RegistryRoot root, std::string_view path);
   // An empty name reads the key's default value. A missing value, one without data, or no open
   // key gives "". One trailing NUL is dropped; expandable text comes back unexpanded. A value of
   // any other kind that holds data throws std::runtime_error naming the value.

@@ -22,6 +22,15 @@ struct RegistryKey::Impl {
   }
 };
 
+struct RegistrySnapshot::Impl {};
+
+RegistrySnapshot::RegistrySnapshot() = default;
+RegistrySnapshot::~RegistrySnapshot() = default;
+
+bool RegistryKey::open(const RegistrySnapshot&, RegistryRoot root, std::string_view path) {
+  return open(root, path);
+}
+
 RegistryKey::RegistryKey() = default;
 RegistryKey::~RegistryKey() = default;
 RegistryKey::RegistryKey(RegistryKey&&) noexcept = default;

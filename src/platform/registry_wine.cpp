@@ -5,6 +5,7 @@
 #include "platform/registry.h"
 #include "platform/wine_files.h"
 #include "platform/wine_registry.h"
+#include "text/ascii.h"
 
 namespace platform {
 
@@ -56,17 +57,43 @@ struct RegistryKey::Impl {
   std::vector<wine::NamedValue> values;
 };
 
+struct RegistrySnapshot::Impl {
+  // Outer optional: read yet; inner: could be read.
+  std::optional<std::optional<std::string>> user;
+  std::optional<std::optional<std::string>> machine;
+
+  const std::optional<std::string>& bytes(RegistryRoot root) {
+    auto& file = root == RegistryRoot::CurrentUser ? user : machine;
+    if (!file) {
+      file = wine::readFileBytes(root == RegistryRoot::CurrentUser ? wine::userRegistryFile()
+                                                                   : wine::machineRegistryFile());
+    }
+    return *file;
+  }
+};
+
+RegistrySnapshot::RegistrySnapshot() : impl_(std::make_unique<Impl>()) {}
+RegistrySnapshot::~RegistrySnapshot() = default;
+
 RegistryKey::RegistryKey() = default;
 RegistryKey::~RegistryKey() = default;
 RegistryKey::RegistryKey(RegistryKey&&) noexcept = default;
 RegistryKey& RegistryKey::operator=(RegistryKey&&) noexcept = default;
 
 bool RegistryKey::open(RegistryRoot root, std::string_view path) {
+  try {
+    const RegistrySnapshot registry;
+    return open(registry, root, path);
+  } catch (...) {
+    close();
+    return false;
+  }
+}
+
+bool RegistryKey::open(const RegistrySnapshot& registry, RegistryRoot root, std::string_view path) {
   close();
   try {
-    const auto file =
-        root == RegistryRoot::CurrentUser ? wine::userRegistryFile() : wine::machineRegistryFile();
-    const auto bytes = wine::readFileBytes(file);
+    const auto& bytes = registry.impl_->bytes(root);
     if (!bytes) {
       return false;
     }
@@ -75,7 +102,7 @@ bool RegistryKey::open(RegistryRoot root, std::string_view path) {
     // A 32-bit installer's class keys land below Classes\Wow6432Node in Wine, while Windows
     // shows the 64-bit program one shared Classes view.
     if (!values && root == RegistryRoot::LocalMachine && path.size() > kClasses.size() &&
-        wine::equalsIgnoringCase(path.substr(0, kClasses.size()), kClasses)) {
+        text::equalsIgnoringAsciiCase(path.substr(0, kClasses.size()), kClasses)) {
       const std::string redirected = std::string(path.substr(0, kClasses.size())) +
                                      "Wow6432Node\\" + std::string(path.substr(kClasses.size()));
       values = wine::findKey(*bytes, redirected);
@@ -98,7 +125,7 @@ std::string RegistryKey::readText(std::string_view valueName) const {
   }
   // A value written twice counts with its last line, as when Wine loads the file.
   for (auto it = impl_->values.rbegin(); it != impl_->values.rend(); ++it) {
-    if (wine::equalsIgnoringCase(it->name, valueName)) {
+    if (text::equalsIgnoringAsciiCase(it->name, valueName)) {
       return wine::valueText(it->value, valueName);
     }
   }

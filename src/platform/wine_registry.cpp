@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "text/ascii.h"
 #include "text/utf8.h"
 
 namespace platform::wine {
@@ -9,9 +10,8 @@ namespace {
 
 constexpr std::string_view kHeader = "WINE REGISTRY Version 2";
 
-char foldAscii(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+using text::foldAscii;
+using text::hexDigitValue;
 
 bool isSpace(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
@@ -29,19 +29,6 @@ std::string_view trimRight(std::string_view s) {
     s.remove_suffix(1);
   }
   return s;
-}
-
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') {
-    return c - '0';
-  }
-  if (c >= 'a' && c <= 'f') {
-    return c - 'a' + 10;
-  }
-  if (c >= 'A' && c <= 'F') {
-    return c - 'A' + 10;
-  }
-  return -1;
 }
 
 // Joins UTF-16 units into UTF-8; a lone surrogate becomes U+FFFD.
@@ -98,8 +85,8 @@ std::string decodeHexBytes(std::string_view s) {
     if (i + 1 >= s.size()) {
       break;
     }
-    const int high = hexDigit(s[i]);
-    const int low = hexDigit(s[i + 1]);
+    const int high = hexDigitValue(s[i]);
+    const int low = hexDigitValue(s[i + 1]);
     if (high < 0 || low < 0) {
       break;
     }
@@ -107,6 +94,25 @@ std::string decodeHexBytes(std::string_view s) {
     i += 2;
   }
   return out;
+}
+
+// The kind of "str(N):" and "hex(N):" data: N is one to eight hexadecimal digits. Consumes the
+// data's head through "):".
+bool takeTypeNumber(std::string_view& s, std::uint32_t& type) {
+  const auto close = s.find("):");
+  if (close == std::string_view::npos || close == 4 || close > 12) {
+    return false;
+  }
+  type = 0;
+  for (char c : s.substr(4, close - 4)) {
+    const int d = hexDigitValue(c);
+    if (d < 0) {
+      return false;
+    }
+    type = type * 16 + static_cast<std::uint32_t>(d);
+  }
+  s.remove_prefix(close + 2);
+  return true;
 }
 
 std::optional<RegistryValue> parseData(std::string_view s) {
@@ -117,20 +123,9 @@ std::optional<RegistryValue> parseData(std::string_view s) {
     value.type = kTypeText;
     s.remove_prefix(4);
   } else if (s.substr(0, 4) == "str(") {
-    const auto close = s.find("):");
-    if (close == std::string_view::npos || close == 4 || close > 12) {
+    if (!takeTypeNumber(s, value.type)) {
       return std::nullopt;
     }
-    std::uint32_t type = 0;
-    for (char c : s.substr(4, close - 4)) {
-      const int d = hexDigit(c);
-      if (d < 0) {
-        return std::nullopt;
-      }
-      type = type * 16 + static_cast<std::uint32_t>(d);
-    }
-    value.type = type;
-    s.remove_prefix(close + 2);
   } else if (s.substr(0, 6) == "dword:") {
     s = trimRight(s.substr(6));
     if (s.empty() || s.size() > 8) {
@@ -138,7 +133,7 @@ std::optional<RegistryValue> parseData(std::string_view s) {
     }
     std::uint32_t number = 0;
     for (char c : s) {
-      const int d = hexDigit(c);
+      const int d = hexDigitValue(c);
       if (d < 0) {
         return std::nullopt;
       }
@@ -153,20 +148,9 @@ std::optional<RegistryValue> parseData(std::string_view s) {
   } else if (s.substr(0, 4) == "hex:" || s.substr(0, 4) == "hex(") {
     value.type = kTypeBinary;
     if (s[3] == '(') {
-      const auto close = s.find("):");
-      if (close == std::string_view::npos || close == 4 || close > 12) {
+      if (!takeTypeNumber(s, value.type)) {
         return std::nullopt;
       }
-      std::uint32_t type = 0;
-      for (char c : s.substr(4, close - 4)) {
-        const int d = hexDigit(c);
-        if (d < 0) {
-          return std::nullopt;
-        }
-        type = type * 16 + static_cast<std::uint32_t>(d);
-      }
-      value.type = type;
-      s.remove_prefix(close + 2);
     } else {
       s.remove_prefix(4);
     }
@@ -325,18 +309,6 @@ void walk(std::string_view fileBytes, OnHeader onHeader, OnValue onValue) {
 
 }  // namespace
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (foldAscii(a[i]) != foldAscii(b[i])) {
-      return false;
-    }
-  }
-  return true;
-}
-
 std::optional<std::pair<std::string, std::size_t>> unescape(std::string_view text,
                                                             char terminator) {
   std::string out;
@@ -385,8 +357,8 @@ std::optional<std::pair<std::string, std::size_t>> unescape(std::string_view tex
       case 'x': {
         std::uint32_t unit = 0;
         int digits = 0;
-        while (digits < 4 && i < text.size() && hexDigit(text[i]) >= 0) {
-          unit = unit * 16 + static_cast<std::uint32_t>(hexDigit(text[i]));
+        while (digits < 4 && i < text.size() && hexDigitValue(text[i]) >= 0) {
+          unit = unit * 16 + static_cast<std::uint32_t>(hexDigitValue(text[i]));
           ++i;
           ++digits;
         }

@@ -58,7 +58,4 @@ std::optional<std::pair<std::string, std::size_t>> unescape(std::string_view tex
 // without data gives "". Any other kind holding data throws std::runtime_error naming the value.
 std::string valueText(const RegistryValue& value, std::string_view valueName);
 
-// Compares two names with ASCII letters folded.
-bool equalsIgnoringCase(std::string_view a, std::string_view b);
-
 }  // namespace platform::wine

@@ -1,5 +1,7 @@
 #include "races/flight_plan_copy.h"
 
+#include "platform/paths.h"
+
 namespace races {
 
 namespace {
@@ -38,36 +40,30 @@ std::string copyDestination(int copyMode, std::string_view persoCondorDir, bool 
   return {};
 }
 
-std::string copyTargetFile(int copyMode, std::string_view destination,
-                           std::string_view raceFileName, std::string_view secondName,
-                           std::string_view firstName) {
+std::string copyDestination(int copyMode, std::string_view persoCondorDir,
+                            std::string_view secondName, std::string_view firstName) {
+  return copyDestination(copyMode, persoCondorDir, platform::isFolder(persoCondorDir), secondName,
+                         firstName);
+}
+
+std::optional<std::filesystem::path> copyTargetPath(int copyMode, std::string_view destination,
+                                                    std::string_view raceFileName,
+                                                    std::string_view secondName,
+                                                    std::string_view firstName) {
   if (destination.empty()) {
-    return {};
+    return std::nullopt;
   }
   switch (static_cast<CopyTarget>(copyMode)) {
     case CopyTarget::DefaultFlight:
       if (holdsSeparator(secondName) || holdsSeparator(firstName)) {
-        return {};
+        return std::nullopt;
       }
-      return std::string(destination);
+      return platform::toHostPath(destination);
     case CopyTarget::UserFlightPlans:
-      // Names are bytes from the file system; on Linux one may hold a backslash.
-      if (holdsSeparator(raceFileName)) {
-        return {};
-      }
-      return std::string(destination) + std::string(raceFileName);
+      // The race's name is joined as the bytes the scan gave, never mapped as a Windows text.
+      return platform::toHostPath(destination) / platform::hostName(raceFileName);
   }
-  return {};
-}
-
-std::string copySourceFile(std::string_view dirraces, std::string_view raceFileName) {
-  if (holdsSeparator(raceFileName)) {
-    return {};
-  }
-  std::string source(dirraces);
-  source += '\\';
-  source += raceFileName;
-  return source;
+  return std::nullopt;
 }
 
 std::string copyOutcomeWord(int copyMode, bool copied) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,18 +19,18 @@ enum class CopyTarget {
 std::string copyDestination(int copyMode, std::string_view persoCondorDir, bool userFolderExists,
                             std::string_view secondName, std::string_view firstName);
 
-// The file the copy writes: the destination itself for the default flight, the race's file in the
-// destination folder otherwise. Empty when nothing may be written: no destination, or pilot names
-// (race file name) holding a path separator, which would lead the copy out of the pilot's
-// (FlightPlans) folder.
-std::string copyTargetFile(int copyMode, std::string_view destination,
-                           std::string_view raceFileName, std::string_view secondName,
-                           std::string_view firstName);
+// The same, with the user's Condor3 folder looked for on this host.
+std::string copyDestination(int copyMode, std::string_view persoCondorDir,
+                            std::string_view secondName, std::string_view firstName);
 
-// The race's flight plan as the copy reads it: `Dirraces` + "\" + race file name. Empty when the
-// name holds a path separator (a Linux name may hold a backslash): the path mapping would read
-// another file, possibly outside the race folder, in place of the listed one.
-std::string copySourceFile(std::string_view dirraces, std::string_view raceFileName);
+// The file the copy writes, on this host: the destination itself for the default flight, the
+// race's file (its name's own bytes) in the destination folder otherwise. None when nothing may be
+// written: no destination, or pilot names holding a path separator, which would lead the copy out
+// of the pilot's folder.
+std::optional<std::filesystem::path> copyTargetPath(int copyMode, std::string_view destination,
+                                                    std::string_view raceFileName,
+                                                    std::string_view secondName,
+                                                    std::string_view firstName);
 
 // "succeeded"/"done" on success by mode, "failed" otherwise.
 std::string copyOutcomeWord(int copyMode, bool copied);

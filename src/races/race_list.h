@@ -24,7 +24,4 @@ RaceSummary readRaceSummary(const text::IniLookup& flightPlan);
 // which is what the list has always shown for such names.
 std::string raceDateText(std::string_view fileName);
 
-// Number of entries of `folder` matching "*.fpl" that are not folders.
-int CountRaceFiles(std::string_view folder);
-
 }  // namespace races

@@ -2,26 +2,14 @@
 
 #include <cstddef>
 
+#include "text/ascii.h"
+
 namespace races {
 
 namespace {
 
 bool endsWithFplExtension(std::string_view path) {
-  constexpr std::string_view kExtension = ".fpl";
-  if (path.size() < kExtension.size()) {
-    return false;
-  }
-  const auto tail = path.substr(path.size() - kExtension.size());
-  for (std::size_t i = 0; i < kExtension.size(); ++i) {
-    char c = tail[i];
-    if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c - 'A' + 'a');
-    }
-    if (c != kExtension[i]) {
-      return false;
-    }
-  }
-  return true;
+  return text::endsWithIgnoringAsciiCase(path, ".fpl");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "env/simulator_places.h"
 #include "platform/environment.h"
 #include "races/text_positions.h"
 #include "text/ini_lookup.h"
@@ -11,13 +12,12 @@ namespace races {
 
 namespace {
 
-constexpr std::string_view kMissing = "---";
 // A damaged Count (anything up to 2^31) would otherwise fill the panel for minutes; the simulator's
 // tasks have a few dozen points at most, so this bound never cuts a real one.
 constexpr long long kMaxTurnpointLines = 1000;
 
 std::string turnpoint(const text::IniLookup& flightPlan, long long index) {
-  return flightPlan.readText("Task", "TPName" + std::to_string(index), kMissing);
+  return flightPlan.readText("Task", "TPName" + std::to_string(index), env::kUnknown);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "text/ascii.h"
 #include "text/text_scan.h"
 #include "text/utf8.h"
 
@@ -26,22 +27,6 @@ std::string_view trim(std::string_view s) {
     --end;
   }
   return s.substr(begin, end - begin);
-}
-
-char foldAscii(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalNames(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i] && foldAscii(a[i]) != foldAscii(b[i])) {
-      return false;
-    }
-  }
-  return true;
 }
 
 std::string_view unquote(std::string_view value) {
@@ -153,7 +138,7 @@ bool IniLookup::find(std::string_view section, std::string_view key,
   }
   const std::string_view text = text_;
   for (const Entry& entry : sections_) {
-    if (!equalNames(text.substr(entry.nameBegin, entry.nameSize), section)) {
+    if (!equalsIgnoringAsciiCase(text.substr(entry.nameBegin, entry.nameSize), section)) {
       continue;
     }
     std::size_t pos = entry.bodyBegin;
@@ -168,7 +153,7 @@ bool IniLookup::find(std::string_view section, std::string_view key,
       if (equals == std::string_view::npos) {
         continue;
       }
-      if (equalNames(trim(line.substr(0, equals)), key)) {
+      if (equalsIgnoringAsciiCase(trim(line.substr(0, equals)), key)) {
         value = trim(line.substr(equals + 1));
         return true;
       }
@@ -185,19 +170,6 @@ std::string IniLookup::readText(std::string_view section, std::string_view key,
 }
 
 namespace {
-
-int digitValue(char c) {
-  if (c >= '0' && c <= '9') {
-    return c - '0';
-  }
-  if (c >= 'a' && c <= 'f') {
-    return c - 'a' + 10;
-  }
-  if (c >= 'A' && c <= 'F') {
-    return c - 'A' + 10;
-  }
-  return 99;
-}
 
 bool parseInteger(std::string_view s, std::int32_t& result) {
   if (s.size() > 255) {
@@ -228,7 +200,9 @@ bool parseInteger(std::string_view s, std::int32_t& result) {
   }
   std::uint64_t magnitude = 0;
   for (; i < s.size(); ++i) {
-    const auto digit = static_cast<unsigned>(digitValue(s[i]));
+    // Not a digit (-1) turns into a value past every base.
+    const auto digit = static_cast<unsigned>(hexDigitValue(s[i]));
+    ;
     if (digit >= base) {
       return false;
     }

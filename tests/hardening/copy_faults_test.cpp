@@ -175,25 +175,25 @@ TEST_F(CopyFaultTest, NoFaultLeavesATornOrLostFlightPlan) {
   std::signal(SIGXFSZ, oldHandler);
 }
 
-// On Linux a listed name may hold a backslash, which the path mapping would read as a separator:
-// the copy must never take another file's bytes for the race's.
-TEST_F(CopyFaultTest, ARaceNameHoldingABackslashNeverCopiesAnotherFile) {
+// On Linux a listed name may hold a backslash, which a mapping of Windows texts would read as a
+// separator: the copy takes the listed file's own bytes, never another file's.
+TEST_F(CopyFaultTest, ARaceNameHoldingABackslashCopiesTheListedFile) {
   const std::string name = "..\\Decoy on 2026.06.10.fpl";
-  writePlan(name, flightPlan("AA3", "Club", "listed race"));
-  temp_.write(user_ / "Decoy on 2026.06.10.fpl", "not this race");
-  const fs::path old = temp_.write(pilot_ / "Flightplan.fpl", "old default flight");
+  const std::string race = flightPlan("AA3", "Club", "listed race");
+  writePlan(name, race);
+  const fs::path decoy = temp_.write(user_ / "Decoy on 2026.06.10.fpl", "not this race");
+  const fs::path defaultFlight = temp_.write(pilot_ / "Flightplan.fpl", "old default flight");
   reload();
   clickRace(QString::fromStdString(name));
-  const std::vector<std::string> before = snapshotTree(temp_.path(), false);
 
   auto question = testing_support::answerNextMessageBox(QStringLiteral("yes"));
   testing_support::doubleClickRow(list(), rowOf(QString::fromStdString(name)));
   ASSERT_TRUE(question->seen);
 
-  EXPECT_TRUE(form_->StatusPanel0->text().endsWith(" : failed"))
+  EXPECT_TRUE(form_->StatusPanel0->text().endsWith(" : succeeded"))
       << form_->StatusPanel0->text().toStdString();
-  EXPECT_EQ(readAll(old), "old default flight");
-  EXPECT_EQ(snapshotTree(temp_.path(), false), before);
+  EXPECT_EQ(readAll(defaultFlight), race);
+  EXPECT_EQ(readAll(decoy), "not this race");
 }
 
 }  // namespace

@@ -2,7 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
+#include "support/wine_prefix.h"
+
 namespace {
+
+namespace fs = std::filesystem;
+
+// Where a Windows path lands in the prefix, through its drive links.
+fs::path onHost(const testing_support::FakeWinePrefix& prefix, const char* windowsPath) {
+  return fs::weakly_canonical(prefix.hostPath(windowsPath));
+}
+
+std::optional<fs::path> resolved(std::optional<fs::path> path) {
+  if (path)
+    path = fs::weakly_canonical(*path);
+  return path;
+}
 
 constexpr const char* kUser = "C:\\users\\pilot\\Documents\\Condor3";
 
@@ -23,13 +41,15 @@ TEST(CopyDestination, EmptyWithoutTheUsersFolder) {
   EXPECT_EQ(races::copyDestination(2, kUser, false, "Kestrel", "Anna"), "");
 }
 
-TEST(CopyTargetFile, DependsOnTheModeAndRefusesPathsOutOfThePilotsFolder) {
+TEST(CopyTargetPath, DependsOnTheModeAndRefusesPilotNamesThatLeaveThePilotsFolder) {
+  testing_support::FakeWinePrefix prefix;
   const std::string defaultFlight = races::copyDestination(1, kUser, true, "Kestrel", "Anna");
-  EXPECT_EQ(races::copyTargetFile(1, defaultFlight, "Race.fpl", "Kestrel", "Anna"), defaultFlight);
-  EXPECT_EQ(races::copyTargetFile(2, "C:\\u\\FlightPlans\\", "Race.fpl", "Kestrel", "Anna"),
-            "C:\\u\\FlightPlans\\Race.fpl");
-  EXPECT_EQ(races::copyTargetFile(1, "", "Race.fpl", "Kestrel", "Anna"), "");
-  EXPECT_EQ(races::copyTargetFile(2, "", "Race.fpl", "Kestrel", "Anna"), "");
+  EXPECT_EQ(resolved(races::copyTargetPath(1, defaultFlight, "Race.fpl", "Kestrel", "Anna")),
+            onHost(prefix, defaultFlight.c_str()));
+  EXPECT_EQ(resolved(races::copyTargetPath(2, "C:\\u\\FlightPlans\\", "Race.fpl", "K", "A")),
+            onHost(prefix, "C:\\u\\FlightPlans\\Race.fpl"));
+  EXPECT_EQ(races::copyTargetPath(1, "", "Race.fpl", "Kestrel", "Anna"), std::nullopt);
+  EXPECT_EQ(races::copyTargetPath(2, "", "Race.fpl", "Kestrel", "Anna"), std::nullopt);
 
   const struct {
     const char* secondName;
@@ -39,28 +59,25 @@ TEST(CopyTargetFile, DependsOnTheModeAndRefusesPathsOutOfThePilotsFolder) {
     SCOPED_TRACE(std::string(names.secondName) + "_" + names.firstName);
     const auto destination =
         races::copyDestination(1, kUser, true, names.secondName, names.firstName);
-    EXPECT_EQ(races::copyTargetFile(1, destination, "Race.fpl", names.secondName, names.firstName),
-              "");
+    EXPECT_EQ(races::copyTargetPath(1, destination, "Race.fpl", names.secondName, names.firstName),
+              std::nullopt);
   }
 }
 
-TEST(CopyTargetFile, RefusesARaceFileNameThatWouldLeaveTheFlightPlansFolder) {
-  // Linux file names may hold a backslash, which the path mapping turns into a separator.
-  EXPECT_EQ(races::copyTargetFile(2, "C:\\u\\FlightPlans\\", "..\\..\\x.fpl", "K", "A"), "");
-  EXPECT_EQ(races::copyTargetFile(2, "C:\\u\\FlightPlans\\", "a/b.fpl", "K", "A"), "");
-  // The default flight takes its own name, whatever the race's file is called.
-  EXPECT_EQ(races::copyTargetFile(1, "C:\\u\\Flightplan.fpl", "a\\b.fpl", "K", "A"),
-            "C:\\u\\Flightplan.fpl");
-}
-
-TEST(CopySourceFile, IsTheListedFileOrNothing) {
-  EXPECT_EQ(races::copySourceFile("C:\\u\\RaceResults", "Race on 2026.fpl"),
-            "C:\\u\\RaceResults\\Race on 2026.fpl");
-  // Mapped onto the host, a backslash in a Linux name would name another file.
-  for (const char* name : {"..\\Flightplan.fpl", "x\\y.fpl", "a/b.fpl"}) {
+TEST(CopyTargetPath, KeepsARaceFileNameAsOneNameInTheFlightPlansFolder) {
+  testing_support::FakeWinePrefix prefix;
+  const auto folder = onHost(prefix, "C:\\u\\FlightPlans");
+  // A Linux name may hold backslashes; joined as bytes it still names one file in the folder.
+  for (const char* name : {"..\\..\\x.fpl", "a\\b.fpl", "Race on 2026.06.10.fpl"}) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(races::copySourceFile("C:\\u\\RaceResults", name), "");
+    const auto target = races::copyTargetPath(2, "C:\\u\\FlightPlans\\", name, "K", "A");
+    ASSERT_TRUE(target.has_value());
+    EXPECT_EQ(fs::weakly_canonical(target->parent_path()), folder);
+    EXPECT_EQ(target->filename(), name);
   }
+  // The default flight takes its own name, whatever the race's file is called.
+  EXPECT_EQ(resolved(races::copyTargetPath(1, "C:\\u\\Flightplan.fpl", "a\\b.fpl", "K", "A")),
+            onHost(prefix, "C:\\u\\Flightplan.fpl"));
 }
 
 TEST(CopyTexts, ReadAsThePilotSeesThem) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "races/text_positions.h"
-#include "support/temp_dir.h"
 #include "text/ini_lookup.h"
 
 namespace {
@@ -62,18 +61,6 @@ TEST(RaceSummary, ReadsTheThreeKeysWithPlaceholdersForMissingOnes) {
 TEST(RaceSummary, ConvertsAnAlreadyUtf8DescriptionAgain) {
   const auto plan = text::IniLookup::fromBytes("[Description]\nText=\xC3\xA9t\xC3\xA9\n");
   EXPECT_EQ(races::readRaceSummary(plan).description, "\u00c3\u00a9t\u00c3\u00a9");
-}
-
-TEST(CountRaceFiles, CountsFlightPlansButNoFolders) {
-  testing_support::TempDir dir;
-  dir.write("RaceResults/a.fpl", "[Task]\n");
-  dir.write("RaceResults/b.FPL", "[Task]\n");
-  dir.write("RaceResults/a.csv", "x\n");
-  dir.makeDir("RaceResults/folder.fpl");
-  const auto folder = (dir.path() / "RaceResults").string();
-  EXPECT_EQ(races::CountRaceFiles(folder), 2);
-  EXPECT_EQ(races::CountRaceFiles(folder + "/"), 2);  // no doubled separator needed
-  EXPECT_EQ(races::CountRaceFiles((dir.path() / "missing").string()), 0);
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "env/discovery.h"
+
+#include "env/install_check.h"
+#include "platform/environment.h"
+#include "platform/paths.h"
+#include "platform/registry.h"
+#include "text/ini_lookup.h"
+
+namespace env {
+
+namespace {
+
+using platform::RegistryKey;
+using platform::RegistryRoot;
+
+Light lightFor(bool found) {
+  return found ? Light::Ok : Light::Missing;
+}
+
+// Everything up to the pilot's profile; a registry value that is not text throws out of here
+// and leaves `found` as far as it got.
+void readRegistry(const platform::RegistrySnapshot& registry, Installation& found) {
+  found.traceLines.push_back("Looking for information in Registry");
+  RegistryKey key;
+  if (!key.open(registry, RegistryRoot::CurrentUser, kUserCondorKey)) {
+    found.statusMessage = "- Loading information from  Registry Condor3 impossible";
+    found.traceLines.push_back("Loading information from  Registry Condor3 impossible");
+    return;
+  }
+  found.DirInstall = key.readText("InstallDir");
+  found.LastPlayer = key.readText("LastPlayer");
+  key.close();
+
+  if (key.open(registry, RegistryRoot::LocalMachine, kCondorIconKey))
+    found.DirCndr = key.readText("");
+  if (key.open(registry, RegistryRoot::LocalMachine, kMachineCondorKey))
+    found.Dir64 = key.readText("InstallDir");
+  key.close();
+
+  InstallCheck check = compareInstallPaths(found.DirInstall, found.Dir64);
+  for (std::string& line : check.traceLines)
+    found.traceLines.push_back(std::move(line));
+  if (check.agree)
+    found.isDirOk = Light::Ok;
+
+  if (key.open(registry, RegistryRoot::CurrentUser, kShellFoldersKey))
+    found.PersoCondorDir = userCondorFolder(key.readText("Personal"));
+  else
+    found.traceLines.push_back("Personal directory for Condor3  not found");
+  key.close();
+
+  found.pilotFound = platform::isFile(pilotIniPath(found.PersoCondorDir, found.LastPlayer));
+  found.pilotIniOk = lightFor(found.pilotFound);
+  found.traceLines.push_back("Pilot " + found.LastPlayer +
+                             (found.pilotFound ? " found" : " not found"));
+}
+
+}  // namespace
+
+Installation findInstallation(const platform::RegistrySnapshot& registry) {
+  Installation found;
+  try {
+    readRegistry(registry, found);
+  } catch (...) {
+    found.error = std::current_exception();
+  }
+  return found;
+}
+
+PilotProfile readPilotProfile(std::string_view persoCondorDir, std::string_view lastPlayer) {
+  const text::IniLookup ini(platform::toHostPath(pilotIniPath(persoCondorDir, lastPlayer)));
+  return PilotProfile{
+      ini.readText("pilot", "FirstName", kUnknown),
+      ini.readText("pilot", "SecondName", kUnknown),
+      ini.readText("pilot", "CN", kUnknown),
+  };
+}
+
+StartFolder chooseStartFolder(const platform::RegistrySnapshot& registry,
+                              std::string_view persoCondorDir, std::string_view dirInstall,
+                              std::string_view dirSelect) {
+  StartFolder start;
+  start.HomeDrive = platform::environmentVariable("HOMEDRIVE", registry);
+  start.DirVS = documentsCondorFolder(start.HomeDrive, dirSelect);
+  start.CurrentDir = platform::isFolder(persoCondorDir) ? persoCondorDir : dirInstall;
+  start.Dirraces = raceResultsFolder(start.CurrentDir);
+  start.racesExist = lightFor(platform::isFolder(start.Dirraces));
+  return start;
+}
+
+WorkingFolder checkWorkingFolder(std::string_view dirSelect) {
+  WorkingFolder folder;
+  const std::string flightPlans = flightPlansFolder(dirSelect);
+  folder.isDirOk = lightFor(platform::isFolder(flightPlans));
+  folder.traceLines.push_back(flightPlans + (folder.isDirOk == Light::Ok ? " exists" : " absent"));
+  folder.Dirraces = raceResultsFolder(dirSelect);
+  folder.racesExist = lightFor(platform::isFolder(folder.Dirraces));
+  // The race folder's line has never had a blank before its word.
+  folder.traceLines.push_back(folder.Dirraces +
+                              (folder.racesExist == Light::Ok ? "exists" : "absent"));
+  return folder;
+}
+
+}  // namespace env

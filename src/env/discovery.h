@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "env/simulator_places.h"
+
+namespace platform {
+class RegistrySnapshot;
+}
+
+// Where the simulator and the pilot are, read from the registry, the environment and the file
+// system. Each function returns what it found with the trace lines and lights to show, so the
+// window only applies them.
+namespace env {
+
+// What an indicator light shows; the numbers are the window's `indicatorState`.
+enum class Light { Blank = -1, Ok = 0, Missing = 1 };
+
+// The installation and the user folder as the registry gives them, and whether the pilot's
+// profile is there to be read next.
+struct Installation {
+  std::string DirInstall = kUnknown;
+  std::string DirCndr = kUnknown;
+  std::string Dir64 = kUnknown;
+  std::string LastPlayer;
+  std::string PersoCondorDir;
+  Light isDirOk = Light::Missing;
+  Light pilotIniOk = Light::Blank;  // blank: the pilot was not looked for
+  bool pilotFound = false;          // the profile exists: read it before choosing the start folder
+  std::string statusMessage;        // for the status bar after the time stamp; empty for none
+  std::vector<std::string> traceLines;
+  // A registry value of a kind that is not text ends the reading where it was met. What was
+  // read and traced before it is kept, so that the window shows it before reporting the error.
+  std::exception_ptr error;
+};
+
+Installation findInstallation(const platform::RegistrySnapshot& registry);
+
+// The pilot's names from <PersoCondorDir>\Pilots\<LastPlayer>\pilot.ini, "---" for a missing
+// key. A profile that exists but cannot be read throws, naming it.
+struct PilotProfile {
+  std::string FirstName;
+  std::string SecondName;
+  std::string CN;
+};
+
+PilotProfile readPilotProfile(std::string_view persoCondorDir, std::string_view lastPlayer);
+
+// The folder the window starts on: the user's Condor3 folder when it exists, else the
+// installation folder.
+struct StartFolder {
+  std::string HomeDrive;
+  std::string DirVS;
+  std::string CurrentDir;
+  std::string Dirraces;
+  Light racesExist = Light::Missing;
+};
+
+StartFolder chooseStartFolder(const platform::RegistrySnapshot& registry,
+                              std::string_view persoCondorDir, std::string_view dirInstall,
+                              std::string_view dirSelect);
+
+// The sub-folders of a working folder the program uses. The trace lines come in the order they
+// are written: FlightPlans first, then RaceResults.
+struct WorkingFolder {
+  Light isDirOk = Light::Missing;
+  Light racesExist = Light::Missing;
+  std::string Dirraces;  // always <dirSelect>\RaceResults, whether it exists or not
+  std::vector<std::string> traceLines;
+};
+
+WorkingFolder checkWorkingFolder(std::string_view dirSelect);
+
+}  // namespace env

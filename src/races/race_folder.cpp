@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "races/race_folder.h"
+
+#include <system_error>
+
+#include "platform/dir_scan.h"
+#include "platform/paths.h"
+#include "races/results_table.h"
+#include "text/ascii.h"
+
+namespace races {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kFlightPlans = "*.fpl";
+
+bool isPlainFile(const fs::path& path) {
+  std::error_code error;
+  const auto status = fs::status(path, error);
+  return !error && fs::exists(status) && !fs::is_directory(status);
+}
+
+}  // namespace
+
+fs::path raceFolderPath(std::string_view dirraces) {
+  // The separator makes "X:" name the drive's root, as the scan of "X:\*.fpl" always did.
+  return platform::toHostPath(std::string(dirraces) + "\\");
+}
+
+int countRaceFiles(const fs::path& folder) {
+  return static_cast<int>(
+      platform::countFolderEntries(folder, kFlightPlans, platform::ScanFilter::SkipFolders));
+}
+
+std::vector<RaceFile> listRaceFiles(const fs::path& folder) {
+  std::vector<RaceFile> files;
+  for (platform::DirEntry& entry :
+       platform::scanFolder(folder, kFlightPlans, platform::ScanFilter::Open)) {
+    if (entry.attributes == platform::kAttributeFolder || entry.name == "." || entry.name == "..")
+      continue;
+    fs::path flightPlan = folder / platform::hostName(entry.name);
+    files.push_back(RaceFile{std::move(entry.name), std::move(flightPlan)});
+  }
+  return files;
+}
+
+std::optional<fs::path> resultsFileOf(const fs::path& flightPlan) {
+  const std::string name = resultsPathFor(platform::nameText(flightPlan.filename()));
+  if (name.empty())
+    return std::nullopt;
+  const fs::path folder = flightPlan.parent_path();
+  const fs::path exact = folder / platform::hostName(name);
+  std::error_code error;
+  if (fs::exists(fs::symlink_status(exact, error)))
+    return isPlainFile(exact) ? std::optional(exact) : std::nullopt;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (text::equalsIgnoringAsciiCase(platform::nameText(it->path().filename()), name))
+      return isPlainFile(it->path()) ? std::optional(it->path()) : std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::string landscapeFolder(std::string_view dirInstall, std::string_view landscape) {
+  std::string folder(dirInstall);
+  folder += "\\Landscapes\\";
+  folder += landscape;
+  return folder;
+}
+
+bool landscapeInstalled(std::string_view dirInstall, std::string_view landscape) {
+  return platform::isFolder(landscapeFolder(dirInstall, landscape));
+}
+
+}  // namespace races

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The race folder on this host: which of its entries are races and where each race's files are.
+// The folder is mapped from its Windows form once; every file of a race is then reached by
+// joining the scan's own name bytes to it, so the file read is always the file listed.
+namespace races {
+
+// A saved race as the scan of its folder lists it.
+struct RaceFile {
+  std::string name;                  // the name's bytes as the file system gives them
+  std::filesystem::path flightPlan;  // the folder's host path joined with those bytes
+};
+
+// The race folder `Dirraces` on this host.
+std::filesystem::path raceFolderPath(std::string_view dirraces);
+
+// Number of "*.fpl" entries of the folder that are not folders: the length of the progress bar.
+int countRaceFiles(const std::filesystem::path& folder);
+
+// The entries a load lists, in the scan's order: every "*.fpl" entry but the plain folders (a
+// set of attributes exactly 16) and the dot entries. A hidden or read-only folder of that name is
+// listed, and reads as an empty flight plan.
+std::vector<RaceFile> listRaceFiles(const std::filesystem::path& folder);
+
+// The results file saved beside a flight plan: its name with ".csv" for ".fpl", or, when no file
+// has that exact name, one whose name differs from it only in ASCII letter case, as Wine finds
+// it. None when the flight plan's name has no ".fpl" or no such file exists.
+std::optional<std::filesystem::path> resultsFileOf(const std::filesystem::path& flightPlan);
+
+// <dirInstall>\Landscapes\<landscape>, and whether that folder exists.
+std::string landscapeFolder(std::string_view dirInstall, std::string_view landscape);
+bool landscapeInstalled(std::string_view dirInstall, std::string_view landscape);
+
+}  // namespace races

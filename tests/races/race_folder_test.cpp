@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "races/race_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+#include "support/wine_prefix.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> sortedNames(const std::vector<races::RaceFile>& files) {
+  std::vector<std::string> names;
+  for (const races::RaceFile& file : files)
+    names.push_back(file.name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(RaceFolder, ListsFlightPlansAndTheOddFoldersButCountsOnlyFiles) {
+  testing_support::TempDir dir;
+  const fs::path folder = dir.makeDir("RaceResults");
+  dir.write("RaceResults/a.fpl", "[Task]\n");
+  dir.write("RaceResults/b.FPL", "[Task]\n");
+  dir.write("RaceResults/a.csv", "x\n");
+  dir.write("RaceResults/back\\slash.fpl", "[Task]\n");
+  dir.makeDir("RaceResults/plain folder.fpl");
+  dir.makeDir("RaceResults/.hidden folder.fpl");  // attributes 16 + 2: listed, as ever
+
+  EXPECT_EQ(races::countRaceFiles(folder), 3);
+  const auto files = races::listRaceFiles(folder);
+  EXPECT_EQ(sortedNames(files),
+            (std::vector<std::string>{".hidden folder.fpl", "a.fpl", "b.FPL", "back\\slash.fpl"}));
+  for (const races::RaceFile& file : files) {
+    SCOPED_TRACE(file.name);
+    // The scan's own bytes joined to the folder: the listed file, never one the name points at.
+    EXPECT_EQ(file.flightPlan.parent_path(), folder);
+    EXPECT_EQ(file.flightPlan.filename().string(), file.name);
+  }
+
+  EXPECT_EQ(races::countRaceFiles(dir.path() / "missing"), 0);
+  EXPECT_TRUE(races::listRaceFiles(dir.path() / "missing").empty());
+}
+
+TEST(RaceFolder, MapsTheWindowsFormOfTheFolderOntoThePrefix) {
+  testing_support::FakeWinePrefix prefix;
+  const fs::path races = prefix.makeFolder("C:\\users\\pilot\\Documents\\Condor3\\RaceResults");
+  // Letter case is matched as Wine matches it.
+  const fs::path found = races::raceFolderPath("c:\\USERS\\pilot\\documents\\condor3\\raceresults");
+  std::error_code error;
+  EXPECT_TRUE(fs::equivalent(found, races, error)) << found;
+  EXPECT_EQ(races::raceFolderPath(races.string()), races);
+}
+
+struct ResultsCase {
+  const char* name;
+  std::vector<const char*> files;  // beside "Race.fpl"
+  const char* flightPlan;
+  const char* expected;  // "" for none
+};
+
+TEST(ResultsFileOf, FindsTheResultsBesideTheFlightPlanAsWineWould) {
+  const ResultsCase cases[] = {
+      {"exact name", {"Race.csv", "race.CSV"}, "Race.fpl", "Race.csv"},
+      {"other letter case only", {"RACE.Csv"}, "Race.fpl", "RACE.Csv"},
+      {"extension of any case", {"Race.csv"}, "Race.FPL", "Race.csv"},
+      {"no results file", {"Other.csv"}, "Race.fpl", ""},
+      {"not a flight plan's name", {"Race.csv"}, "Race.txt", ""},
+      {"a backslash is part of the name", {"a\\b.csv", "b.csv"}, "a\\b.fpl", "a\\b.csv"},
+  };
+  for (const ResultsCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TempDir dir;
+    for (const char* file : c.files)
+      dir.write(file, "Rank\n");
+    const auto found = races::resultsFileOf(dir.path() / c.flightPlan);
+    if (*c.expected == '\0') {
+      EXPECT_FALSE(found.has_value()) << *found;
+    } else {
+      ASSERT_TRUE(found.has_value());
+      EXPECT_EQ(*found, dir.path() / c.expected);
+    }
+  }
+}
+
+TEST(ResultsFileOf, AFolderOfThatNameIsNoResultsFile) {
+  testing_support::TempDir dir;
+  dir.makeDir("Race.csv");
+  dir.write("RACE.csv", "Rank\n");  // the exact name wins, and it is no file
+  EXPECT_FALSE(races::resultsFileOf(dir.path() / "Race.fpl").has_value());
+}
+
+TEST(Landscape, IsInstalledWhenItsFolderIsUnderTheInstallation) {
+  testing_support::FakeWinePrefix prefix;
+  prefix.makeFolder("C:\\Condor3\\Landscapes\\Slovenia3");
+  prefix.writeFile("C:\\Condor3\\Landscapes\\AA3", "not a folder");
+  EXPECT_EQ(races::landscapeFolder("C:\\Condor3", "Slovenia3"),
+            "C:\\Condor3\\Landscapes\\Slovenia3");
+  EXPECT_TRUE(races::landscapeInstalled("C:\\Condor3", "Slovenia3"));
+  EXPECT_TRUE(races::landscapeInstalled("C:\\Condor3", "slovenia3"));  // as Wine finds it
+  EXPECT_FALSE(races::landscapeInstalled("C:\\Condor3", "AA3"));
+  EXPECT_FALSE(races::landscapeInstalled("C:\\Condor3", "Alps"));
+  EXPECT_FALSE(races::landscapeInstalled("---", "Slovenia3"));
+}
+
+}  // namespace
