@@ -1,4 +1,4 @@
-// The window's fixed layout: every control at its designed place, in creation order.
+// The window's fixed layout: every control at its fixed place and size, in creation order.
 #include <QAction>
 #include <QButtonGroup>
 #include <QFontDatabase>

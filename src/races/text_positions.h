@@ -5,8 +5,9 @@
 
 namespace races {
 
-// Positions in texts count bytes from 1, and 0 means "not there", as the race files' rules are
-// written. Keeping that convention here saves off-by-one translations at every call site.
+// Positions in texts count bytes from 1, and 0 means "not there": the CondorClub markers the race
+// list shows are such positions. Keeping that convention here saves off-by-one translations at
+// every call site.
 
 // Position of the first `needle` in `text` that begins at `start` or later; 0 when there is none.
 // A start of 0 or below finds nothing.
