@@ -137,7 +137,8 @@ int measureMemory(const std::string& folder) {
   return 0;
 }
 
-double timeListTP(Window& window, const std::string& name, int repeat, int expectedStandings) {
+double timeListTP(Window& window, const std::string& name, int repeat, int expectedStandings,
+                  double* painted = nullptr) {
   const auto found =
       window.form.ListFiles->findItems(QString::fromStdString(name), Qt::MatchExactly, 1);
   if (found.isEmpty()) {
@@ -150,6 +151,17 @@ double timeListTP(Window& window, const std::string& name, int repeat, int expec
     times.push_back(seconds([&] { window.form.runGuarded([&] { window.form.ListTP(); }); }));
   }
   const int standings = window.form.ListClass->topLevelItemCount();
+  if (painted != nullptr) {
+    // What the pilot waits for: the click's handler, then the window painted with the table.
+    std::vector<double> clicks;
+    for (int i = 0; i < repeat; ++i) {
+      clicks.push_back(seconds([&] {
+        window.form.runGuarded([&] { window.form.ListFilesClick(); });
+        window.form.repaint();
+      }));
+    }
+    *painted = median(clicks);
+  }
   if (expectedStandings >= 0 && standings != expectedStandings) {
     std::fprintf(stderr, "load_timer: the results table holds %d rows, not %d\n", standings,
                  expectedStandings);
@@ -165,7 +177,8 @@ int timeResults(const std::string& folder, const std::string& name, int repeat) 
 
   Window window;
   window.load(folder);
-  const double withResults = timeListTP(window, name, repeat, standings);
+  double clickPainted = -1;
+  const double withResults = timeListTP(window, name, repeat, standings, &clickPainted);
 
   // The same race with no results file beside it: ListTP without its results step.
   const fs::path alone = fs::temp_directory_path() / "thermalog-load-timer";
@@ -195,8 +208,8 @@ int timeResults(const std::string& folder, const std::string& name, int repeat) 
   }
   std::printf(
       "standings=%d listtp_seconds=%.9f listtp_without_results_seconds=%.9f "
-      "core_rows=%zu core_seconds=%.9f\n",
-      standings, withResults, withoutResults, rows, median(times));
+      "click_painted_seconds=%.9f core_rows=%zu core_seconds=%.9f\n",
+      standings, withResults, withoutResults, clickPainted, rows, median(times));
   return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 #include <stdexcept>
 
+#include "support/error_reports.h"
 #include "window_fixture.h"
 
 namespace app_test {
@@ -110,17 +111,14 @@ TEST_F(ErrorReportTest, AChangeHandlerErrorEndsTheRoutineThatSetTheField) {
 TEST_F(ErrorReportTest, ANestedErrorIsReportedOnceWhenTheOuterRoutineEnds) {
   auto form = makeForm();
   form->condorPathChangeThrows = true;
-  auto seen = answerNextMessageBox(QStringLiteral("Continue"));
+  testing_support::ErrorReports reports;
   bool boxBeforeOuterEnded = false;
   form->runGuarded([&] {
     form->CondorPath->setText(QStringLiteral("C:\\elsewhere"));
-    boxBeforeOuterEnded = seen->seen;
+    boxBeforeOuterEnded = !reports.texts.isEmpty();
   });
-  EXPECT_TRUE(seen->seen);
   EXPECT_FALSE(boxBeforeOuterEnded);
-  auto second = answerNextMessageBox(QStringLiteral("Continue"), 200);
-  QTest::qWait(300);
-  EXPECT_FALSE(second->seen);
+  EXPECT_EQ(reports.texts, QStringList{QStringLiteral("pilot.ini cannot be opened")});
 }
 
 TEST_F(ErrorReportTest, EventsArrivingWhileARoutineYieldsRunOnceAfterIt) {

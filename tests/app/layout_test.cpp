@@ -370,7 +370,7 @@ TEST_F(WindowTest, Screenshot) {
   form->StatusPanel0->setText(QStringLiteral("14/12/2025 13:45:07- Loading information"));
   if (qEnvironmentVariableIsSet("THERMALOG_SCREENSHOT_NO_TRACE"))
     form->Memo1->hide();
-  QTest::qWait(50);
+  QCoreApplication::processEvents();
   ASSERT_TRUE(form->grab().save(file));
 }
 

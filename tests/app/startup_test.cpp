@@ -1,13 +1,15 @@
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "support/error_reports.h"
 #include "window_fixture.h"
 
 namespace app_test {
 namespace {
 
-using testing_support::answerNextMessageBox;
+using testing_support::ErrorReports;
 using testing_support::requireChild;
 
 class StartupTest : public WindowTest {};
@@ -69,36 +71,39 @@ TEST_F(StartupTest, FormCreateSetsTheFixedTextsAndStates) {
 }
 
 TEST_F(StartupTest, DeferredStartWaitsTwoSecondsThenRunsOnce) {
+  QElapsedTimer sinceCreation;
+  sinceCreation.start();
   auto form = makeForm();
   auto* timer = requireChild<QTimer>(form.get(), "Timer1");
   EXPECT_TRUE(timer->isActive());
   EXPECT_EQ(timer->interval(), 2000);
-  QTest::qWait(1500);
-  EXPECT_EQ(form->loadregRuns, 0);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return form->loadregRuns > 0; }, 2000));
-  QTest::qWait(300);
-  EXPECT_EQ(form->loadregRuns, 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->loadregRuns > 0; }, 4000));
+  EXPECT_GE(sinceCreation.elapsed(), 2000);
+  // Stopped, the timer cannot start discovery again; let anything already queued run.
   EXPECT_FALSE(timer->isActive());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->loadregRuns, 1);
 }
 
 TEST_F(StartupTest, DeferredStartRunsOnceWhenTheTimerWouldFireAgain) {
   auto form = makeForm();
-  form->Timer1->setInterval(5);  // restarts it: ten more periods fit in the wait below
-  QTest::qWait(100);
-  EXPECT_EQ(form->loadregRuns, 1);
+  form->Timer1->setInterval(5);  // restarts it with a period that would fire again and again
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->loadregRuns > 0; }, 2000));
   EXPECT_FALSE(form->Timer1->isActive());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->loadregRuns, 1);
 }
 
 TEST_F(StartupTest, DeferredStartRunsOnceWhenLoadregFails) {
   auto form = makeForm();
   form->loadregThrows = true;
-  auto seen = answerNextMessageBox(QStringLiteral("Continue"));
+  ErrorReports reports;
   form->Timer1->setInterval(5);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return seen->seen; }, 3000));
-  QTest::qWait(100);
-  EXPECT_EQ(seen->text, QStringLiteral("registry value InstallDir is not text"));
-  EXPECT_EQ(form->loadregRuns, 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.texts.isEmpty(); }, 3000));
   EXPECT_FALSE(form->Timer1->isActive());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(reports.texts, QStringList{QStringLiteral("registry value InstallDir is not text")});
+  EXPECT_EQ(form->loadregRuns, 1);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "app/pictures.h"
 #include "support/gui_helpers.h"
 #include "support/temp_dir.h"
+#include "support/window_test.h"
 
 namespace app_test {
 
@@ -68,14 +69,9 @@ class CountingForm : public TForm1 {
   std::map<std::string, int> runs;
 };
 
-// Every window test runs with HOME and WINEPREFIX inside its own temporary folder, so that
-// nothing of the machine's own simulator or files is seen or touched.
-class WindowTest : public ::testing::Test {
+// The real window on an empty prefix and home of the test's own.
+class WindowTest : public testing_support::WindowTestBase {
  protected:
-  WindowTest()
-      : home_("HOME", QByteArray::fromStdString(temp_.makeDir("home").string())),
-        prefix_("WINEPREFIX", QByteArray::fromStdString(temp_.makeDir("prefix").string())) {}
-
   std::unique_ptr<CountingForm> makeForm(const QStringList& switches = {}) {
     return std::make_unique<CountingForm>(QStringList{QStringLiteral("thermalog")} + switches);
   }
@@ -85,19 +81,6 @@ class WindowTest : public ::testing::Test {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   }
-
-  static QStringList traceLines(const TForm1& form);
-
-  testing_support::TempDir temp_;
-
- private:
-  testing_support::ScopedEnvironment home_;
-  testing_support::ScopedEnvironment prefix_;
 };
-
-inline QStringList WindowTest::traceLines(const TForm1& form) {
-  const QString text = form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
-  return text.isEmpty() ? QStringList() : text.split(u'\n');
-}
 
 }  // namespace app_test

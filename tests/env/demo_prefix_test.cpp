@@ -14,12 +14,10 @@ using testing_support::ScopedEnvironment;
 class DemoPrefixTest : public EnvWindowTest {
  protected:
   DemoPrefixTest()
-      : prefix_(copyDemo()),
-        wine_("WINEPREFIX", QByteArray::fromStdString(prefix_.string())),
-        home_("HOME", QByteArray::fromStdString(work_.makeDir("home").string())) {}
+      : prefix_(copyDemo()), wine_("WINEPREFIX", QByteArray::fromStdString(prefix_.string())) {}
 
   fs::path copyDemo() {
-    const fs::path copy = work_.path() / "prefix";
+    const fs::path copy = temp_.path() / "demo-prefix";
     fs::copy(THERMALOG_DEMO_PREFIX, copy,
              fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     return copy;
@@ -29,7 +27,6 @@ class DemoPrefixTest : public EnvWindowTest {
 
  private:
   ScopedEnvironment wine_;
-  ScopedEnvironment home_;
 };
 
 TEST_F(DemoPrefixTest, DiscoveryFindsTheInstallationThePilotAndTheRaces) {
@@ -69,7 +66,7 @@ TEST_F(DemoPrefixTest, Screenshot) {
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   ASSERT_TRUE(QMetaObject::invokeMethod(form.Timer1, "timeout", Qt::DirectConnection));
-  QTest::qWait(100);
+  QCoreApplication::processEvents();
   ASSERT_TRUE(form.grab().save(file));
 }
 

@@ -1,6 +1,7 @@
 #include <QStatusBar>
 #include <filesystem>
 
+#include "discovery_cases.h"
 #include "env_window_fixture.h"
 #include "support/unopenable_file.h"
 
@@ -9,57 +10,22 @@ namespace {
 
 using testing_support::answerNextMessageBox;
 using testing_support::FakeWinePrefix;
-using testing_support::ScopedEnvironment;
 
 class DiscoveryTest : public EnvWindowTest {};
+
+QStringList qs(const std::vector<std::string>& lines) {
+  QStringList texts;
+  for (const std::string& line : lines)
+    texts << QString::fromStdString(line);
+  return texts;
+}
 
 constexpr int kBlank = -1;
 constexpr int kOk = 0;
 constexpr int kMissing = 1;
 
-const QString kDiffer = QStringLiteral("DirInstall et Dir64 diff\u00e9rents");
-
-struct InstallCase {
-  const char* name;
-  Installation setup;
-  std::string dirInstall;
-  std::string dir64;
-  int isDirOk;
-  QStringList comparisonLines;
-};
-
 TEST_F(DiscoveryTest, ComparesTheInstallationPathsOfBothKeys) {
-  const QString I = q(kInstallDir);
-  const std::string lower = "C:\\program files (x86)\\condor3";
-  const InstallCase cases[] = {
-      {"same text", {}, kInstallDir, kInstallDir, kOk, {"DirInstall " + I, "Dir64 " + I}},
-      {"letter case differs",
-       {.machineInstallDir = lower},
-       kInstallDir,
-       lower,
-       kMissing,
-       {kDiffer, "Dir64 " + q(lower), "DirInstall " + I, "Dir64 " + q(lower)}},
-      {"trailing backslash differs",
-       {.machineInstallDir = kInstallDir + "\\"},
-       kInstallDir,
-       kInstallDir + "\\",
-       kMissing,
-       {kDiffer, "Dir64 " + I + "\\", "DirInstall " + I, "Dir64 " + I + "\\"}},
-      {"machine-wide key absent",
-       {.machineKey = false},
-       kInstallDir,
-       "---",
-       kMissing,
-       {kDiffer, "Dir64 ---", "DirInstall " + I, "Dir64 ---"}},
-      {"user value is the text ---", {.userInstallDir = "---"}, "---", kInstallDir, kMissing, {}},
-      {"both values absent, both keys there",
-       {.userInstallDir = std::nullopt, .machineInstallDir = std::nullopt},
-       "",
-       "",
-       kOk,
-       {"DirInstall ", "Dir64 "}},
-  };
-  for (const InstallCase& c : cases) {
+  for (const InstallCase& c : installCases()) {
     SCOPED_TRACE(c.name);
     FakeWinePrefix prefix;
     install(prefix, c.setup);
@@ -72,11 +38,11 @@ TEST_F(DiscoveryTest, ComparesTheInstallationPathsOfBothKeys) {
     EXPECT_EQ(s.DirCndr, kInstallDir + "\\Condor.exe,0");
     EXPECT_EQ(s.LastPlayer, "Jan");
     ASSERT_EQ(form->isDirOkAtChange.size(), 1);
-    EXPECT_EQ(form->isDirOkAtChange[0], c.isDirOk);
+    EXPECT_EQ(form->isDirOkAtChange[0], c.agree ? kOk : kMissing);
 
     const QString user = q(userFolder(prefix));
     const QStringList expected =
-        QStringList{"Looking for information in Registry"} + c.comparisonLines +
+        QStringList{"Looking for information in Registry"} + qs(c.comparisonLines) +
         QStringList{"Pilot Jan found", "Gathering pilot information ",
                     user + "\\FlightPlans exists", user + "\\RaceResultsexists"};
     EXPECT_EQ(traceMessages(*form), expected);
@@ -103,14 +69,6 @@ TEST_F(DiscoveryTest, AnInstalledSimulatorLeadsToTheUserFolderAndItsRaces) {
   EXPECT_EQ(form->loadedFolders, QStringList{q(user + "\\RaceResults")});
   EXPECT_FALSE(form->Timer1->isActive());
   EXPECT_EQ(form->StatusPanel0->text(), QString());
-}
-
-TEST_F(DiscoveryTest, TheIconKeyOfA32BitInstallerIsReadThroughTheSharedClassesView) {
-  FakeWinePrefix prefix;
-  install(prefix, {.iconIn32BitClasses = true});
-  auto form = makeForm();
-  discover(*form);
-  EXPECT_EQ(form->state().DirCndr, kInstallDir + "\\Condor.exe,0");
 }
 
 struct NoUserKeyCase {
@@ -166,77 +124,11 @@ TEST_F(DiscoveryTest, WithoutTheUserKeyTheStatusBarSaysSoAndTheFieldGetsThePlace
   }
 }
 
-TEST_F(DiscoveryTest, WithoutTheUserFolderTheInstallationFolderIsTheStartFolder) {
-  FakeWinePrefix prefix;
-  install(prefix, {.userFolder = false});
-  prefix.makeFolder(kInstallDir + "\\RaceResults");
-  auto form = makeForm();
-  discover(*form);
-
-  const AppState& s = form->state();
-  EXPECT_EQ(s.PersoCondorDir, userFolder(prefix));
-  EXPECT_EQ(s.CurrentDir, kInstallDir);
-  EXPECT_EQ(s.Dirraces, kInstallDir + "\\RaceResults");
-  EXPECT_EQ(form->racesExistAtChange, QList<int>{kOk});
-  EXPECT_EQ(indicator(form->pilotiniok), kMissing);
-  EXPECT_EQ(form->CondorPath->text(), q(kInstallDir));
-  EXPECT_EQ(form->loadedFolders, QStringList{q(kInstallDir + "\\RaceResults")});
-  const QStringList trace = traceMessages(*form);
-  EXPECT_TRUE(trace.contains(QStringLiteral("Pilot Jan not found")))
-      << trace.join('\n').toStdString();
-}
-
-TEST_F(DiscoveryTest, WithoutShellFoldersThePilotIsLookedForBelowTheRoot) {
-  FakeWinePrefix prefix;
-  install(prefix, {.userProfile = false});
-  auto form = makeForm();
-  discover(*form);
-
-  const AppState& s = form->state();
-  EXPECT_EQ(s.PersoCondorDir, "");
-  EXPECT_EQ(indicator(form->pilotiniok), kMissing);
-  EXPECT_EQ(s.FirstName, "");
-  EXPECT_EQ(s.CurrentDir, kInstallDir);  // the empty user folder is no folder
-  EXPECT_EQ(s.HomeDrive, "");            // nor any Volatile Environment
-  EXPECT_EQ(s.DirVS, "\\\\Documents\\Condor3");
-  const QStringList trace = traceMessages(*form);
-  ASSERT_GE(trace.size(), 5);
-  EXPECT_EQ(trace.mid(0, 5),
-            (QStringList{"Looking for information in Registry", "DirInstall " + q(kInstallDir),
-                         "Dir64 " + q(kInstallDir), "Personal directory for Condor3  not found",
-                         "Pilot Jan not found"}));
-}
-
 TEST_F(DiscoveryTest, AValueThatIsNoTextEndsDiscoveryThroughTheErrorReport) {
-  struct DwordCase {
-    const char* name;
-    bool user;
-    const char* key;
-    const char* value;
-    std::string dirInstall;  // what discovery had read when it stopped
-    std::string dir64;
-    std::string persoCondorDir;
-  };
-  const DwordCase cases[] = {
-      {"user InstallDir", true, "Software\\Condor3", "InstallDir", "---", "---", ""},
-      {"user LastPlayer", true, "Software\\Condor3", "LastPlayer", kInstallDir, "---", ""},
-      {"icon default value", false, "Software\\Classes\\Cndr3\\DefaultIcon", "", kInstallDir, "---",
-       ""},
-      {"machine-wide InstallDir", false, "Software\\Wow6432Node\\Condor3", "InstallDir",
-       kInstallDir, "---", ""},
-      {"shell folder Personal", true,
-       "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "Personal",
-       kInstallDir, kInstallDir, ""},
-  };
-  for (const DwordCase& c : cases) {
+  for (const NonTextCase& c : nonTextCases()) {
     SCOPED_TRACE(c.name);
     FakeWinePrefix prefix;
-    install(prefix);
-    if (c.user) {
-      prefix.setUserDword(c.key, c.value, 1);
-    } else {
-      prefix.setMachineDword(c.key, c.value, 1);
-    }
+    installWithNonText(prefix, c);
     auto form = makeForm();
     const auto box = answerNextMessageBox(QStringLiteral("Continue"));
     discover(*form);
@@ -285,38 +177,6 @@ TEST_F(DiscoveryTest, APilotFileThatCannotBeOpenedEndsDiscoveryThroughTheErrorRe
   ASSERT_FALSE(trace.isEmpty());
   EXPECT_EQ(trace.mid(trace.size() - 2),
             (QStringList{"Pilot Jan found", "Gathering pilot information "}));
-}
-
-struct HomeDriveCase {
-  const char* name;
-  std::optional<QByteArray> processValue;
-  bool volatileEnvironment;
-  QString fieldBefore;  // the folder field's text when discovery starts
-  std::string homeDrive;
-  std::string dirVS;
-};
-
-TEST_F(DiscoveryTest, TheDocumentsFolderIsBuiltFromHomeDriveAndTheFieldsText) {
-  const HomeDriveCase cases[] = {
-      {"from the prefix, untouched field", std::nullopt, true, "",
-       "C:", "C:\\\\Documents\\Condor3"},
-      {"the process's own value wins", QByteArray("D:"), true, "",
-       "D:", "D:\\\\Documents\\Condor3"},
-      {"nowhere", std::nullopt, false, "", "", "\\\\Documents\\Condor3"},
-      {"a field already typed in", std::nullopt, true, "users\\pilot",
-       "C:", "C:\\users\\pilot\\Documents\\Condor3"},
-  };
-  for (const HomeDriveCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    FakeWinePrefix prefix;
-    install(prefix, {.userProfile = c.volatileEnvironment});
-    ScopedEnvironment homeDrive("HOMEDRIVE", c.processValue);
-    auto form = makeForm();
-    form->CondorPath->setText(c.fieldBefore);
-    discover(*form);
-    EXPECT_EQ(form->state().HomeDrive, c.homeDrive);
-    EXPECT_EQ(form->state().DirVS, c.dirVS);
-  }
 }
 
 TEST_F(DiscoveryTest, DocumentsLinkedToTheHomeFolderAreFollowed) {

@@ -16,14 +16,17 @@
 
 #include "app/form_label.h"
 #include "app/main_window.h"
+#include "installation.h"
 #include "support/gui_helpers.h"
 #include "support/temp_dir.h"
+#include "support/window_test.h"
 #include "support/wine_prefix.h"
 
 namespace env_test {
 
 // The stamp every trace line and status message carries once the clock is fixed.
 inline const QString kStamp = QStringLiteral("14/12/2025 13:45:07");
+inline const QDateTime kNow(QDate(2025, 12, 14), QTime(13, 45, 7));
 
 // The real window; the race list's loader, which is not part of these tests, only records the
 // folder it was asked to load, and each folder change leaves a mark when it starts and ends.
@@ -47,51 +50,14 @@ class EnvForm : public TForm1 {
   QStringList loadedFolders;  // Dirraces at each call of Loadraces
 };
 
-// Runs the test from a folder of its own, so that relative paths ("---\RaceResults") are looked
-// for there.
-class ScopedCurrentPath {
- public:
-  explicit ScopedCurrentPath(const std::filesystem::path& path)
-      : old_(std::filesystem::current_path()) {
-    std::filesystem::current_path(path);
-  }
-  ~ScopedCurrentPath() {
-    std::error_code error;
-    std::filesystem::current_path(old_, error);
-  }
-  ScopedCurrentPath(const ScopedCurrentPath&) = delete;
-  ScopedCurrentPath& operator=(const ScopedCurrentPath&) = delete;
-
- private:
-  std::filesystem::path old_;
-};
-
-inline const std::string kInstallDir = "C:\\Program Files (x86)\\Condor3";
-
-// A simulator as its installer and a first flight leave it: both installation keys, the icon key,
-// the user profile with its Condor3 folder (FlightPlans, RaceResults) and the pilot's profile.
-// An absent optional leaves that value or file out.
-struct Installation {
-  bool userProfile = true;  // Shell Folders and Volatile Environment, as Wine makes them
-  std::optional<std::string> userInstallDir = kInstallDir;
-  bool machineKey = true;
-  std::optional<std::string> machineInstallDir = kInstallDir;
-  bool iconIn32BitClasses = false;  // where a 32-bit installer's class keys land in Wine
-  std::string lastPlayer = "Jan";
-  bool userFolder = true;
-  std::optional<std::string> pilotIni =
-      std::string("[pilot]\r\nFirstName=Jan\r\nSecondName=Flyer\r\nCN=JF\r\n");
-};
-
-class EnvWindowTest : public ::testing::Test {
+class EnvWindowTest : public testing_support::WindowTestBase {
  protected:
-  EnvWindowTest() : work_(), cwd_(work_.makeDir("cwd")), homeDrive_("HOMEDRIVE", std::nullopt) {}
+  EnvWindowTest() : cwd_(temp_.makeDir("cwd")), homeDrive_("HOMEDRIVE", std::nullopt) {}
 
   // The window with a fixed clock and a trace panel emptied of the switches' own line.
   static std::unique_ptr<EnvForm> makeForm(const QStringList& switches = {"/d"}) {
     auto form = std::make_unique<EnvForm>(QStringList{QStringLiteral("thermalog")} + switches);
-    form->setStampLocale(QLocale(QStringLiteral("en_GB")));
-    form->setClock([] { return QDateTime(QDate(2025, 12, 14), QTime(13, 45, 7)); });
+    fixClock(*form, kNow);
     form->Memo1->clear();
     return form;
   }
@@ -102,58 +68,16 @@ class EnvWindowTest : public ::testing::Test {
   }
 
   static std::string userFolder(const testing_support::FakeWinePrefix& prefix) {
-    return prefix.documentsText() + "\\Condor3";
+    return env_test::userFolder(prefix);
   }
-
   static void install(testing_support::FakeWinePrefix& prefix, const Installation& setup = {}) {
-    if (setup.userProfile)
-      prefix.makeUserProfile();
-    prefix.setUserText("Software\\Condor3", "LastPlayer", setup.lastPlayer);
-    if (setup.userInstallDir)
-      prefix.setUserText("Software\\Condor3", "InstallDir", *setup.userInstallDir);
-    prefix.setMachineText(setup.iconIn32BitClasses
-                              ? "Software\\Classes\\Wow6432Node\\Cndr3\\DefaultIcon"
-                              : "Software\\Classes\\Cndr3\\DefaultIcon",
-                          "", kInstallDir + "\\Condor.exe,0");
-    if (setup.machineKey)
-      prefix.setMachineText("Software\\Wow6432Node\\Condor3", "Version", "3.0.6");
-    if (setup.machineKey && setup.machineInstallDir) {
-      prefix.setMachineText("Software\\Wow6432Node\\Condor3", "InstallDir",
-                            *setup.machineInstallDir);
-    }
-    prefix.makeFolder(kInstallDir + "\\Landscapes\\Slovenia3");
-    if (setup.userFolder) {
-      prefix.makeFolder(userFolder(prefix) + "\\FlightPlans");
-      prefix.makeFolder(userFolder(prefix) + "\\RaceResults");
-    }
-    if (setup.userFolder && setup.pilotIni) {
-      prefix.writeFile(userFolder(prefix) + "\\Pilots\\" + setup.lastPlayer + "\\pilot.ini",
-                       *setup.pilotIni);
-    }
+    env_test::install(prefix, setup);
   }
-
-  // The trace's messages; every line must carry the fixed stamp.
-  static QStringList traceMessages(const TForm1& form) {
-    const QString text = form.Memo1->toPlainText();
-    QStringList messages;
-    if (text.isEmpty())
-      return messages;
-    const QString stamp = kStamp + QStringLiteral(" : ");
-    for (const QString& line : text.split(u'\n')) {
-      EXPECT_TRUE(line.startsWith(stamp)) << line.toStdString();
-      messages << line.mid(stamp.size());
-    }
-    return messages;
-  }
-
-  static int indicator(const QLabel* label) { return label->property("indicatorState").toInt(); }
 
   static QString q(const std::string& text) { return QString::fromStdString(text); }
 
-  testing_support::TempDir work_;
-
  private:
-  ScopedCurrentPath cwd_;
+  testing_support::ScopedCurrentPath cwd_;
   testing_support::ScopedEnvironment homeDrive_;
 };
 

@@ -91,40 +91,6 @@ TEST_F(WorkingFolderTest, TheSubFoldersDecideIndicatorsAndRaceList) {
   }
 }
 
-struct TextCase {
-  const char* name;
-  QString text;
-  std::string dirraces;
-  int isDirOk;
-  int racesExist;
-};
-
-TEST_F(WorkingFolderTest, TheFieldsTextIsJoinedAsItIs) {
-  FakeWinePrefix prefix;
-  prefix.makeFolder("C:\\Races\\FlightPlans");
-  prefix.makeFolder("C:\\Races\\RaceResults");
-  const QString host = QString::fromStdString(prefix.hostPath("C:\\Races").string());
-  const TextCase cases[] = {
-      {"ending in a separator", "C:\\Races\\", "C:\\Races\\\\RaceResults", kOk, kOk},
-      {"other letter case, as Wine finds it", "c:\\RACES", "c:\\RACES\\RaceResults", kOk, kOk},
-      {"a host path from the folder chooser", host, host.toStdString() + "\\RaceResults", kOk, kOk},
-      {"blanks around it are part of the name", " C:\\Races", " C:\\Races\\RaceResults", kMissing,
-       kMissing},
-      {"a file is no folder", "C:\\Races\\RaceResults\\x.fpl",
-       "C:\\Races\\RaceResults\\x.fpl\\RaceResults", kMissing, kMissing},
-  };
-  prefix.writeFile("C:\\Races\\RaceResults\\x.fpl", "[Task]\n");
-  auto form = makeForm();
-  for (const TextCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    form->CondorPath->setText(c.text);
-    EXPECT_EQ(form->state().DirSelect, c.text.toStdString());
-    EXPECT_EQ(form->state().Dirraces, c.dirraces);
-    EXPECT_EQ(indicator(form->IsDirOK), c.isDirOk);
-    EXPECT_EQ(indicator(form->RacesExist), c.racesExist);
-  }
-}
-
 TEST_F(WorkingFolderTest, SettingTheTextTheFieldHoldsRunsNothing) {
   FakeWinePrefix prefix;
   prefix.makeFolder("C:\\Races\\RaceResults");

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "error_reports.h"
 #include "races/races_window_fixture.h"
+#include "support/error_reports.h"
 #include "support/gui_helpers.h"
 #include "support/unopenable_file.h"
 #include "tree_snapshot.h"
@@ -241,7 +241,7 @@ TEST_F(BadInputTest, EachBadRaceFolderEndsAsDescribedAndWritesNothing) {
     form_->state().Dirraces = folder.string();
     const std::vector<std::string> before = snapshotTree(temp_.path());
 
-    ErrorReports reports;
+    testing_support::ErrorReports reports;
     reload();
     EXPECT_EQ(sortedRows(), c.rows);
     EXPECT_EQ(form_->Nraces->text(), c.nraces);

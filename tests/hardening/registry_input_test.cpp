@@ -8,7 +8,7 @@
 
 #include "app/form_label.h"
 #include "app/main_window.h"
-#include "error_reports.h"
+#include "support/error_reports.h"
 #include "support/gui_helpers.h"
 #include "support/wine_prefix.h"
 #include "tree_snapshot.h"
@@ -103,7 +103,7 @@ TEST(RegistryInput, EachDamagedOrOddRegistryEndsDiscoveryAsDescribedAndWritesNot
     TForm1 form(QStringList{"thermalog", "/d"});
     form.setClock([] { return QDateTime(QDate(2026, 6, 10), QTime(14, 5, 9)); });
     const QString stamp = form.timeStamp();
-    ErrorReports reports;
+    testing_support::ErrorReports reports;
     ASSERT_TRUE(QMetaObject::invokeMethod(form.Timer1, "timeout", Qt::DirectConnection));
 
     if (c.reportNames.isEmpty()) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "support/error_reports.h"
 #include "support/gui_helpers.h"
 #include "support/temp_dir.h"
 
@@ -38,15 +39,15 @@ TEST_P(NewcomerTest, StartEndsQuietlyWithAnEmptyList) {
     prefix = QByteArray::fromStdString((temp.path() / "no-such-prefix").string());
   ScopedEnvironment winePrefix("WINEPREFIX", prefix);
 
-  auto report = testing_support::answerNextMessageBox(QStringLiteral("Continue"), 8000);
+  testing_support::ErrorReports reports;
   TForm1 form(QStringList{QStringLiteral("thermalog")});
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
   EXPECT_TRUE(QTest::qWaitFor([&] { return !form.Timer1->isActive(); }, 5000))
       << "the deferred start never ran";
-  QTest::qWait(500);  // let whatever the start queued run too
-  EXPECT_FALSE(report->seen) << "error report: " << report->text.toStdString();
+  QCoreApplication::processEvents();  // whatever the start queued runs too
+  EXPECT_EQ(reports.texts, QStringList());
   EXPECT_EQ(form.ListFiles->topLevelItemCount(), 0);
   EXPECT_TRUE(form.isVisible());
 }

@@ -373,7 +373,7 @@ TEST_F(RacesWindowTest, AClickThatSelectsNoRowChangesNothing) {
   EXPECT_EQ(form_->Memo2->toPlainText(), panel);
   EXPECT_EQ(form_->nomscene->text(), "AA3");
   EXPECT_TRUE(form_->onCC->isVisible());
-  EXPECT_EQ(traceMessages(), QStringList{"[plain] "});
+  EXPECT_EQ(traceMessages(), QStringList());  // nothing traced
 }
 
 TEST_F(RacesWindowTest, ANameThatIsNotUtf8ShowsReplacementAndStillOpensItsFile) {
@@ -418,7 +418,7 @@ TEST(RacesScreenshot, DemoPrefix) {
   QTest::mouseClick(form.Image4, Qt::LeftButton);
   ASSERT_GT(form.ListFiles->topLevelItemCount(), 2);
   testing_support::clickRow(form.ListFiles, 1);
-  QTest::qWait(50);
+  QCoreApplication::processEvents();
   ASSERT_TRUE(form.grab().save(file));
 }
 

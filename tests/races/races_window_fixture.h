@@ -22,6 +22,7 @@
 #include "platform/dir_scan.h"
 #include "support/gui_helpers.h"
 #include "support/temp_dir.h"
+#include "support/window_test.h"
 
 namespace races_test {
 
@@ -34,12 +35,9 @@ inline std::string flightPlan(const std::string& landscape, const std::string& p
          "[Plane]\r\nClass=" + planeClass + "\r\n[Description]\r\nText=" + description + "\r\n";
 }
 
-class RacesWindowTest : public ::testing::Test {
+class RacesWindowTest : public testing_support::WindowTestBase {
  protected:
-  RacesWindowTest()
-      : home_("HOME", QByteArray::fromStdString(temp_.makeDir("home").string())),
-        prefix_("WINEPREFIX", QByteArray::fromStdString(temp_.makeDir("prefix").string())),
-        host_("THERMALOG_CONDORCLUB_HOST", std::nullopt) {
+  RacesWindowTest() : host_("THERMALOG_CONDORCLUB_HOST", std::nullopt) {
     user_ = temp_.makeDir("Condor3");
     races_ = temp_.makeDir("Condor3/RaceResults");
     install_ = temp_.makeDir("Condor");
@@ -49,7 +47,7 @@ class RacesWindowTest : public ::testing::Test {
     form_ = std::make_unique<TForm1>(QStringList{"thermalog", "/d", "/nl"});
     // The deferred start would read this machine's registry: these tests set the folders.
     form_->Timer1->stop();
-    form_->setClock([] { return QDateTime(QDate(2026, 6, 10), QTime(14, 5, 9)); });
+    fixClock(*form_, QDateTime(QDate(2026, 6, 10), QTime(14, 5, 9)));
     AppState& state = form_->state();
     state.Dirraces = races_.string();
     state.PersoCondorDir = user_.string();
@@ -118,28 +116,18 @@ class RacesWindowTest : public ::testing::Test {
   }
 
   // Trace messages without their time stamps; unstamped lines marked "[plain] ".
-  QStringList traceMessages() const {
-    QStringList messages;
-    const QString stamp = form_->timeStamp() + QStringLiteral(" : ");
-    for (const QString& line : form_->Memo1->toPlainText().split(u'\n')) {
-      messages << (line.startsWith(stamp) ? line.mid(stamp.size())
-                                          : QStringLiteral("[plain] ") + line);
-    }
-    return messages;
-  }
+  using WindowTestBase::traceMessages;
+  QStringList traceMessages() const { return traceMessages(*form_); }
   void clearTrace() { form_->Memo1->clear(); }
 
   QStringList taskPanel() const { return form_->Memo2->toPlainText().split(u'\n'); }
 
-  testing_support::TempDir temp_;
   fs::path user_;
   fs::path races_;
   fs::path install_;
   std::unique_ptr<TForm1> form_;
 
  private:
-  testing_support::ScopedEnvironment home_;
-  testing_support::ScopedEnvironment prefix_;
   testing_support::ScopedEnvironment host_;
 };
 

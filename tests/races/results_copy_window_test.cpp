@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "races_window_fixture.h"
+#include "support/error_reports.h"
 #include "support/gui_helpers.h"
 #include "support/unopenable_file.h"
 
@@ -155,10 +156,9 @@ TEST_F(RacesWindowTest, AResultsFileThatCannotBeReadShowsAnEmptyTableAndTheTask)
     GTEST_SKIP() << "no socket can stand in for an unopenable file here";
   reload();
   clickRace("b.fpl");
-  auto report = testing_support::answerNextMessageBox("Continue", 500);
+  testing_support::ErrorReports reports;
   clickRace("a.fpl");
-  QTest::qWait(600);
-  EXPECT_FALSE(report->seen);
+  EXPECT_EQ(reports.texts, QStringList());
   EXPECT_TRUE(form_->ListClass->isVisible());
   EXPECT_EQ(form_->ListClass->topLevelItemCount(), 0);
   EXPECT_EQ(taskPanel(), kTaskLines);
@@ -293,11 +293,10 @@ TEST_F(CopyTest, ADoubleClickWithoutASelectedRowOnlyTraces) {
   list()->clearSelection();
   form_->StatusPanel0->setText("before");
   clearTrace();
-  auto box = testing_support::answerNextMessageBox("No", 300);
+  testing_support::ErrorReports boxes;  // the question would be closed and counted here too
   QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {},
                      QPoint(40, list()->viewport()->height() - 5));
-  QTest::qWait(400);
-  EXPECT_FALSE(box->seen);
+  EXPECT_EQ(boxes.texts, QStringList());
   EXPECT_EQ(status(), "before");
   EXPECT_EQ(traceMessages(), QStringList{"Asked to copy FPL as default"});
 }

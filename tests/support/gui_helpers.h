@@ -19,6 +19,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/temp_dir.h"
+
 // GoogleTest shows QStrings as text in failure messages (found by argument-dependent lookup).
 inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
@@ -144,31 +146,12 @@ inline void doubleClickRow(QAbstractItemView* view, int row, int column = 1) {
   QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, rowCentre(view, row, column));
 }
 
-// Sets or removes an environment variable for the life of the object.
-class ScopedEnvironment {
+// Sets or removes an environment variable for the life of the object, from Qt's byte arrays.
+class ScopedEnvironment : public ScopedVariable {
  public:
-  ScopedEnvironment(const char* name, const std::optional<QByteArray>& value) : name_(name) {
-    if (qEnvironmentVariableIsSet(name))
-      old_ = qgetenv(name);
-    if (value) {
-      qputenv(name, *value);
-    } else {
-      qunsetenv(name);
-    }
-  }
-  ~ScopedEnvironment() {
-    if (old_) {
-      qputenv(name_, *old_);
-    } else {
-      qunsetenv(name_);
-    }
-  }
-  ScopedEnvironment(const ScopedEnvironment&) = delete;
-  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
- private:
-  const char* name_;
-  std::optional<QByteArray> old_;
+  ScopedEnvironment(const char* name, const std::optional<QByteArray>& value)
+      : ScopedVariable(name,
+                       value ? std::optional<std::string>(value->toStdString()) : std::nullopt) {}
 };
 
 }  // namespace testing_support

@@ -1,5 +1,6 @@
 #include "support/temp_dir.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -56,6 +57,39 @@ std::filesystem::path TempDir::makeDir(const std::filesystem::path& relative) co
 std::string readAll(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void setVariable(const char* name, const std::optional<std::string>& value) {
+#ifdef _WIN32
+  _putenv_s(name, value ? value->c_str() : "");
+#else
+  if (value) {
+    setenv(name, value->c_str(), 1);
+  } else {
+    unsetenv(name);
+  }
+#endif
+}
+
+ScopedVariable::ScopedVariable(const char* name, const std::optional<std::string>& value)
+    : name_(name) {
+  if (const char* old = std::getenv(name))
+    old_ = old;
+  setVariable(name, value);
+}
+
+ScopedVariable::~ScopedVariable() {
+  setVariable(name_, old_);
+}
+
+ScopedCurrentPath::ScopedCurrentPath(const std::filesystem::path& path)
+    : old_(std::filesystem::current_path()) {
+  std::filesystem::current_path(path);
+}
+
+ScopedCurrentPath::~ScopedCurrentPath() {
+  std::error_code error;
+  std::filesystem::current_path(old_, error);
 }
 
 }  // namespace testing_support

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace testing_support {
@@ -27,5 +29,33 @@ class TempDir {
 
 // Reads a whole file as bytes; empty when it cannot be read.
 std::string readAll(const std::filesystem::path& file);
+
+// Sets an environment variable to a value, or removes it (none), as a whole process sees it.
+void setVariable(const char* name, const std::optional<std::string>& value);
+
+// Sets (a value) or removes (none) an environment variable for the life of the object.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::optional<std::string>& value);
+  ~ScopedVariable();
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// Runs the test from another folder, so that relative paths are looked for there.
+class ScopedCurrentPath {
+ public:
+  explicit ScopedCurrentPath(const std::filesystem::path& path);
+  ~ScopedCurrentPath();
+  ScopedCurrentPath(const ScopedCurrentPath&) = delete;
+  ScopedCurrentPath& operator=(const ScopedCurrentPath&) = delete;
+
+ private:
+  std::filesystem::path old_;
+};
 
 }  // namespace testing_support

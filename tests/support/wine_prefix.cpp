@@ -5,6 +5,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "text/ascii.h"
+
 namespace testing_support {
 namespace fs = std::filesystem;
 
@@ -18,33 +20,10 @@ std::optional<std::string> environment(const char* name) {
   return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
 }
 
-void setVariable(const char* name, const std::string& value) {
-#ifdef _WIN32
-  _putenv_s(name, value.c_str());
-#else
-  setenv(name, value.c_str(), 1);
-#endif
-}
-
-void restore(const char* name, const std::optional<std::string>& value) {
-  if (value) {
-    setVariable(name, *value);
-    return;
-  }
-#ifdef _WIN32
-  _putenv_s(name, "");
-#else
-  unsetenv(name);
-#endif
-}
-
 std::string fold(std::string_view text) {
   std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c - 'A' + 'a');
-    }
-  }
+  for (char& c : out)
+    c = text::foldAscii(c);
   return out;
 }
 
@@ -180,8 +159,8 @@ FakeWinePrefix::FakeWinePrefix(std::string userName)
 }
 
 FakeWinePrefix::~FakeWinePrefix() {
-  restore("WINEPREFIX", oldPrefix_);
-  restore("HOME", oldHome_);
+  setVariable("WINEPREFIX", oldPrefix_);
+  setVariable("HOME", oldHome_);
 }
 
 std::string FakeWinePrefix::documentsText() const {

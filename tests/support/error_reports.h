@@ -6,10 +6,13 @@
 #include <QStringList>
 #include <QTimer>
 
-namespace hardening_test {
+namespace testing_support {
 
 // While it lives, answers every error report with "Continue" and keeps the texts shown, so that
-// a report nobody expected is counted instead of blocking the test in its modal loop.
+// a report nobody expected is counted instead of blocking the test in its modal loop. The window's
+// routines show their reports before they return: once the action that might raise one has
+// returned (and, for a timer's routine, once it has run), `texts` is complete and a test needs no
+// further wait to say that none appeared.
 class ErrorReports {
  public:
   ErrorReports() {
@@ -36,4 +39,4 @@ class ErrorReports {
   QTimer poll_;
 };
 
-}  // namespace hardening_test
+}  // namespace testing_support

@@ -1,0 +1,292 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "discovery_cases.h"
+#include "env/discovery.h"
+#include "platform/registry.h"
+#include "support/temp_dir.h"
+#include "support/unopenable_file.h"
+
+namespace env_test {
+namespace {
+
+namespace fs = std::filesystem;
+using env::Light;
+using testing_support::FakeWinePrefix;
+using Lines = std::vector<std::string>;
+
+// Relative paths ("---\RaceResults") are looked for in a folder of the test's own, and the
+// machine's HOMEDRIVE is not seen.
+class DiscoveryRules : public ::testing::Test {
+ protected:
+  DiscoveryRules() : cwd_(work_.makeDir("cwd")), homeDrive_("HOMEDRIVE", std::nullopt) {}
+
+  static env::Installation find() {
+    const platform::RegistrySnapshot registry;
+    return env::findInstallation(registry);
+  }
+  static env::StartFolder start(const env::Installation& found, const std::string& dirSelect = "") {
+    const platform::RegistrySnapshot registry;
+    return env::chooseStartFolder(registry, found.PersoCondorDir, found.DirInstall, dirSelect);
+  }
+
+  testing_support::TempDir work_;
+
+ private:
+  testing_support::ScopedCurrentPath cwd_;
+  testing_support::ScopedVariable homeDrive_;
+};
+
+TEST_F(DiscoveryRules, ComparesTheInstallationPathsOfBothKeys) {
+  for (const InstallCase& c : installCases()) {
+    SCOPED_TRACE(c.name);
+    FakeWinePrefix prefix;
+    install(prefix, c.setup);
+    const env::Installation found = find();
+
+    EXPECT_FALSE(found.error);
+    EXPECT_EQ(found.DirInstall, c.dirInstall);
+    EXPECT_EQ(found.Dir64, c.dir64);
+    EXPECT_EQ(found.DirCndr, kInstallDir + "\\Condor.exe,0");
+    EXPECT_EQ(found.LastPlayer, "Jan");
+    EXPECT_EQ(found.isDirOk, c.agree ? Light::Ok : Light::Missing);
+    Lines expected{"Looking for information in Registry"};
+    expected.insert(expected.end(), c.comparisonLines.begin(), c.comparisonLines.end());
+    expected.push_back("Pilot Jan found");
+    EXPECT_EQ(found.traceLines, expected);
+    EXPECT_TRUE(found.pilotFound);
+    EXPECT_EQ(found.pilotIniOk, Light::Ok);
+    EXPECT_EQ(found.statusMessage, "");
+  }
+}
+
+TEST_F(DiscoveryRules, AnInstalledSimulatorLeadsToTheUserFolder) {
+  FakeWinePrefix prefix;
+  install(prefix);
+  const env::Installation found = find();
+  const env::StartFolder folder = start(found);
+
+  const std::string user = userFolder(prefix);
+  EXPECT_EQ(found.PersoCondorDir, user);
+  EXPECT_EQ(folder.CurrentDir, user);
+  EXPECT_EQ(folder.HomeDrive, "C:");  // from the prefix's Volatile Environment
+  EXPECT_EQ(folder.DirVS, "C:\\\\Documents\\Condor3");
+  EXPECT_EQ(folder.Dirraces, user + "\\RaceResults");
+  EXPECT_EQ(folder.racesExist, Light::Ok);
+}
+
+TEST_F(DiscoveryRules, TheIconKeyOfA32BitInstallerIsReadThroughTheSharedClassesView) {
+  FakeWinePrefix prefix;
+  install(prefix, {.iconIn32BitClasses = true});
+  EXPECT_EQ(find().DirCndr, kInstallDir + "\\Condor.exe,0");
+}
+
+TEST_F(DiscoveryRules, WithoutTheUserKeyNothingElseIsReadAndThePlaceholderIsTheStartFolder) {
+  for (const bool racesBesideTheProgram : {false, true}) {
+    SCOPED_TRACE(racesBesideTheProgram ? "a relative ---\\RaceResults in the current folder"
+                                       : "nothing beside the program");
+    FakeWinePrefix prefix;
+    prefix.makeUserProfile();
+    prefix.setMachineText("Software\\Classes\\Cndr3\\DefaultIcon", "", "C:\\Condor3\\C.exe,0");
+    prefix.setMachineText("Software\\Wow6432Node\\Condor3", "InstallDir", "C:\\Condor3");
+    prefix.makeFolder(userFolder(prefix) + "\\RaceResults");
+    fs::remove_all(fs::current_path() / "---");
+    if (racesBesideTheProgram)
+      fs::create_directories(fs::current_path() / "---" / "RaceResults");
+    const env::Installation found = find();
+
+    EXPECT_FALSE(found.error);
+    EXPECT_EQ(found.statusMessage, "- Loading information from  Registry Condor3 impossible");
+    EXPECT_EQ(found.traceLines, (Lines{"Looking for information in Registry",
+                                       "Loading information from  Registry Condor3 impossible"}));
+    EXPECT_EQ(found.DirInstall, "---");
+    EXPECT_EQ(found.DirCndr, "---");  // no machine-wide key is read
+    EXPECT_EQ(found.Dir64, "---");
+    EXPECT_EQ(found.PersoCondorDir, "");
+    EXPECT_EQ(found.LastPlayer, "");
+    EXPECT_EQ(found.isDirOk, Light::Missing);
+    EXPECT_EQ(found.pilotIniOk, Light::Blank);
+    EXPECT_FALSE(found.pilotFound);
+
+    const env::StartFolder folder = start(found);
+    EXPECT_EQ(folder.CurrentDir, "---");
+    EXPECT_EQ(folder.Dirraces, "---\\RaceResults");
+    EXPECT_EQ(folder.HomeDrive, "C:");
+    EXPECT_EQ(folder.racesExist, racesBesideTheProgram ? Light::Ok : Light::Missing);
+  }
+}
+
+TEST_F(DiscoveryRules, WithoutTheUserFolderTheInstallationFolderIsTheStartFolder) {
+  FakeWinePrefix prefix;
+  install(prefix, {.userFolder = false});
+  prefix.makeFolder(kInstallDir + "\\RaceResults");
+  const env::Installation found = find();
+  EXPECT_EQ(found.PersoCondorDir, userFolder(prefix));
+  EXPECT_EQ(found.pilotIniOk, Light::Missing);
+  EXPECT_EQ(found.traceLines.back(), "Pilot Jan not found");
+
+  const env::StartFolder folder = start(found);
+  EXPECT_EQ(folder.CurrentDir, kInstallDir);
+  EXPECT_EQ(folder.Dirraces, kInstallDir + "\\RaceResults");
+  EXPECT_EQ(folder.racesExist, Light::Ok);
+}
+
+TEST_F(DiscoveryRules, WithoutShellFoldersThePilotIsLookedForBelowTheRoot) {
+  FakeWinePrefix prefix;
+  install(prefix, {.userProfile = false});
+  const env::Installation found = find();
+  EXPECT_EQ(found.PersoCondorDir, "");
+  EXPECT_EQ(found.pilotIniOk, Light::Missing);
+  EXPECT_EQ(found.traceLines,
+            (Lines{"Looking for information in Registry", "DirInstall " + kInstallDir,
+                   "Dir64 " + kInstallDir, "Personal directory for Condor3  not found",
+                   "Pilot Jan not found"}));
+
+  const env::StartFolder folder = start(found);
+  EXPECT_EQ(folder.CurrentDir, kInstallDir);  // the empty user folder is no folder
+  EXPECT_EQ(folder.HomeDrive, "");            // nor any Volatile Environment
+  EXPECT_EQ(folder.DirVS, "\\\\Documents\\Condor3");
+}
+
+TEST_F(DiscoveryRules, AValueThatIsNoTextEndsTheReadingAndKeepsWhatWasReadBefore) {
+  for (const NonTextCase& c : nonTextCases()) {
+    SCOPED_TRACE(c.name);
+    FakeWinePrefix prefix;
+    installWithNonText(prefix, c);
+    const env::Installation found = find();
+
+    ASSERT_TRUE(found.error);
+    try {
+      std::rethrow_exception(found.error);
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find('"' + std::string(c.value) + '"'), std::string::npos)
+          << e.what();
+    }
+    EXPECT_EQ(found.DirInstall, c.dirInstall);
+    EXPECT_EQ(found.Dir64, c.dir64);
+    EXPECT_EQ(found.PersoCondorDir, c.persoCondorDir);
+    EXPECT_FALSE(found.pilotFound);
+    EXPECT_EQ(found.pilotIniOk, Light::Blank);
+    EXPECT_EQ(found.traceLines.front(), "Looking for information in Registry");
+  }
+}
+
+TEST_F(DiscoveryRules, ThePilotProfileGivesThreeNamesWithPlaceholdersForMissingKeys) {
+  struct Case {
+    const char* name;
+    std::string ini;
+    env::PilotProfile expected;
+  } const cases[] = {
+      {"all three",
+       "[pilot]\r\nFirstName=Jan\r\nSecondName=Flyer\r\nCN=JF\r\n",
+       {"Jan", "Flyer", "JF"}},
+      {"no CN", "[pilot]\nFirstName=Jan\nSecondName=Flyer\n", {"Jan", "Flyer", "---"}},
+      {"an empty CN stays empty",
+       "[pilot]\nFirstName=Jan\nSecondName=Flyer\nCN=\n",
+       {"Jan", "Flyer", ""}},
+      {"no pilot section", "[other]\nFirstName=Jan\n", {"---", "---", "---"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeWinePrefix prefix;
+    install(prefix, {.pilotIni = c.ini});
+    const env::PilotProfile pilot = env::readPilotProfile(userFolder(prefix), "Jan");
+    EXPECT_EQ(pilot.FirstName, c.expected.FirstName);
+    EXPECT_EQ(pilot.SecondName, c.expected.SecondName);
+    EXPECT_EQ(pilot.CN, c.expected.CN);
+  }
+}
+
+TEST_F(DiscoveryRules, APilotProfileThatCannotBeOpenedThrowsNamingIt) {
+  FakeWinePrefix prefix;
+  install(prefix, {.pilotIni = std::nullopt});
+  const fs::path file = prefix.hostPath(userFolder(prefix) + "\\Pilots\\Jan\\pilot.ini");
+  fs::create_directories(file.parent_path());
+  const testing_support::UnopenableFile unopenable(file);
+  if (!unopenable.made())
+    GTEST_SKIP() << "no unopenable file can be made here";
+  EXPECT_TRUE(find().pilotFound);
+  try {
+    env::readPilotProfile(userFolder(prefix), "Jan");
+    ADD_FAILURE() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("pilot.ini"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(DiscoveryRules, TheDocumentsFolderIsBuiltFromHomeDriveAndTheFieldsText) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> processValue;
+    bool volatileEnvironment;
+    std::string dirSelect;  // the folder field's text when discovery starts
+    std::string homeDrive;
+    std::string dirVS;
+  } const cases[] = {
+      {"from the prefix, untouched field", std::nullopt, true, "",
+       "C:", "C:\\\\Documents\\Condor3"},
+      {"the process's own value wins", "D:", true, "", "D:", "D:\\\\Documents\\Condor3"},
+      {"nowhere", std::nullopt, false, "", "", "\\\\Documents\\Condor3"},
+      {"a field already typed in", std::nullopt, true, "users\\pilot",
+       "C:", "C:\\users\\pilot\\Documents\\Condor3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeWinePrefix prefix;
+    install(prefix, {.userProfile = c.volatileEnvironment});
+    const testing_support::ScopedVariable homeDrive("HOMEDRIVE", c.processValue);
+    const env::StartFolder folder = start(find(), c.dirSelect);
+    EXPECT_EQ(folder.HomeDrive, c.homeDrive);
+    EXPECT_EQ(folder.DirVS, c.dirVS);
+  }
+}
+
+TEST_F(DiscoveryRules, AWorkingFolderIsCheckedForItsTwoSubFoldersAsItsTextIsJoined) {
+  FakeWinePrefix prefix;
+  prefix.makeFolder("C:\\Races\\FlightPlans");
+  prefix.makeFolder("C:\\Races\\RaceResults");
+  prefix.makeFolder("C:\\Plans\\FlightPlans");
+  prefix.makeFolder("C:\\Results\\RaceResults");
+  prefix.writeFile("C:\\Races\\RaceResults\\x.fpl", "[Task]\n");
+  const std::string host = prefix.hostPath("C:\\Races").string();
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string dirraces;
+    Light flightPlans;
+    Light raceResults;
+  } const cases[] = {
+      {"both", "C:\\Races", "C:\\Races\\RaceResults", Light::Ok, Light::Ok},
+      {"FlightPlans only", "C:\\Plans", "C:\\Plans\\RaceResults", Light::Ok, Light::Missing},
+      {"RaceResults only", "C:\\Results", "C:\\Results\\RaceResults", Light::Missing, Light::Ok},
+      {"neither", "C:\\None", "C:\\None\\RaceResults", Light::Missing, Light::Missing},
+      {"ending in a separator", "C:\\Races\\", "C:\\Races\\\\RaceResults", Light::Ok, Light::Ok},
+      {"other letter case, as Wine finds it", "c:\\RACES", "c:\\RACES\\RaceResults", Light::Ok,
+       Light::Ok},
+      {"a host path from the folder chooser", host, host + "\\RaceResults", Light::Ok, Light::Ok},
+      {"blanks around it are part of the name", " C:\\Races", " C:\\Races\\RaceResults",
+       Light::Missing, Light::Missing},
+      {"a file is no folder", "C:\\Races\\RaceResults\\x.fpl",
+       "C:\\Races\\RaceResults\\x.fpl\\RaceResults", Light::Missing, Light::Missing},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const env::WorkingFolder folder = env::checkWorkingFolder(c.text);
+    EXPECT_EQ(folder.Dirraces, c.dirraces);
+    EXPECT_EQ(folder.isDirOk, c.flightPlans);
+    EXPECT_EQ(folder.racesExist, c.raceResults);
+    EXPECT_EQ(
+        folder.traceLines,
+        (Lines{c.text + "\\FlightPlans" + (c.flightPlans == Light::Ok ? " exists" : " absent"),
+               c.dirraces + (c.raceResults == Light::Ok ? "exists" : "absent")}));
+  }
+}
+
+}  // namespace
+}  // namespace env_test

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QStringList>
+
+#include "app/main_window.h"
+#include "support/gui_helpers.h"
+#include "support/temp_dir.h"
+
+namespace testing_support {
+
+// What every test of the real window shares. HOME and WINEPREFIX point into the test's own
+// temporary folder, so that nothing of the machine's simulator or files is seen or touched (a
+// FakeWinePrefix made inside a test points them at its own folders while it lives).
+class WindowTestBase : public ::testing::Test {
+ protected:
+  WindowTestBase()
+      : home_("HOME", QByteArray::fromStdString(temp_.makeDir("home").string())),
+        prefix_("WINEPREFIX", QByteArray::fromStdString(temp_.makeDir("prefix").string())) {}
+
+  // A clock that always reads `at`, in a locale whose stamp every test can spell.
+  static void fixClock(TForm1& form, const QDateTime& at) {
+    form.setStampLocale(QLocale(QStringLiteral("en_GB")));
+    form.setClock([at] { return at; });
+  }
+
+  // The trace panel's lines as they stand.
+  static QStringList traceLines(const TForm1& form) {
+    const QString text = form.Memo1->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(u'\n');
+  }
+
+  // The trace's messages without the time stamp the window's clock gives now; a line that
+  // carries no stamp comes back marked "[plain] ".
+  static QStringList traceMessages(const TForm1& form) {
+    const QString stamp = form.timeStamp() + QStringLiteral(" : ");
+    QStringList messages;
+    for (const QString& line : traceLines(form)) {
+      messages << (line.startsWith(stamp) ? line.mid(stamp.size())
+                                          : QStringLiteral("[plain] ") + line);
+    }
+    return messages;
+  }
+
+  static int indicator(const QLabel* label) { return label->property("indicatorState").toInt(); }
+
+  TempDir temp_;
+
+ private:
+  ScopedEnvironment home_;
+  ScopedEnvironment prefix_;
+};
+
+}  // namespace testing_support
