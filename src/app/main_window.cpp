@@ -5,12 +5,14 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -21,6 +23,7 @@
 #include "app/form_label.h"
 #include "app/pictures.h"
 #include "app/race_rows.h"
+#include "app/version.h"
 
 TForm1::TForm1(QWidget* parent) : TForm1(QCoreApplication::arguments(), parent) {}
 
@@ -30,6 +33,10 @@ TForm1::TForm1(QStringList arguments, QWidget* parent)
       stampFormat_(app::stampFormatFor(QLocale::system())),
       clock_([] { return QDateTime::currentDateTime(); }) {
   buildLayout();
+  applyColours();
+  paintPictures();
+  nameControls();
+  setThemeIcon();
   Timer1->start();
   wireEvents();
   runGuarded([this] { FormCreate(); });
@@ -39,6 +46,7 @@ TForm1::~TForm1() {
   // The controls outlive this class's part of the object: no event of theirs may reach a
   // routine while they are taken down.
   ListFiles->viewport()->removeEventFilter(this);
+  ListFiles->removeEventFilter(this);
   for (QObject* child : findChildren<QObject*>())
     child->disconnect(this);
 }
@@ -47,6 +55,7 @@ void TForm1::wireEvents() {
   connect(Timer1, &QTimer::timeout, this, guarded(&TForm1::Timer1Timer));
   connect(CondorPath, &QLineEdit::textChanged, this, deferrable(&TForm1::CondorPathChange));
   ListFiles->viewport()->installEventFilter(this);
+  ListFiles->installEventFilter(this);
   app::sortOnHeaderClick(ListFiles);
   connect(RadioGroup1Items, &QButtonGroup::idClicked, this, guarded(&TForm1::RadioGroup1Click));
   connect(Image1, &FormLabel::clicked, this, guarded(&TForm1::Image1Click));
@@ -57,11 +66,21 @@ void TForm1::wireEvents() {
   connect(Image2, &FormLabel::boundsChanged, this, guarded(&TForm1::Image2ChangeBounds));
   connect(Image2, &FormLabel::clicked, this, guarded(&TForm1::Image2Click));
 
+  // F5 reloads the list as the reload picture does, from anywhere in the window.
+  auto* reload = new QShortcut(QKeySequence(Qt::Key_F5), this);
+  reload->setObjectName(QStringLiteral("ReloadShortcut"));
+  reload->setContext(Qt::WindowShortcut);
+  connect(reload, &QShortcut::activated, this, deferrable(&TForm1::RacesExistClick));
+
   QAction* browse = CondorPath->findChild<QAction*>(QStringLiteral("CondorPathBrowse"));
   connect(browse, &QAction::triggered, this, [this] { runGuarded([this] { browseForFolder(); }); });
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ListFiles && event->type() == QEvent::KeyPress &&
+      listFilesKeyPress(static_cast<QKeyEvent*>(event))) {
+    return true;
+  }
   if (watched != ListFiles->viewport())
     return QWidget::eventFilter(watched, event);
   const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
@@ -92,6 +111,27 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+bool TForm1::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+      paintPictures();
+      break;
+    default:
+      break;
+  }
+  return QWidget::event(event);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  // Sent also while the layout is built, before the controls exist.
+  if (event->type() == QEvent::PaletteChange && ListFiles != nullptr && Label1 != nullptr)
+    applyColours();
+  QWidget::changeEvent(event);
+}
+
 void TForm1::browseForFolder() {
   // Qt's file dialog keeps its history in a settings file of the user's, but this program writes
   // no file besides the copied flight plan: the dialog's settings go to a folder that goes with it.
@@ -119,7 +159,7 @@ void TForm1::FormCreate() {
   ListClass->hide();
   QCoreApplication::processEvents();
   ListFiles->setEnabled(false);
-  setWindowTitle(QStringLiteral("Thermalog3 EN (v 3.0.6)"));
+  setWindowTitle(QStringLiteral("Thermalog3 EN (v %1)").arg(QLatin1String(app::kVersion)));
   StatusPanel1->setText(QStringLiteral("Brisewind 2026"));
   state_.CopyMode = 1;
   for (qsizetype i = 1; i < arguments_.size(); ++i) {
@@ -201,6 +241,8 @@ void TForm1::setIndicator(QLabel* indicator, int state) {
     indicator->clear();
   }
   indicator->setProperty("indicatorState", state);
+  static const QString kStateTexts[] = {QString(), QStringLiteral("Ok"), QStringLiteral("Missing")};
+  indicator->setAccessibleDescription(kStateTexts[state + 1]);
 }
 
 void TForm1::runGuarded(const std::function<void()>& routine) {

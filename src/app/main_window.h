@@ -19,6 +19,7 @@ class FormLabel;
 class ImageList;
 class QButtonGroup;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -76,7 +77,8 @@ class TForm1 : public QWidget {
   void setStampLocale(const QLocale& locale);
 
   // -1 blank, 0 Ok (image 0 of DirOK), 1 Missing (image 1); also kept in the dynamic property
-  // "indicatorState".
+  // "indicatorState", and told to screen readers as the accessible description "Ok", "Missing"
+  // or none.
   void setIndicator(QLabel* indicator, int state);
 
   // Switches the race list's hint on or off (it is off while the list loads).
@@ -143,8 +145,13 @@ class TForm1 : public QWidget {
   QTimer* Timer1 = nullptr;
 
  protected:
-  // Clicks and double-clicks anywhere in the race list, its empty part included.
+  // Clicks and double-clicks anywhere in the race list, its empty part included, and the keys
+  // that stand for them.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A move to a screen of another pixel ratio paints the pictures again; a new palette gives
+  // the controls' colour pairs again.
+  bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
   // Connects a signal to a routine through the error guard:
   // connect(sender, &Sender::signal, this, guarded(&TForm1::Routine)).
@@ -161,6 +168,14 @@ class TForm1 : public QWidget {
   void setIndicator(QLabel* indicator, env::Light light);
   void traceAll(const std::vector<std::string>& lines);
   void wireEvents();
+  // What the desktop adds to the layout (main_window_desktop.cpp): readable colour pairs under
+  // any palette, pictures at the screen's pixel ratio, names for screen readers, the icon.
+  void applyColours();
+  void paintPictures();
+  void nameControls();
+  void setThemeIcon();
+  // A key on the race list: true when it was handled as the mouse's equivalent.
+  bool listFilesKeyPress(QKeyEvent* key);
   void browseForFolder();
   void reportError(const QString& text);
   void runOnce(const std::function<void()>& routine);
@@ -177,4 +192,5 @@ class TForm1 : public QWidget {
   bool deferredStartDone_ = false;
   bool listPressed_ = false;
   bool listDoubleClicked_ = false;
+  qreal picturesRatio_ = 0;
 };

@@ -115,14 +115,7 @@ void TForm1::buildLayout() {
     font.setPixelSize(13);
     font.setStyleHint(QFont::SansSerif);
     ListFiles->setFont(font);
-    QPalette palette = ListFiles->palette();
-    const QColor background = app::titleBarColour(palette);
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-      palette.setColor(group, QPalette::Base, background);
-      palette.setColor(group, QPalette::Text, Qt::blue);
-    }
-    palette.setColor(QPalette::Disabled, QPalette::Base, background);
-    ListFiles->setPalette(palette);
+    // Its colours, blue on the title bar's colour, are given by applyColours.
     ListFiles->header()->setFont(font);
     ListFiles->header()->setPalette(QPalette());
     ListFiles->setCursor(Qt::PointingHandCursor);
@@ -138,12 +131,7 @@ void TForm1::buildLayout() {
   nom = makeLabel(this, QStringLiteral("nom"), {640, 104}, QStringLiteral("nom"));
 
   Memo2 = makeText(this, QStringLiteral("Memo2"), QRect(816, 232, 234, 324));
-  Memo2->setReadOnly(true);
-  {
-    QPalette palette = Memo2->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    Memo2->setPalette(palette);
-  }
+  Memo2->setReadOnly(true);  // black on white: applyColours
 
   Nraces = makeLabel(this, QStringLiteral("Nraces"), {416, 112}, QStringLiteral("---"));
 
@@ -188,10 +176,7 @@ void TForm1::buildLayout() {
     Memo3->setFrameShape(QFrame::NoFrame);
     // The instructions are a fixed text on the window's background, not a document to scroll.
     Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette palette = Memo3->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-    Memo3->setPalette(palette);
+    Memo3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // on the window's colour
     QFont font = Memo3->font();
     font.setPixelSize(11);
     Memo3->setFont(font);
@@ -264,10 +249,7 @@ void TForm1::buildLayout() {
   {
     QFont font = Label6->font();
     font.setItalic(true);
-    Label6->setFont(font);
-    QPalette palette = Label6->palette();
-    palette.setColor(QPalette::WindowText, Qt::blue);
-    Label6->setPalette(palette);
+    Label6->setFont(font);  // blue: applyColours
     Label6->adjustSize();
   }
 
@@ -303,7 +285,14 @@ void TForm1::buildLayout() {
   ListClass->setToolTip(QStringLiteral("Current results when you left the race"));
 
   Memo1 = makeText(this, QStringLiteral("Memo1"), QRect(432, 592, 618, 195));
-  Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  {
+    // The desktop's fixed-pitch face, asked for as one: some faces that are (Noto Sans Mono) do
+    // not say so to Qt.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    Memo1->setFont(font);
+  }
 
   Label1 = makePicture(this, QStringLiteral("Label1"), QRect(312, -8, 41, 66));
   {
@@ -312,10 +301,7 @@ void TForm1::buildLayout() {
     font.setPixelSize(48);
     font.setBold(true);
     font.setItalic(true);
-    Label1->setFont(font);
-    QPalette palette = Label1->palette();
-    palette.setColor(QPalette::WindowText, Qt::blue);
-    Label1->setPalette(palette);
+    Label1->setFont(font);  // blue: applyColours
     Label1->setAutoFillBackground(true);
     Label1->setText(QStringLiteral("3"));
   }

@@ -203,7 +203,8 @@ void TForm1::ListTP() {
 
 void TForm1::onCCClick() {
   const std::string url = races::condorClubUrl(races::condorClubHost(), state_.CcTaskId);
-  QDesktopServices::openUrl(QUrl(qs(url), QUrl::StrictMode));
+  if (!QDesktopServices::openUrl(QUrl(qs(url), QUrl::StrictMode)))
+    StatusPanel0->setText(QStringLiteral("Cannot open ") + qs(url));
 }
 
 void TForm1::RadioGroup1Click() {

@@ -11,8 +11,12 @@
 namespace pictures {
 namespace {
 
-QPixmap blank(int width, int height) {
-  QPixmap pixmap(width, height);
+// A transparent picture of the logical size, with room for `ratio` device pixels per logical one;
+// a painter on it works in logical coordinates.
+QPixmap blank(int width, int height, qreal ratio) {
+  QPixmap pixmap(static_cast<int>(std::ceil(width * ratio)),
+                 static_cast<int>(std::ceil(height * ratio)));
+  pixmap.setDevicePixelRatio(ratio);
   pixmap.fill(Qt::transparent);
   return pixmap;
 }
@@ -24,8 +28,9 @@ void smooth(QPainter& painter) {
 }
 
 // A glossy disc in the top-left 16 x 16 of a 20 x 20 image, as the indicators want.
-QPixmap glossyDisc(const QColor& rim, const QColor& body, const QColor& light, bool tick) {
-  QPixmap pixmap = blank(20, 20);
+QPixmap glossyDisc(const QColor& rim, const QColor& body, const QColor& light, bool tick,
+                   qreal ratio) {
+  QPixmap pixmap = blank(20, 20, ratio);
   QPainter painter(&pixmap);
   smooth(painter);
   const QRectF disc(0.5, 0.5, 15.0, 15.0);
@@ -80,8 +85,8 @@ void drawGlider(QPainter& painter, const QPointF& centre, double span, const QCo
 
 }  // namespace
 
-QPixmap logo() {
-  QPixmap pixmap = blank(128, 128);
+QPixmap logo(qreal ratio) {
+  QPixmap pixmap = blank(128, 128, ratio);
   QPainter painter(&pixmap);
   smooth(painter);
   const QRectF badge(4, 4, 120, 120);
@@ -174,8 +179,8 @@ QPixmap logo() {
   return pixmap;
 }
 
-QPixmap arrow() {
-  QPixmap pixmap = blank(96, 96);
+QPixmap arrow(qreal ratio) {
+  QPixmap pixmap = blank(96, 96, ratio);
   QPainter painter(&pixmap);
   smooth(painter);
   QPainterPath shaft(QPointF(14, 82));
@@ -199,8 +204,8 @@ QPixmap arrow() {
   return pixmap;
 }
 
-QPixmap emblem() {
-  QPixmap pixmap = blank(83, 75);
+QPixmap emblem(qreal ratio) {
+  QPixmap pixmap = blank(83, 75, ratio);
   QPainter painter(&pixmap);
   smooth(painter);
   const QRectF badge(1.5, 1.5, 80, 72);
@@ -256,8 +261,8 @@ QPixmap emblem() {
   return pixmap;
 }
 
-QPixmap reload() {
-  QPixmap pixmap = blank(16, 16);
+QPixmap reload(qreal ratio) {
+  QPixmap pixmap = blank(16, 16, ratio);
   QPainter painter(&pixmap);
   smooth(painter);
   QLinearGradient yellow(0, 2, 0, 14);
@@ -284,8 +289,8 @@ QPixmap reload() {
   return pixmap;
 }
 
-QPixmap englishFlag() {
-  QPixmap pixmap = blank(32, 32);
+QPixmap englishFlag(qreal ratio) {
+  QPixmap pixmap = blank(32, 32, ratio);
   QPainter painter(&pixmap);
   smooth(painter);
   const QRectF disc(1, 1, 30, 30);
@@ -320,8 +325,8 @@ QPixmap englishFlag() {
   return pixmap;
 }
 
-QPixmap condorClub() {
-  QPixmap pixmap = blank(60, 26);
+QPixmap condorClub(qreal ratio) {
+  QPixmap pixmap = blank(60, 26, ratio);
   QPainter painter(&pixmap);
   smooth(painter);
   QLinearGradient face(0, 0, 0, 26);
@@ -357,18 +362,25 @@ QPixmap condorClub() {
   return pixmap;
 }
 
-QPixmap indicatorOk() {
-  return glossyDisc(QColor(0, 100, 20), QColor(30, 150, 45), QColor(120, 220, 120), true);
+QPixmap indicatorOk(qreal ratio) {
+  return glossyDisc(QColor(0, 100, 20), QColor(30, 150, 45), QColor(120, 220, 120), true, ratio);
 }
 
-QPixmap indicatorMissing() {
-  return glossyDisc(QColor(130, 10, 10), QColor(200, 30, 30), QColor(250, 120, 110), false);
+QPixmap indicatorMissing(qreal ratio) {
+  return glossyDisc(QColor(130, 10, 10), QColor(200, 30, 30), QColor(250, 120, 110), false, ratio);
 }
 
 }  // namespace pictures
 
 ImageList::ImageList(QObject* parent) : QObject(parent) {
-  images_ << pictures::indicatorOk() << pictures::indicatorMissing();
+  setDevicePixelRatio(1.0);
+}
+
+void ImageList::setDevicePixelRatio(qreal ratio) {
+  if (ratio == ratio_)
+    return;
+  ratio_ = ratio;
+  images_ = {pictures::indicatorOk(ratio), pictures::indicatorMissing(ratio)};
 }
 
 QPixmap ImageList::image(int index) const {

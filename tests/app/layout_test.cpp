@@ -1,3 +1,4 @@
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
@@ -225,7 +226,12 @@ TEST_F(LayoutTest, TextAreasCopyGroupProgressBarAndStatusPanels) {
   EXPECT_TRUE(form_->Memo2->isReadOnly());
   EXPECT_EQ(form_->Memo2->palette().color(QPalette::Base), QColor(Qt::white));
   EXPECT_FALSE(form_->Memo1->isReadOnly());
-  EXPECT_TRUE(form_->Memo1->font().fixedPitch() || QFontInfo(form_->Memo1->font()).fixedPitch());
+  // What the window asks for, not what the system's face says of itself: Noto Sans Mono, the
+  // fixed-pitch face of many desktops, tells Qt it is not fixed pitch.
+  const QFont asked = form_->Memo1->font();
+  EXPECT_TRUE(asked.fixedPitch());
+  EXPECT_EQ(asked.styleHint(), QFont::TypeWriter);
+  EXPECT_EQ(asked.family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
   EXPECT_EQ(form_->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 
   EXPECT_EQ(form_->RadioGroup1->title(), QStringLiteral("FPL to be copied to"));

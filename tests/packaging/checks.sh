@@ -21,6 +21,9 @@ check_installed_files() {
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$id.svg"
+    usr/share/doc/thermalog/copyright
+    usr/share/doc/thermalog/changelog.Debian.gz
+    usr/share/man/man1/thermalog.1.gz
   )
   for size in "${icon_sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -56,6 +59,27 @@ check_metadata() {
     || fail "appstreamcli rejects the metainfo file"
   # The whole tree: the desktop entry the metadata launch is installed beside it.
   appstreamcli validate-tree --no-net --strict "$root" || fail "appstreamcli rejects the installed tree"
+}
+
+# The metadata's release is the project's version, and it names the licence and the developer.
+check_metadata_release() {
+  local root=$1 version=$2
+  local metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
+  grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo's release is not $version"
+  grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" \
+    || fail "the metainfo names no project licence"
+}
+
+# The copyright file is Debian's machine-readable format and names the program's licence; the
+# changelog's newest entry is this version.
+check_debian_docs() {
+  local root=$1 version=$2
+  local docs="$root/usr/share/doc/thermalog"
+  head -1 "$docs/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    || fail "the copyright file is not in the machine-readable format"
+  grep -qx 'License: GPL-3.0-or-later' "$docs/copyright" || fail "the copyright file names no GPL-3.0-or-later"
+  zcat "$docs/changelog.Debian.gz" | head -1 | grep -q "^thermalog ($version-" \
+    || fail "the changelog's newest entry is not $version: $(zcat "$docs/changelog.Debian.gz" | head -1)"
 }
 
 check_libraries() {

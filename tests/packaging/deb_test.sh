@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack, checks its control fields and contents, unpacks it into a
 # temporary root and starts the program from there.
-# Argument: the build folder.
+# Arguments: the build folder, the project's version.
 set -euo pipefail
 build=$1
+version=$2
 source "$(dirname "$0")/checks.sh"
 need dpkg-deb dpkg
+need lintian lintian
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/thermalog-deb.XXXXXX")
 trap 'rm -rf -- "$work"' EXIT
@@ -18,8 +20,18 @@ deb=${debs[0]}
 
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = thermalog ] || fail "package name is $(field Package)"
-[[ "$(field Version)" == 3.0.6* ]] || fail "version is $(field Version)"
-[ -n "$(field Maintainer)" ] || fail "no maintainer"
+[[ "$(field Version)" == "$version"-* ]] || fail "version is $(field Version), not $version-*"
+[[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^@\>]+\>$ ]] || fail "maintainer '$(field Maintainer)' is no name <address>"
+# Debian's long description: lines of one leading space, none wider than 80 columns.
+description=$(field Description | tail -n +2)
+[ -n "$description" ] || fail "no long description"
+long=$(awk 'length($0) > 80 || $0 !~ /^ /' <<<"$description")
+[ -z "$long" ] || fail "long description lines too wide or not indented: $long"
+
+# Debian's own checks of the package: errors fail, warnings are shown.
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 \
+  || { cat "$work/lintian.log" >&2; fail "lintian reports errors"; }
+cat "$work/lintian.log"
 depends=$(field Depends)
 echo "Depends: $depends"
 # Debian 12's Qt 6 runtime, and the C and C++ runtimes the program links.
@@ -33,6 +45,8 @@ dpkg-deb -x "$deb" "$root"
 check_installed_files "$root"
 check_icon_sizes "$root"
 check_metadata "$root"
+check_metadata_release "$root" "$version"
+check_debian_docs "$root" "$version"
 check_libraries "$root/usr/bin/thermalog"
 mkdir "$work/empty-prefix"
 check_starts "from the .deb, empty Wine prefix" "$root/usr/bin/thermalog" "prefix=$work/empty-prefix"

@@ -2,10 +2,11 @@
 # Installs the built program into a temporary root as a package would lay it out, checks the
 # files and their metadata, and starts the installed program as a newcomer would: with an empty
 # Wine prefix, with none at all, and on a copy of the demo prefix.
-# Arguments: the build folder, the demo prefix.
+# Arguments: the build folder, the demo prefix, the project's version.
 set -euo pipefail
 build=$1
 demo=$2
+version=$3
 source "$(dirname "$0")/checks.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/thermalog-install.XXXXXX")
@@ -18,6 +19,8 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr >"$work/install.log" \
 check_installed_files "$root"
 check_icon_sizes "$root"
 check_metadata "$root"
+check_debian_docs "$root" "$version"
+check_metadata_release "$root" "$version"
 program="$root/usr/bin/thermalog"
 check_libraries "$program"
 

@@ -3,9 +3,13 @@
 // of the demo prefix to make the README's picture.
 //
 //   thermalog_window_grab <file.png> [switches of the program...]
+//
+// With THERMALOG_GRAB_THEME=dark it shows the window under a dark desktop palette (Breeze Dark's
+// colours), as a pilot with a dark theme sees it.
 
 #include <QApplication>
 #include <QLabel>
+#include <QPalette>
 #include <QPoint>
 #include <QTest>
 #include <QTimer>
@@ -41,6 +45,31 @@ bool waitUntilSettled(const TForm1& form, int limitMs) {
   return false;
 }
 
+QPalette darkPalette() {
+  QPalette palette;
+  const QColor window(0x31, 0x36, 0x3b);
+  const QColor text(0xfc, 0xfc, 0xfc);
+  palette.setColor(QPalette::Window, window);
+  palette.setColor(QPalette::WindowText, text);
+  palette.setColor(QPalette::Base, QColor(0x1b, 0x1e, 0x20));
+  palette.setColor(QPalette::AlternateBase, QColor(0x23, 0x26, 0x29));
+  palette.setColor(QPalette::Text, text);
+  palette.setColor(QPalette::Button, window);
+  palette.setColor(QPalette::ButtonText, text);
+  palette.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+  palette.setColor(QPalette::HighlightedText, text);
+  palette.setColor(QPalette::ToolTipBase, window);
+  palette.setColor(QPalette::ToolTipText, text);
+  palette.setColor(QPalette::Light, QColor(0x40, 0x46, 0x4c));
+  palette.setColor(QPalette::Midlight, QColor(0x3a, 0x40, 0x45));
+  palette.setColor(QPalette::Mid, QColor(0x4d, 0x53, 0x59));
+  palette.setColor(QPalette::Dark, QColor(0x1b, 0x1e, 0x20));
+  palette.setColor(QPalette::Shadow, QColor(0x0e, 0x0f, 0x10));
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    palette.setColor(QPalette::Disabled, role, QColor(0x72, 0x75, 0x78));
+  return palette;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +81,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QString file = arguments.takeAt(1);
+  if (qEnvironmentVariable("THERMALOG_GRAB_THEME") == QLatin1String("dark"))
+    QApplication::setPalette(darkPalette());
 
   TForm1 form(arguments);
   form.show();
