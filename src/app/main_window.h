@@ -4,12 +4,15 @@
 #include <QStringList>
 #include <QWidget>
 #include <exception>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/app_state.h"
 #include "app/trace.h"
+#include "platform/dir_scan.h"
 
 namespace env {
 enum class Light;
@@ -25,6 +28,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QStatusBar;
+class QFileSystemWatcher;
 class QTimer;
 class QTreeWidget;
 
@@ -65,6 +69,9 @@ class TForm1 : public QWidget {
   virtual void Label5Click();
   virtual void Image2ChangeBounds();
   virtual void Image2Click();
+  // The race list follows its folder: entries of "*.fpl" that appeared, changed or vanished since
+  // the list was read. Runs half a second after the folder last changed.
+  virtual void RaceFolderUpdate();
 
   // Trace panel. Trace and TracePlain write only in debug mode; appendLine always writes.
   void Trace(const QString& message);
@@ -165,6 +172,11 @@ class TForm1 : public QWidget {
 
  private:
   void buildLayout();
+  void followRaceFolder(const std::filesystem::path& folder);
+  void stopFollowingRaceFolder();
+  void followShownRace(const std::filesystem::path& flightPlan,
+                       const std::optional<std::filesystem::path>& results);
+  void clearRaceDetails();
   void setIndicator(QLabel* indicator, env::Light light);
   void traceAll(const std::vector<std::string>& lines);
   void wireEvents();
@@ -190,6 +202,12 @@ class TForm1 : public QWidget {
   int yielding_ = 0;
   QList<void (TForm1::*)()> deferred_;
   bool deferredStartDone_ = false;
+  // The folder the listed races came from while the list follows it, and the stamp of the
+  // results file the table shows (none when it shows none), to see that file change.
+  QFileSystemWatcher* raceFolderWatch_ = nullptr;
+  QTimer* raceFolderQuiet_ = nullptr;
+  std::filesystem::path followedFolder_;
+  std::optional<platform::FileStamp> shownResults_;
   bool listPressed_ = false;
   bool listDoubleClicked_ = false;
   qreal picturesRatio_ = 0;

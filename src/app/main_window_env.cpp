@@ -71,6 +71,8 @@ void TForm1::ReadPilot() {
 void TForm1::CondorPathChange() {
   AppState& s = state_;
   s.DirSelect = CondorPath->text().toStdString();
+  // A load follows the folder it lists; a change that loads nothing leaves the list unfollowed.
+  stopFollowingRaceFolder();
   // The race shown so far belongs to the folder being left.
   onCC->hide();
   s.CcTaskId.clear();

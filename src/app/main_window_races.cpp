@@ -87,6 +87,8 @@ class ConfirmationBox : public QMessageBox {
 
 void TForm1::Loadraces() {
   Trace(QStringLiteral("Loading races from ") + qs(state_.Dirraces));
+  stopFollowingRaceFolder();
+  shownResults_.reset();
   BarFiles->setValue(0);
   const fs::path folder = races::raceFolderPath(state_.Dirraces);
   const int planCount = races::countRaceFiles(folder);
@@ -135,6 +137,7 @@ void TForm1::Loadraces() {
   Nraces->setText(QString::number(counter));
   setListFilesHintShown(true);
   Trace(QString::number(counter) + QStringLiteral(" races  found "));
+  followRaceFolder(folder);
 }
 
 void TForm1::RacesExistClick() {
@@ -161,6 +164,7 @@ void TForm1::ListTP() {
   const fs::path flightPlanFile = app::rowFlightPlan(*row, state_.Dirraces);
 
   const std::optional<fs::path> resultsFile = races::resultsFileOf(flightPlanFile);
+  shownResults_ = resultsFile ? platform::stampOf(*resultsFile) : std::nullopt;
   if (resultsFile) {
     const std::string resultsText = races::resultsPathFor(state_.Dirraces + "\\" + fileName);
     Trace(QStringLiteral("Fichier csv ") + qs(resultsText) + QStringLiteral(" found"));
@@ -187,6 +191,7 @@ void TForm1::ListTP() {
     TracePlain(QStringLiteral("Results file for ") + qs(fileName) + QStringLiteral(" not found"));
   }
 
+  followShownRace(flightPlanFile, resultsFile);
   const text::IniLookup flightPlan(flightPlanFile);
   QStringList task;
   for (const std::string& line : races::taskLines(flightPlan))

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTreeWidget>
 
+#include "env/simulator_places.h"
 #include "platform/paths.h"
 #include "races/race_folder.h"
 #include "races/race_list.h"
@@ -30,7 +31,8 @@ QCollator listCollator() {
 RaceRow::RaceRow(const races::RaceFile& file, const std::string& dateText)
     : QTreeWidgetItem(QTreeWidgetItem::UserType),
       fileName_(file.name),
-      flightPlan_(file.flightPlan) {
+      flightPlan_(file.flightPlan),
+      stamp_(file.stamp) {
   setText(kFileNameColumn, QString::fromStdString(fileName_));
   setText(2, QString::fromStdString(dateText));
 }
@@ -40,6 +42,14 @@ void RaceRow::setSummary(const races::RaceSummary& summary) {
   setText(kLandscapeColumn, QString::fromStdString(summary.landscape));
   setText(4, QString::fromStdString(summary.planeClass));
   setText(kDescriptionColumn, QString::fromStdString(summary.description));
+  read_ = true;
+}
+
+void RaceRow::setUnread() {
+  landscape_ = env::kUnknown;
+  for (int column : {kLandscapeColumn, 4, kDescriptionColumn})
+    setText(column, QString::fromLatin1(env::kUnknown));
+  read_ = false;
 }
 
 bool RaceRow::operator<(const QTreeWidgetItem& other) const {

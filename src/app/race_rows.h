@@ -9,10 +9,11 @@
 
 class QTreeWidget;
 
+#include "races/race_folder.h"
+
 namespace races {
-struct RaceFile;
 struct RaceSummary;
-}  // namespace races
+}
 
 namespace app {
 
@@ -26,6 +27,12 @@ class RaceRow : public QTreeWidgetItem {
 
   // Columns 3 to 5 from the flight plan.
   void setSummary(const races::RaceSummary& summary);
+  // Columns 3 to 5 for a flight plan that could not be read yet; it is read again at the next
+  // change of its folder.
+  void setUnread();
+  void setStamp(const platform::FileStamp& stamp) { stamp_ = stamp; }
+  // The race as the list last read it, to compare with the folder.
+  races::ListedRace listed() const { return {fileName_, stamp_, read_}; }
 
   // Ordered by the collator keys the header's sort hands out; texts otherwise.
   bool operator<(const QTreeWidgetItem& other) const override;
@@ -41,6 +48,8 @@ class RaceRow : public QTreeWidgetItem {
   std::string fileName_;
   std::string landscape_;
   std::filesystem::path flightPlan_;
+  platform::FileStamp stamp_;
+  bool read_ = false;
   std::optional<QCollatorSortKey> sortKey_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +15,25 @@ inline constexpr std::uint32_t kAttributeHidden = 2;
 inline constexpr std::uint32_t kAttributeFolder = 16;
 inline constexpr std::uint32_t kAttributeArchive = 32;
 
+// What changes when a file is written or replaced: its size, its modification time (nanoseconds
+// on Linux, the 100 ns ticks of Windows) and, on Linux, its inode, so that a file written
+// elsewhere and renamed into place counts as changed even with the same size and time.
+struct FileStamp {
+  std::uint64_t size = 0;
+  std::int64_t modified = 0;
+  std::uint64_t identity = 0;
+
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
 struct DirEntry {
   std::string name;          // as the file system gives it (UTF-8 on Windows)
   std::uint32_t attributes;  // Windows attribute set
+  FileStamp stamp{};         // of what a link names; all zero when it cannot be read
 };
+
+// The stamp of one file (links followed); none when it does not exist or cannot be read.
+std::optional<FileStamp> stampOf(const std::filesystem::path& file);
 
 // SkipFolders leaves out every entry whose set holds 16; Open leaves out nothing.
 enum class ScanFilter { SkipFolders, Open };

@@ -58,13 +58,17 @@ bool matchesWildcard(std::string_view name, std::string_view wildcard) {
 
 // Looked up relative to the open folder: a path joined per entry would make the kernel walk
 // every component of the folder again for each one.
-std::uint32_t attributesOf(int folder, const std::string& name) {
+std::uint32_t attributesOf(int folder, const std::string& name, FileStamp& stamp) {
   struct stat info {};
   // A dangling link counts as a plain file, described by the link itself.
   if (fstatat(folder, name.c_str(), &info, 0) != 0 &&
       fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
     return kAttributeArchive;
   }
+  stamp.size = static_cast<std::uint64_t>(info.st_size);
+  stamp.modified =
+      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+  stamp.identity = static_cast<std::uint64_t>(info.st_ino);
   std::uint32_t attributes = S_ISDIR(info.st_mode) ? kAttributeFolder : kAttributeArchive;
   const bool dots = name == "." || name == "..";
   if (!dots && !name.empty() && name.front() == '.') {
@@ -127,6 +131,19 @@ std::size_t countEntries(std::string_view pattern, ScanFilter filter) {
   }
 }
 
+std::optional<FileStamp> stampOf(const std::filesystem::path& file) {
+  struct stat info {};
+  if (file.empty() || ::stat(file.c_str(), &info) != 0) {
+    return std::nullopt;
+  }
+  FileStamp stamp;
+  stamp.size = static_cast<std::uint64_t>(info.st_size);
+  stamp.modified =
+      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+  stamp.identity = static_cast<std::uint64_t>(info.st_ino);
+  return stamp;
+}
+
 std::vector<DirEntry> scanFolder(const std::filesystem::path& folderPath, std::string_view wildcard,
                                  ScanFilter filter) {
   std::vector<DirEntry> entries;
@@ -141,11 +158,12 @@ std::vector<DirEntry> scanFolder(const std::filesystem::path& folderPath, std::s
       if (!matchesWildcard(name, wildcard)) {
         continue;
       }
-      const std::uint32_t attributes = attributesOf(folder, name);
+      FileStamp stamp;
+      const std::uint32_t attributes = attributesOf(folder, name, stamp);
       if (filter == ScanFilter::SkipFolders && (attributes & kAttributeFolder) != 0) {
         continue;
       }
-      entries.push_back(DirEntry{std::move(name), attributes});
+      entries.push_back(DirEntry{std::move(name), attributes, stamp});
     }
   } catch (...) {
     entries.clear();

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "races/race_folder.h"
 
+#include <string_view>
 #include <system_error>
+#include <unordered_map>
 
 #include "platform/dir_scan.h"
 #include "platform/paths.h"
@@ -41,9 +43,36 @@ std::vector<RaceFile> listRaceFiles(const fs::path& folder) {
     if (entry.attributes == platform::kAttributeFolder || entry.name == "." || entry.name == "..")
       continue;
     fs::path flightPlan = folder / platform::hostName(entry.name);
-    files.push_back(RaceFile{std::move(entry.name), std::move(flightPlan)});
+    files.push_back(RaceFile{std::move(entry.name), std::move(flightPlan), entry.stamp});
   }
   return files;
+}
+
+RaceFolderChanges compareRaceFolder(const std::vector<ListedRace>& listed,
+                                    std::vector<RaceFile> now) {
+  std::unordered_map<std::string_view, std::size_t> byName;
+  byName.reserve(listed.size());
+  for (std::size_t i = 0; i < listed.size(); ++i)
+    byName.emplace(listed[i].name, i);
+  RaceFolderChanges changes;
+  std::vector<bool> present(listed.size(), false);
+  for (RaceFile& file : now) {
+    const auto found = byName.find(file.name);
+    if (found == byName.end()) {
+      changes.added.push_back(std::move(file));
+      continue;
+    }
+    const std::size_t index = found->second;
+    present[index] = true;
+    if (!listed[index].read || listed[index].stamp != file.stamp)
+      changes.changed.emplace_back(index, std::move(file));
+  }
+  // A name the list holds twice is followed through its first row; the others stay as they are.
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    if (!present[i] && byName.at(listed[i].name) == i)
+      changes.removed.push_back(i);
+  }
+  return changes;
 }
 
 std::optional<fs::path> resultsFileOf(const fs::path& flightPlan) {

@@ -5,7 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "platform/dir_scan.h"
 
 // The race folder on this host: which of its entries are races and where each race's files are.
 // The folder is mapped from its Windows form once; every file of a race is then reached by
@@ -16,7 +19,29 @@ namespace races {
 struct RaceFile {
   std::string name;                  // the name's bytes as the file system gives them
   std::filesystem::path flightPlan;  // the folder's host path joined with those bytes
+  platform::FileStamp stamp;         // as the scan saw it
 };
+
+// A race the list shows, as the list last read it.
+struct ListedRace {
+  std::string name;
+  platform::FileStamp stamp;
+  bool read = true;  // false: its flight plan could not be read, so it is read again
+};
+
+// What became of a listed folder since its races were read: entries new to the list (in the
+// scan's order), listed races whose file changed or could not be read before (with their new
+// scan entry), and listed races whose file is gone. Indexes are those of `listed`.
+struct RaceFolderChanges {
+  std::vector<RaceFile> added;
+  std::vector<std::pair<std::size_t, RaceFile>> changed;
+  std::vector<std::size_t> removed;
+
+  bool empty() const { return added.empty() && changed.empty() && removed.empty(); }
+};
+
+RaceFolderChanges compareRaceFolder(const std::vector<ListedRace>& listed,
+                                    std::vector<RaceFile> now);
 
 // The race folder `Dirraces` on this host.
 std::filesystem::path raceFolderPath(std::string_view dirraces);

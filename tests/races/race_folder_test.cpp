@@ -109,4 +109,62 @@ TEST(Landscape, IsInstalledWhenItsFolderIsUnderTheInstallation) {
   EXPECT_FALSE(races::landscapeInstalled("---", "Slovenia3"));
 }
 
+platform::FileStamp stamp(std::uint64_t size, std::int64_t modified) {
+  return {size, modified, 7};
+}
+
+races::RaceFile file(const char* name, platform::FileStamp fileStamp) {
+  return {name, fs::path("/r") / name, fileStamp};
+}
+
+TEST(CompareRaceFolder, TellsNewChangedAndVanishedRacesApart) {
+  const std::vector<races::ListedRace> listed = {
+      {"same.fpl", stamp(10, 1), true},    {"longer.fpl", stamp(10, 1), true},
+      {"newer.fpl", stamp(10, 1), true},   {"gone.fpl", stamp(10, 1), true},
+      {"unread.fpl", stamp(10, 1), false}, {"replaced.fpl", stamp(10, 1), true},
+  };
+  platform::FileStamp replaced = stamp(10, 1);
+  replaced.identity = 8;  // written elsewhere and renamed into place
+  const auto changes = races::compareRaceFolder(
+      listed, {file("new 2.fpl", stamp(1, 1)), file("newer.fpl", stamp(10, 2)),
+               file("same.fpl", stamp(10, 1)), file("unread.fpl", stamp(10, 1)),
+               file("longer.fpl", stamp(11, 1)), file("new 1.fpl", stamp(1, 1)),
+               file("replaced.fpl", replaced)});
+
+  std::vector<std::string> added;
+  for (const auto& race : changes.added)
+    added.push_back(race.name);
+  EXPECT_EQ(added, (std::vector<std::string>{"new 2.fpl", "new 1.fpl"}));  // the scan's order
+  std::vector<std::size_t> changed;
+  for (const auto& [index, race] : changes.changed) {
+    changed.push_back(index);
+    EXPECT_EQ(race.name, listed[index].name);
+  }
+  std::sort(changed.begin(), changed.end());
+  EXPECT_EQ(changed, (std::vector<std::size_t>{1, 2, 4, 5}));
+  EXPECT_EQ(changes.removed, std::vector<std::size_t>{3});
+}
+
+TEST(CompareRaceFolder, NothingChangedIsEmpty) {
+  const std::vector<races::ListedRace> listed = {{"a.fpl", stamp(1, 1), true}};
+  EXPECT_TRUE(races::compareRaceFolder(listed, {file("a.fpl", stamp(1, 1))}).empty());
+  EXPECT_TRUE(races::compareRaceFolder({}, {}).empty());
+  EXPECT_FALSE(races::compareRaceFolder({}, {file("a.fpl", stamp(1, 1))}).empty());
+}
+
+TEST(RaceFolder, TheScanStampsChangeWhenAFileIsRewritten) {
+  testing_support::TempDir dir;
+  const fs::path folder = dir.makeDir("RaceResults");
+  const fs::path plan = dir.write("RaceResults/a.fpl", "[Task]\n");
+  const auto first = races::listRaceFiles(folder);
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(platform::stampOf(plan), first[0].stamp);
+  dir.write("RaceResults/b.tmp", "[Task]\nLandscape=AA3\n");
+  fs::rename(dir.path() / "RaceResults/b.tmp", plan);
+  const auto second = races::listRaceFiles(folder);
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_NE(second[0].stamp, first[0].stamp);
+  EXPECT_FALSE(platform::stampOf(dir.path() / "missing.fpl").has_value());
+}
+
 }  // namespace

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The race list follows its folder while the simulator saves races into it.
+
+#include <QFileSystemWatcher>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTimer>
+#include <QTreeWidget>
+#include <exception>
+#include <vector>
+
+#include "app/form_label.h"
+#include "app/main_window.h"
+#include "app/race_rows.h"
+#include "env/simulator_places.h"
+#include "races/race_folder.h"
+#include "races/race_list.h"
+#include "text/ini_lookup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The simulator writes a race's flight plan and then its results: the list waits for the folder
+// to be quiet this long before it reads, so that a burst of files is one update.
+constexpr int kQuietMs = 500;
+
+QTreeWidgetItem* selectedRow(const QTreeWidget* list) {
+  const QList<QTreeWidgetItem*> rows = list->selectedItems();
+  return rows.isEmpty() ? nullptr : rows.first();
+}
+
+// A flight plan that cannot be read yet (still being written, or locked) is no error the pilot
+// asked for: its row waits for the next change of the folder.
+void readInto(app::RaceRow& row, const races::RaceFile& file) {
+  row.setStamp(file.stamp);
+  try {
+    row.setSummary(races::readRaceSummary(text::IniLookup(file.flightPlan)));
+  } catch (const std::exception&) {
+    row.setUnread();
+  }
+}
+
+std::optional<platform::FileStamp> resultsStamp(const fs::path& flightPlan) {
+  const std::optional<fs::path> results = races::resultsFileOf(flightPlan);
+  return results ? platform::stampOf(*results) : std::nullopt;
+}
+
+}  // namespace
+
+void TForm1::followRaceFolder(const fs::path& folder) {
+  if (raceFolderWatch_ == nullptr) {
+    raceFolderWatch_ = new QFileSystemWatcher(this);
+    raceFolderQuiet_ = new QTimer(this);
+    raceFolderQuiet_->setObjectName(QStringLiteral("RaceFolderQuiet"));
+    raceFolderQuiet_->setSingleShot(true);
+    raceFolderQuiet_->setInterval(kQuietMs);
+    connect(raceFolderWatch_, &QFileSystemWatcher::directoryChanged, raceFolderQuiet_,
+            qOverload<>(&QTimer::start));
+    connect(raceFolderWatch_, &QFileSystemWatcher::fileChanged, raceFolderQuiet_,
+            qOverload<>(&QTimer::start));
+    connect(raceFolderQuiet_, &QTimer::timeout, this, [this] {
+      // Never inside another routine: one letting events run, or a question awaiting its answer.
+      // The update then runs once that routine has ended.
+      if (guardDepth_ > 0 || yielding_ > 0) {
+        if (!deferred_.contains(&TForm1::RaceFolderUpdate))
+          deferred_.append(&TForm1::RaceFolderUpdate);
+        return;
+      }
+      runGuarded([this] { RaceFolderUpdate(); });
+    });
+  }
+  stopFollowingRaceFolder();
+  if (raceFolderWatch_->addPath(QString::fromStdString(folder.string())))
+    followedFolder_ = folder;
+}
+
+void TForm1::stopFollowingRaceFolder() {
+  if (raceFolderWatch_ == nullptr)
+    return;
+  raceFolderQuiet_->stop();
+  const QStringList watched = raceFolderWatch_->directories() + raceFolderWatch_->files();
+  if (!watched.isEmpty())
+    raceFolderWatch_->removePaths(watched);
+  followedFolder_.clear();
+  deferred_.removeAll(&TForm1::RaceFolderUpdate);
+}
+
+// The folder tells of files that appear, vanish or are replaced, not of a file written again in
+// place: the files of the race shown are watched themselves, so that what the pilot looks at
+// follows them too. Other races' files are compared at the folder's next change.
+void TForm1::followShownRace(const fs::path& flightPlan, const std::optional<fs::path>& results) {
+  if (raceFolderWatch_ == nullptr || followedFolder_.empty())
+    return;
+  const QStringList before = raceFolderWatch_->files();
+  if (!before.isEmpty())
+    raceFolderWatch_->removePaths(before);
+  QStringList files{QString::fromStdString(flightPlan.string())};
+  if (results)
+    files << QString::fromStdString(results->string());
+  raceFolderWatch_->addPaths(files);
+}
+
+void TForm1::clearRaceDetails() {
+  nomscene->setText(QString::fromLatin1(env::kUnknown));
+  Memo2->clear();
+  ListClass->clear();
+  onCC->hide();
+  state_.CcTaskId.clear();
+  shownResults_.reset();
+}
+
+void TForm1::RaceFolderUpdate() {
+  if (followedFolder_.empty())
+    return;
+  std::error_code error;
+  if (!fs::is_directory(followedFolder_, error)) {
+    // The list stays as it was; the next load sets the lights.
+    stopFollowingRaceFolder();
+    return;
+  }
+
+  std::vector<races::ListedRace> listed;
+  std::vector<app::RaceRow*> rows;
+  for (int i = 0; i < ListFiles->topLevelItemCount(); ++i) {
+    if (auto* row = dynamic_cast<app::RaceRow*>(ListFiles->topLevelItem(i))) {
+      listed.push_back(row->listed());
+      rows.push_back(row);
+    }
+  }
+  races::RaceFolderChanges changes =
+      races::compareRaceFolder(listed, races::listRaceFiles(followedFolder_));
+
+  const QTreeWidgetItem* selected = selectedRow(ListFiles);
+  bool selectedChanged = false;
+  bool selectedRemoved = false;
+  for (const auto& [index, file] : changes.changed) {
+    readInto(*rows[index], file);
+    selectedChanged = selectedChanged || rows[index] == selected;
+  }
+  for (const std::size_t index : changes.removed) {
+    selectedRemoved = selectedRemoved || rows[index] == selected;
+    delete rows[index];
+  }
+  QList<QTreeWidgetItem*> added;
+  for (const races::RaceFile& file : changes.added) {
+    auto* row = new app::RaceRow(file, races::raceDateText(file.name));
+    readInto(*row, file);
+    added.append(row);
+  }
+  ListFiles->addTopLevelItems(added);
+
+  const int listedCount = static_cast<int>(rows.size() - changes.removed.size()) + added.size();
+  const int planCount = races::countRaceFiles(followedFolder_);
+  BarFiles->setRange(0, planCount);
+  BarFiles->setValue(std::min(listedCount, planCount));
+  Nraces->setText(QString::number(listedCount));
+  if (listedCount > 0)
+    ListFiles->setEnabled(true);
+  Trace(QStringLiteral("Races updated: %1 added, %2 changed, %3 removed")
+            .arg(added.size())
+            .arg(changes.changed.size())
+            .arg(changes.removed.size()));
+
+  if (selectedRemoved) {
+    clearRaceDetails();
+    return;
+  }
+  // The selected race, or the results saved with it, shown again as a click would.
+  const auto* race = dynamic_cast<const app::RaceRow*>(selected);
+  if (race != nullptr && (selectedChanged || resultsStamp(race->flightPlan()) != shownResults_)) {
+    ListFilesClick();
+  }
+}

@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QFileSystemWatcher>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "hardening/tree_snapshot.h"
+#include "races_window_fixture.h"
+#include "support/error_reports.h"
+#include "support/unopenable_file.h"
+
+namespace races_test {
+namespace {
+
+using testing_support::cellText;
+
+const std::string kTask = "Count=3\r\nTPName0=Bovec\r\nTPName1=Kobarid\r\nTPName2=Tolmin\r\n";
+
+// The list follows its folder: each test waits for the update to show, never for a fixed time.
+class FollowTest : public RacesWindowTest {
+ protected:
+  // Waits for the update that follows a change of the folder (it writes one trace line).
+  bool waitForUpdates(int count = 1) {
+    return QTest::qWaitFor(
+        [&] { return traceMessages().filter(QStringLiteral("Races updated: ")).size() >= count; },
+        5000);
+  }
+  QStringList updates() const { return traceMessages().filter(QStringLiteral("Races updated: ")); }
+
+  QStringList names() const { return column(1); }
+
+  QStringList watched() const {
+    QStringList folders;
+    for (const auto* watcher : form_->findChildren<QFileSystemWatcher*>())
+      folders << watcher->directories() << watcher->files();
+    return folders;
+  }
+};
+
+TEST_F(FollowTest, ANewRaceAppearsOnceWithItsTextsAndTheCountFollows) {
+  writePlan("a.fpl", flightPlan("AA3", "Club", "first"));
+  reload();
+  clearTrace();
+  const auto before = hardening_test::snapshotTree(temp_.path(), false);
+
+  writePlan("Race 1 on 2026.06.11.fpl", flightPlan("Slovenia3", "Standard", "Caf\xE9 cup", kTask));
+  QTest::qWait(500);  // the simulator writes the results file a moment after the flight plan
+  temp_.write(races_ / "Race 1 on 2026.06.11.csv", "Rank\r\n1,Finished,Anna\r\n");
+  ASSERT_TRUE(waitForUpdates());
+
+  EXPECT_EQ(names(), (QStringList{"a.fpl", "Race 1 on 2026.06.11.fpl"}));  // at the end
+  EXPECT_EQ(rows().back(), (std::vector<QString>{"", "Race 1 on 2026.06.11.fpl", "2026.06.11",
+                                                 "Slovenia3", "Standard", "Caf\u00e9 cup"}));
+  EXPECT_EQ(form_->Nraces->text(), "2");
+  EXPECT_EQ(form_->BarFiles->maximum(), 2);
+  EXPECT_EQ(form_->BarFiles->value(), 2);
+  EXPECT_EQ(updates(), QStringList{"Races updated: 1 added, 0 changed, 0 removed"});
+  // Only the files the test wrote are new: the window wrote nothing and changed nothing.
+  const auto after = hardening_test::snapshotTree(temp_.path(), false);
+  EXPECT_EQ(after.size(), before.size() + 2);
+  EXPECT_TRUE(std::includes(after.begin(), after.end(), before.begin(), before.end()));
+}
+
+TEST_F(FollowTest, WhatThePilotLooksAtStaysWhenAnotherRaceAppears) {
+  writePlan("b.fpl", flightPlan("AA3", "Club", "x"));
+  writePlan("a.fpl", flightPlan("AA3", "Club", "Task #AXUBEC found", kTask));
+  temp_.write(races_ / "a.csv", "Rank\r\n1,Finished,Anna\r\n2,Finished,Ben\r\n");
+  reload();
+  clickHeader(1);  // sorted by name: a, b
+  clickRace("a.fpl");
+  const QString panel = form_->Memo2->toPlainText();
+  const int standings = form_->ListClass->topLevelItemCount();
+  ASSERT_EQ(standings, 2);
+  ASSERT_TRUE(form_->onCC->isVisible());
+  clearTrace();
+
+  writePlan("c.fpl", flightPlan("AA3", "Club", "new"));
+  ASSERT_TRUE(waitForUpdates());
+
+  EXPECT_EQ(names(), (QStringList{"a.fpl", "b.fpl", "c.fpl"}));
+  ASSERT_EQ(list()->selectedItems().size(), 1);
+  EXPECT_EQ(list()->selectedItems().first()->text(1), "a.fpl");
+  EXPECT_EQ(form_->Memo2->toPlainText(), panel);
+  EXPECT_EQ(form_->ListClass->topLevelItemCount(), standings);
+  EXPECT_TRUE(form_->onCC->isVisible());
+  EXPECT_EQ(form_->state().CcTaskId, "AXUBEC ");
+  // No click ran again: its trace line would be here.
+  EXPECT_EQ(traceMessages().filter("information asked about"), QStringList());
+}
+
+TEST_F(FollowTest, AChangedSelectedRaceIsShownAgainAndAVanishedOneClearsTheDetails) {
+  writePlan("a.fpl", flightPlan("AA3", "Club", "Task #AXUBEC found", kTask));
+  writePlan("b.fpl", flightPlan("AA3", "Club", "other"));
+  reload();
+  clickRace("a.fpl");
+  ASSERT_EQ(taskPanel().front(), "Takeoff from : Bovec");
+
+  writePlan("a.fpl", flightPlan("Slovenia3", "Open", "no link", "Count=2\r\nTPName0=Lesce\r\n"));
+  ASSERT_TRUE(waitForUpdates());
+  EXPECT_EQ(updates().back(), "Races updated: 0 added, 1 changed, 0 removed");
+  EXPECT_EQ(cellText(list(), rowOf("a.fpl"), 3), "Slovenia3");
+  EXPECT_EQ(taskPanel().front(), "Takeoff from : Lesce");
+  EXPECT_EQ(form_->nomscene->text(), "Slovenia3");
+  EXPECT_FALSE(form_->onCC->isVisible());
+
+  std::filesystem::remove(races_ / "a.fpl");
+  ASSERT_TRUE(waitForUpdates(2));
+  EXPECT_EQ(updates().back(), "Races updated: 0 added, 0 changed, 1 removed");
+  EXPECT_EQ(names(), QStringList{"b.fpl"});
+  EXPECT_EQ(form_->Nraces->text(), "1");
+  EXPECT_EQ(form_->Memo2->toPlainText(), "");
+  EXPECT_EQ(form_->nomscene->text(), "---");
+  EXPECT_EQ(form_->ListClass->topLevelItemCount(), 0);
+  EXPECT_FALSE(form_->onCC->isVisible());
+  EXPECT_EQ(form_->state().CcTaskId, "");
+}
+
+TEST_F(FollowTest, ResultsSavedAfterTheRaceWasSelectedAreShown) {
+  writePlan("a.fpl", flightPlan("AA3", "Club", "x", kTask));
+  reload();
+  clickRace("a.fpl");
+  ASSERT_EQ(form_->ListClass->topLevelItemCount(), 0);
+
+  temp_.write(races_ / "a.csv", "Rank\r\n1,Finished,Anna\r\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form_->ListClass->topLevelItemCount() == 1; }, 5000));
+  EXPECT_EQ(cellText(form_->ListClass, 0, 3), "Anna");
+  EXPECT_EQ(updates().back(), "Races updated: 0 added, 0 changed, 0 removed");
+}
+
+TEST_F(FollowTest, ABurstOfHundredsOfFilesListsEachRaceOnce) {
+  reload();
+  for (int i = 0; i < 300; ++i) {
+    const std::string name = "Race " + std::to_string(i) + " on 2026.06.10";
+    writePlan(name + ".fpl", flightPlan("AA3", "Club", std::to_string(i)));
+    temp_.write(races_ / (name + ".csv"), "Rank\r\n");
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list()->topLevelItemCount() >= 300; }, 10000));
+  QStringList listed = names();
+  listed.removeDuplicates();
+  EXPECT_EQ(listed.size(), 300);
+  EXPECT_EQ(list()->topLevelItemCount(), 300);
+  EXPECT_EQ(form_->Nraces->text(), "300");
+}
+
+TEST_F(FollowTest, APlanThatCannotBeReadYetShowsPlaceholdersUntilItCanWithoutAnErrorReport) {
+  reload();
+  testing_support::ErrorReports reports;
+  std::optional<testing_support::UnopenableFile> locked;
+  locked.emplace(races_ / "new.fpl");
+  if (!locked->made())
+    GTEST_SKIP() << "no unopenable file can be made here";
+  ASSERT_TRUE(waitForUpdates());
+  EXPECT_EQ(rows(),
+            (std::vector<std::vector<QString>>{{"", "new.fpl", "w.fpl", "---", "---", "---"}}));
+  EXPECT_EQ(reports.texts, QStringList());
+
+  locked.reset();
+  std::filesystem::remove(races_ / "new.fpl");
+  writePlan("new.fpl", flightPlan("AA3", "Club", "ready"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return cellText(list(), 0, 5) == "ready"; }, 5000));
+  EXPECT_EQ(list()->topLevelItemCount(), 1);
+  EXPECT_EQ(reports.texts, QStringList());
+}
+
+TEST_F(FollowTest, TheWatchMovesWithTheFolderAndStartsOnlyWithALoad) {
+  // Under /nl nothing is listed, so nothing is followed, until the pilot reloads.
+  EXPECT_EQ(watched(), QStringList());
+  reload();
+  EXPECT_EQ(watched(), QStringList{QString::fromStdString(races_.string())});
+
+  const auto other = temp_.makeDir("Other/RaceResults");
+  temp_.write(other / "o.fpl", flightPlan("AA3", "Club", "other folder"));
+  form_->state().Dirraces = other.string();
+  reload();
+  EXPECT_EQ(watched(), QStringList{QString::fromStdString(other.string())});
+  clearTrace();
+
+  writePlan("old.fpl", flightPlan("AA3", "Club", "left behind"));
+  temp_.write(other / "new.fpl", flightPlan("AA3", "Club", "followed"));
+  ASSERT_TRUE(waitForUpdates());
+  EXPECT_EQ(names(), (QStringList{"o.fpl", "new.fpl"}));
+
+  // A folder change that loads nothing leaves the list unfollowed.
+  form_->CondorPath->setText(QString::fromStdString(temp_.path().string()));
+  EXPECT_EQ(watched(), QStringList());
+}
+
+}  // namespace
+}  // namespace races_test
