@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "support/temp_dir.h"
@@ -60,7 +61,9 @@ struct ResultsCase {
 
 TEST(ResultsFileOf, FindsTheResultsBesideTheFlightPlanAsWineWould) {
   const ResultsCase cases[] = {
+#ifndef _WIN32  // two names that differ only in case are one file on Windows
       {"exact name", {"Race.csv", "race.CSV"}, "Race.fpl", "Race.csv"},
+#endif
       {"other letter case only", {"RACE.Csv"}, "Race.fpl", "RACE.Csv"},
       {"extension of any case", {"Race.csv"}, "Race.FPL", "Race.csv"},
       {"no results file", {"Other.csv"}, "Race.fpl", ""},
@@ -79,17 +82,20 @@ TEST(ResultsFileOf, FindsTheResultsBesideTheFlightPlanAsWineWould) {
       EXPECT_FALSE(found.has_value()) << *found;
     } else {
       ASSERT_TRUE(found.has_value());
-      EXPECT_EQ(*found, dir.path() / c.expected);
+      std::error_code error;
+      EXPECT_TRUE(fs::equivalent(*found, dir.path() / c.expected, error)) << *found;
     }
   }
 }
 
+#ifndef _WIN32  // one name on Windows
 TEST(ResultsFileOf, AFolderOfThatNameIsNoResultsFile) {
   testing_support::TempDir dir;
   dir.makeDir("Race.csv");
   dir.write("RACE.csv", "Rank\n");  // the exact name wins, and it is no file
   EXPECT_FALSE(races::resultsFileOf(dir.path() / "Race.fpl").has_value());
 }
+#endif
 
 platform::FileStamp stamp(std::uint64_t size, std::int64_t modified) {
   return {size, modified, 7};
