@@ -1,34 +1,12 @@
-#include <fstream>
-#include <iterator>
-
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/wine_files.h"
 #include "platform/wine_registry.h"
+#include "text/file_bytes.h"
 
 namespace platform {
 
 namespace wine {
-
-std::optional<std::string> readFileBytes(const std::filesystem::path& file) {
-  try {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-      return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-      return std::nullopt;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-      return std::nullopt;
-    }
-    return bytes;
-  } catch (...) {
-    return std::nullopt;
-  }
-}
 
 std::filesystem::path userRegistryFile() {
   return winePrefix() / "user.reg";
@@ -66,19 +44,21 @@ bool RegistryKey::open(RegistryRoot root, std::string_view path) {
   try {
     const auto file =
         root == RegistryRoot::CurrentUser ? wine::userRegistryFile() : wine::machineRegistryFile();
-    const auto bytes = wine::readFileBytes(file);
-    if (!bytes) {
+    // A file over the cap is one Wine itself could not load: no key opens, as for a missing one.
+    std::string bytes;
+    int error = 0;
+    if (!text::tryReadFile(file, text::kRegistryFileLimit, bytes, error)) {
       return false;
     }
     path = withoutLeadingSeparators(path);
-    auto values = wine::findKey(*bytes, path);
+    auto values = wine::findKey(bytes, path);
     // A 32-bit installer's class keys land below Classes\Wow6432Node in Wine, while Windows
     // shows the 64-bit program one shared Classes view.
     if (!values && root == RegistryRoot::LocalMachine && path.size() > kClasses.size() &&
         wine::equalsIgnoringCase(path.substr(0, kClasses.size()), kClasses)) {
       const std::string redirected = std::string(path.substr(0, kClasses.size())) +
                                      "Wow6432Node\\" + std::string(path.substr(kClasses.size()));
-      values = wine::findKey(*bytes, redirected);
+      values = wine::findKey(bytes, redirected);
     }
     if (!values) {
       return false;
