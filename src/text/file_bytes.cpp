@@ -5,7 +5,11 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -55,9 +59,32 @@ bool tryReadFile(const std::filesystem::path& file, std::size_t limit, std::stri
 namespace {
 
 constexpr std::size_t kPage = 4096;
+constexpr std::size_t kChunk = std::size_t{1} << 20;
 
 std::size_t roundUpToPage(std::size_t size) {
   return (size + kPage - 1) / kPage * kPage;
+}
+
+enum class Fill { Full, End, Failed };
+
+// Reads into data[used, room) until it is full or the file ends; a read that brings `used` to
+// `end` counts as the end.
+Fill fill(int fd, char* data, std::size_t room, std::size_t& used, std::size_t end, int& error) {
+  while (used < room) {
+    const ssize_t got = ::read(fd, data + used, room - used);
+    if (got > 0) {
+      used += static_cast<std::size_t>(got);
+      if (used == end) {
+        return Fill::End;
+      }
+    } else if (got == 0) {
+      return Fill::End;
+    } else if (errno != EINTR) {
+      error = errno;
+      return Fill::Failed;
+    }
+  }
+  return Fill::Full;
 }
 
 }  // namespace
@@ -102,41 +129,31 @@ bool tryReadFile(const std::filesystem::path& file, std::size_t limit, std::stri
   const std::size_t expected = static_cast<std::size_t>(info.st_size);
   bytes.resize(std::min(roundUpToPage(expected + 1), ceiling));
   std::size_t used = 0;
-  for (;;) {
-    if (used == bytes.size()) {
-      if (used == ceiling) {
-        break;
-      }
-      bytes.resize(std::min(bytes.size() * 2, ceiling));
-    }
-    const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
-    if (got > 0) {
-      used += static_cast<std::size_t>(got);
-      // Syscalls are the bulk of opening a flight plan: once the size fstat gave is in, take
-      // that as the end rather than paying a read that returns 0.
-      if (used == expected) {
-        break;
-      }
-      continue;
-    }
-    if (got == 0) {
-      break;
-    }
-    if (errno == EINTR) {
-      continue;
-    }
-    error = errno;
-    ::close(fd);
-    std::string().swap(bytes);
-    return false;
+  // Syscalls are the bulk of opening a flight plan: once the size fstat gave is in, take that as
+  // the end rather than paying a read that returns 0.
+  Fill state = fill(fd, bytes.data(), bytes.size(), used, expected, error);
+  // A file that holds more than it claimed: the rest goes to chunks that are neither zero-filled
+  // nor joined unless the whole stays under the cap, so that a file that never ends costs one
+  // pass over the cap's worth of memory.
+  std::vector<std::pair<std::unique_ptr<char[]>, std::size_t> > chunks;
+  std::size_t total = used;
+  while (state == Fill::Full && total < ceiling) {
+    const std::size_t room = std::min(kChunk, ceiling - total);
+    chunks.emplace_back(std::make_unique_for_overwrite<char[]>(room), 0);
+    state = fill(fd, chunks.back().first.get(), room, chunks.back().second, SIZE_MAX, error);
+    total += chunks.back().second;
   }
   ::close(fd);
-  if (used > limit) {
-    error = EFBIG;
+  if (state == Fill::Failed || total > limit) {
+    error = state == Fill::Failed ? error : EFBIG;
     std::string().swap(bytes);
     return false;
   }
-  bytes.resize(used);
+  bytes.resize(total);
+  for (const auto& [chunk, size] : chunks) {
+    std::memcpy(bytes.data() + used, chunk.get(), size);
+    used += size;
+  }
   error = 0;
   return true;
 }
