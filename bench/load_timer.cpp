@@ -201,7 +201,8 @@ int timeResults(const std::string& folder, const std::string& name, int repeat) 
       std::vector<races::ResultsRowTexts> table;
       table.reserve(lines.size());
       for (std::size_t line = 1; line < lines.size(); ++line) {
-        table.push_back(races::ResultsRow(text::SplitResultsLine(lines[line])));
+        table.push_back(
+            races::ResultsRow(text::SplitResultsLine(lines[line], races::kResultsFields)));
       }
       rows = table.size();
     }));

@@ -182,7 +182,8 @@ void TForm1::ListTP() {
     standings.reserve(static_cast<qsizetype>(lines.size()));
     for (std::size_t i = 1; i < lines.size(); ++i) {
       QStringList cells{QString()};
-      for (const std::string& cell : races::ResultsRow(text::SplitResultsLine(lines[i])))
+      for (const std::string& cell :
+           races::ResultsRow(text::SplitResultsLine(lines[i], races::kResultsFields)))
         cells << qs(cell);
       standings.append(new QTreeWidgetItem(cells));
     }

@@ -88,14 +88,14 @@ bool copyData(int from, int to) {
   }
 }
 
-// A new file beside target, created with the default permissions (umask applied).
+// A new file beside target, created with the default permissions (umask applied). The name is
+// short and fixed whatever the target's own name, which may already use the whole 255 bytes a
+// name can have.
 FileHandle createTemporary(const fs::path& target, fs::path& made) {
   std::random_device random;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on a chain of "+".
-    std::string name = ".";
-    name += target.filename().string();
-    name += ".thermalog-";
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "+" with a literal.
+    std::string name = ".thermalog-";
     name += std::to_string(random() % 1000000);
     made = target.parent_path() / name;
     FileHandle handle(::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
@@ -104,6 +104,25 @@ FileHandle createTemporary(const fs::path& target, fs::path& made) {
     }
   }
   return FileHandle();
+}
+
+// Where the copy goes: the destination, or for a link the place its chain of links ends at
+// (which may not exist yet). Empty for a loop or a link that cannot be read.
+fs::path followLinks(fs::path place) {
+  constexpr int kMaxLinks = 40;  // as the kernel allows when it resolves a path
+  for (int hops = 0; hops <= kMaxLinks; ++hops) {
+    struct stat info {};
+    if (::lstat(place.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+      return place;
+    }
+    std::error_code error;
+    const fs::path target = fs::read_symlink(place, error);
+    if (error || target.empty()) {
+      return {};
+    }
+    place = target.is_absolute() ? target : place.parent_path() / target;
+  }
+  return {};
 }
 
 bool copyResolved(const std::string& sourcePath, fs::path destination) {
@@ -119,21 +138,21 @@ bool copyResolved(const std::string& sourcePath, fs::path destination) {
   }
   ::fcntl(source.get(), F_SETFL, ::fcntl(source.get(), F_GETFL) & ~O_NONBLOCK);
 
-  // Writing goes to what a link names, as a copy onto a link would on Windows.
+  // Writing goes to what a link names, as a copy onto a link would on Windows, but only into a
+  // regular file or a new one: renaming over a device, a FIFO or a socket would replace that
+  // node, wherever the link points.
+  destination = followLinks(destination);
   std::error_code error;
-  if (fs::is_symlink(fs::symlink_status(destination, error))) {
-    const auto target = fs::canonical(destination, error);
-    if (error) {
-      return false;
-    }
-    destination = target;
-  }
   if (destination.filename().empty() || !fs::is_directory(destination.parent_path(), error)) {
     return false;
   }
   struct stat destinationInfo {};
-  if (::stat(destination.c_str(), &destinationInfo) == 0) {
-    if (S_ISDIR(destinationInfo.st_mode) || (destinationInfo.st_mode & 0222) == 0) {
+  const bool replacing = ::lstat(destination.c_str(), &destinationInfo) == 0;
+  if (!replacing && errno != ENOENT) {
+    return false;
+  }
+  if (replacing) {
+    if (!S_ISREG(destinationInfo.st_mode) || (destinationInfo.st_mode & 0222) == 0) {
       return false;
     }
     if (destinationInfo.st_dev == sourceInfo.st_dev &&
@@ -147,7 +166,9 @@ bool copyResolved(const std::string& sourcePath, fs::path destination) {
   if (!out) {
     return false;
   }
-  bool written = copyData(source.get(), out.get()) && ::fsync(out.get()) == 0;
+  // A replaced file keeps who may read it: a private file stays private.
+  bool written = !replacing || ::fchmod(out.get(), destinationInfo.st_mode & 0777) == 0;
+  written = written && copyData(source.get(), out.get()) && ::fsync(out.get()) == 0;
   written = (::close(out.release()) == 0) && written;
   if (!written || ::rename(temporary.c_str(), destination.c_str()) != 0) {
     ::unlink(temporary.c_str());

@@ -74,11 +74,12 @@ bool copyWide(const std::wstring& source, const std::wstring& destination) {
       (folderAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
     return false;
   }
+  // A short fixed name: the destination's own may already use the whole 255 characters.
   std::wstring temporary;
   Handle out(INVALID_HANDLE_VALUE);
   for (int attempt = 0; attempt < 100 && !out.valid(); ++attempt) {
     temporary = (slash == std::wstring::npos ? std::wstring() : destination.substr(0, slash + 1)) +
-                L"." + name + L".thermalog-" + std::to_wstring(GetTickCount() + attempt);
+                L".thermalog-" + std::to_wstring((GetTickCount() + attempt) % 1000000);
     out = Handle(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                              FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!out.valid() && GetLastError() != ERROR_FILE_EXISTS) {

@@ -1,35 +1,13 @@
-#include <fstream>
-#include <iterator>
-
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/wine_files.h"
 #include "platform/wine_registry.h"
 #include "text/ascii.h"
+#include "text/file_bytes.h"
 
 namespace platform {
 
 namespace wine {
-
-std::optional<std::string> readFileBytes(const std::filesystem::path& file) {
-  try {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-      return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-      return std::nullopt;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-      return std::nullopt;
-    }
-    return bytes;
-  } catch (...) {
-    return std::nullopt;
-  }
-}
 
 std::filesystem::path userRegistryFile() {
   return winePrefix() / "user.reg";
@@ -65,8 +43,16 @@ struct RegistrySnapshot::Impl {
   const std::optional<std::string>& bytes(RegistryRoot root) {
     auto& file = root == RegistryRoot::CurrentUser ? user : machine;
     if (!file) {
-      file = wine::readFileBytes(root == RegistryRoot::CurrentUser ? wine::userRegistryFile()
-                                                                   : wine::machineRegistryFile());
+      // A file over the cap is one Wine itself could not load: no key opens, as for a missing one.
+      std::string read;
+      int error = 0;
+      const auto path = root == RegistryRoot::CurrentUser ? wine::userRegistryFile()
+                                                          : wine::machineRegistryFile();
+      if (text::tryReadFile(path, text::kRegistryFileLimit, read, error)) {
+        file.emplace(std::move(read));
+      } else {
+        file.emplace(std::nullopt);
+      }
     }
     return *file;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,8 @@ std::string resultsPathFor(std::string_view flightPlanPath);
 // unit are joined by one blank even when either is empty. Missing fields read as empty; fields
 // after the fifteenth are not shown.
 using ResultsRowTexts = std::array<std::string, 11>;
+// The fields of a standing that ResultsRow shows; a results line is cut after them.
+inline constexpr std::size_t kResultsFields = 15;
 ResultsRowTexts ResultsRow(const std::vector<std::string>& fields);
 
 }  // namespace races

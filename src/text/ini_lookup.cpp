@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "text/ascii.h"
+#include "text/file_bytes.h"
 #include "text/text_scan.h"
 #include "text/utf8.h"
 
@@ -54,7 +55,7 @@ IniLookup::IniLookup(const std::filesystem::path& file) {
   std::string bytes;
   bytes.swap(spareBuffer);
   int error = 0;
-  if (!detail::tryReadFile(file, bytes, error)) {
+  if (!tryReadFile(file, kTextFileLimit, bytes, error)) {
     spareBuffer.swap(bytes);
     std::error_code ignored;
     const auto type = std::filesystem::status(file, ignored).type();
@@ -65,7 +66,7 @@ IniLookup::IniLookup(const std::filesystem::path& file) {
         type == std::filesystem::file_type::directory || linkLoop) {
       return;
     }
-    throw std::runtime_error(detail::fileErrorText("Cannot open", file, error));
+    throw std::runtime_error(detail::fileErrorText("Cannot open", file, error, kTextFileLimit));
   }
   hold(std::move(bytes));
 }

@@ -1,5 +1,6 @@
 #include "text/results_line.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace text {
@@ -12,10 +13,10 @@ bool isBlank(char c) {
 
 }  // namespace
 
-std::vector<std::string> SplitResultsLine(std::string_view line) {
+std::vector<std::string> SplitResultsLine(std::string_view line, std::size_t maxFields) {
   std::vector<std::string> fields;
   // A standing has fifteen fields: one allocation instead of the vector's five regrowths.
-  fields.reserve(16);
+  fields.reserve(std::min<std::size_t>(16, maxFields));
   const std::size_t size = line.size();
   std::size_t pos = 0;
   bool firstToCome = true;
@@ -24,7 +25,7 @@ std::vector<std::string> SplitResultsLine(std::string_view line) {
       ++pos;
     }
   };
-  while (pos < size) {
+  while (pos < size && fields.size() < maxFields) {
     if (!firstToCome && line[pos] == ',') {
       ++pos;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,9 @@ namespace text {
 //   own.
 // - A line that ends with a comma (blanks may follow) ends with one empty field; blanks alone at
 //   the end add nothing.
-std::vector<std::string> SplitResultsLine(std::string_view line);
+// Only the first `maxFields` fields are cut and kept; the rest of the line is not looked at, so a
+// line of millions of words costs no more than the fields a caller uses.
+std::vector<std::string> SplitResultsLine(
+    std::string_view line, std::size_t maxFields = std::numeric_limits<std::size_t>::max());
 
 }  // namespace text

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "text/file_bytes.h"
 #include "text/text_scan.h"
 #include "text/utf8.h"
 
@@ -31,8 +32,8 @@ std::vector<std::string> splitTextLines(std::string_view bytes) {
 std::string readFileBytes(const std::filesystem::path& file) {
   std::string bytes;
   int error = 0;
-  if (!detail::tryReadFile(file, bytes, error)) {
-    throw std::runtime_error(detail::fileErrorText("Cannot read", file, error));
+  if (!tryReadFile(file, kTextFileLimit, bytes, error)) {
+    throw std::runtime_error(detail::fileErrorText("Cannot read", file, error, kTextFileLimit));
   }
   return bytes;
 }

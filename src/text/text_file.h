@@ -17,10 +17,12 @@ namespace text {
 std::vector<std::string> splitTextLines(std::string_view bytes);
 
 // Reads a whole file and cuts it as splitTextLines does.
-// Throws std::runtime_error naming the path and the system's reason when the file cannot be read.
+// Throws std::runtime_error naming the path and the system's reason when the file cannot be read,
+// or saying it is too large when it holds more than kTextFileLimit bytes (text/file_bytes.h):
+//   Cannot read "<path>": file too large (more than 64 MiB)
 std::vector<std::string> readTextLines(const std::filesystem::path& file);
 
-// The whole file's bytes, untouched. Throws as readTextLines does.
+// The whole file's bytes, untouched, up to kTextFileLimit. Throws as readTextLines does.
 std::string readFileBytes(const std::filesystem::path& file);
 
 }  // namespace text

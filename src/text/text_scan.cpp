@@ -4,13 +4,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <system_error>
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace text::detail {
 
@@ -49,99 +44,21 @@ std::size_t findLineBreak(std::string_view text, std::size_t from) {
   return text.size();
 }
 
-std::string fileErrorText(std::string_view what, const std::filesystem::path& file, int error) {
+std::string fileErrorText(std::string_view what, const std::filesystem::path& file, int error,
+                          std::size_t limit) {
   const std::u8string name = file.u8string();
   std::string text(what);
   text += " \"";
   text.append(reinterpret_cast<const char*>(name.data()), name.size());
   text += "\": ";
-  text += std::generic_category().message(error);
+  if (error == EFBIG) {
+    text += "file too large (more than ";
+    text += std::to_string(limit >> 20);
+    text += " MiB)";
+  } else {
+    text += std::generic_category().message(error);
+  }
   return text;
 }
-
-#ifdef _WIN32
-
-bool tryReadFile(const std::filesystem::path& file, std::string& bytes, int& error) {
-  std::FILE* stream = _wfopen(file.c_str(), L"rb");
-  if (!stream) {
-    error = errno;
-    return false;
-  }
-  bytes.clear();
-  char chunk[65536];
-  std::size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, stream)) > 0) {
-    bytes.append(chunk, got);
-  }
-  const bool failed = std::ferror(stream) != 0;
-  error = failed ? (errno ? errno : EIO) : 0;
-  std::fclose(stream);
-  return !failed;
-}
-
-#else
-
-bool tryReadFile(const std::filesystem::path& file, std::string& bytes, int& error) {
-  // O_NONBLOCK: opening a FIFO must not wait for a writer.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    error = errno;
-    return false;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    error = errno;
-    ::close(fd);
-    return false;
-  }
-  if (S_ISDIR(info.st_mode)) {
-    ::close(fd);
-    error = EISDIR;
-    return false;
-  }
-  // Only a regular file has an end to read to: a FIFO may never get a writer and a device such as
-  // /dev/zero never ends, so either would hang or exhaust memory. They read as empty.
-  if (!S_ISREG(info.st_mode)) {
-    ::close(fd);
-    bytes.clear();
-    error = 0;
-    return true;
-  }
-  // One byte more than the size, so that a file that has not grown needs no buffer growth.
-  const std::size_t expected = static_cast<std::size_t>(info.st_size);
-  const std::size_t capacity = expected + 1;
-  bytes.resize(capacity < 4096 ? 4096 : capacity);
-  std::size_t used = 0;
-  for (;;) {
-    if (used == bytes.size()) {
-      bytes.resize(bytes.size() * 2);
-    }
-    const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
-    if (got > 0) {
-      used += static_cast<std::size_t>(got);
-      // Syscalls are the bulk of opening a flight plan: once the size fstat gave is in, take
-      // that as the end rather than paying a read that returns 0.
-      if (used == expected) {
-        break;
-      }
-      continue;
-    }
-    if (got == 0) {
-      break;
-    }
-    if (errno == EINTR) {
-      continue;
-    }
-    error = errno;
-    ::close(fd);
-    return false;
-  }
-  ::close(fd);
-  bytes.resize(used);
-  error = 0;
-  return true;
-}
-
-#endif
 
 }  // namespace text::detail

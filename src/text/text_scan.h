@@ -29,11 +29,9 @@ inline std::size_t skipLineBreak(std::string_view text, std::size_t breakAt) {
   return breakAt + 1;
 }
 
-// Reads the whole file into `bytes`. On failure returns false with the system's error number in
-// `error` (a folder fails with EISDIR).
-bool tryReadFile(const std::filesystem::path& file, std::string& bytes, int& error);
-
-// "<what> "<path>": <the system's reason>".
-std::string fileErrorText(std::string_view what, const std::filesystem::path& file, int error);
+// "<what> "<path>": <the system's reason>"; for EFBIG (see tryReadFile) the reason says the file
+// is larger than `limit`.
+std::string fileErrorText(std::string_view what, const std::filesystem::path& file, int error,
+                          std::size_t limit);
 
 }  // namespace text::detail

@@ -4,14 +4,19 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
 #include "support/wine_prefix.h"
@@ -42,6 +47,10 @@ std::vector<std::string> namesIn(const fs::path& folder) {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+void writeAt(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
 }
 
 class FileCopy : public testing::Test {
@@ -150,12 +159,140 @@ TEST_F(FileCopy, CopyOntoItselfKeepsTheContent) {
   EXPECT_EQ(readAll(source), bigContent());
 }
 
-TEST_F(FileCopy, DestinationLinkIsWrittenThrough) {
-  const auto target = prefix.writeFile("C:\\target.fpl", "old");
-  fs::create_symlink(target, pilotFolder / "Flightplan.fpl");
+TEST_F(FileCopy, AReplacedFileKeepsItsPermissionBitsThroughAnyLinks) {
+  const auto elsewhere = prefix.makeFolder("C:\\elsewhere");
+  const auto destination = pilotFolder / "Flightplan.fpl";
+  struct Case {
+    const char* name;
+    fs::perms mode;
+    std::function<fs::path()> arrange;  // makes the destination, gives the file written
+  };
+  const Case cases[] = {
+      {"the file itself", fs::perms::owner_read | fs::perms::owner_write,
+       [&] { return prefix.writeFile(kDefaultFlight, "old"); }},
+      {"a link to a file elsewhere", fs::perms::owner_read | fs::perms::owner_write,
+       [&] {
+         const auto target = elsewhere / "target.fpl";
+         writeAt(target, "old");
+         fs::create_symlink(target, destination);
+         return target;
+       }},
+      {"relative links in a chain", fs::perms::owner_all | fs::perms::group_read,
+       [&] {
+         const auto target = elsewhere / "chained.fpl";
+         writeAt(target, "old");
+         fs::create_symlink("chained.fpl", elsewhere / "hop.fpl");
+         fs::create_symlink(fs::relative(elsewhere / "hop.fpl", pilotFolder), destination);
+         return target;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(destination);
+    const fs::path written = c.arrange();
+    fs::permissions(written, c.mode);
+    ASSERT_TRUE(copyFile(kSource, kDefaultFlight));
+    EXPECT_EQ(readAll(written), bigContent());
+    EXPECT_EQ(fs::status(written).permissions(), c.mode);
+    EXPECT_EQ(namesIn(pilotFolder), std::vector<std::string>{"Flightplan.fpl"});
+    if (written != destination) {
+      EXPECT_TRUE(fs::is_symlink(destination));
+    }
+  }
+}
+
+TEST_F(FileCopy, ALinkToNothingYetMakesTheFileWhereItPoints) {
+  const auto elsewhere = prefix.makeFolder("C:\\elsewhere");
+  fs::create_symlink(elsewhere / "new.fpl", pilotFolder / "Flightplan.fpl");
   ASSERT_TRUE(copyFile(kSource, kDefaultFlight));
   EXPECT_TRUE(fs::is_symlink(pilotFolder / "Flightplan.fpl"));
-  EXPECT_EQ(readAll(target), bigContent());
+  EXPECT_EQ(readAll(elsewhere / "new.fpl"), bigContent());
+  EXPECT_EQ(namesIn(elsewhere), std::vector<std::string>{"new.fpl"});
+}
+
+// What a destination may be besides a regular file. Each is made in the test's own folder: a
+// copy that went wrong would replace the node it names.
+struct Node {
+  const char* name;
+  std::function<bool(const fs::path&)> make;  // false when it cannot be made here
+};
+
+// Bound by its name within its folder: a whole path deep in a prefix is too long for a socket.
+bool makeSocket(const fs::path& at) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string name = at.filename().string();
+  if (name.size() >= sizeof address.sun_path) {
+    return false;
+  }
+  name.copy(address.sun_path, sizeof address.sun_path - 1);
+  const fs::path before = fs::current_path();
+  fs::current_path(at.parent_path());
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  const bool made =
+      fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  ::close(fd);
+  fs::current_path(before);
+  return made;
+}
+
+const Node kNodes[] = {
+    {"FIFO", [](const fs::path& at) { return ::mkfifo(at.c_str(), 0666) == 0; }},
+    // The numbers of /dev/full, whose node the copy once replaced.
+    {"device",
+     [](const fs::path& at) { return ::mknod(at.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0; }},
+    {"socket", makeSocket},
+    {"folder", [](const fs::path& at) { return fs::create_directory(at); }},
+    {"read-only file",
+     [](const fs::path& at) {
+       writeAt(at, "old");
+       fs::permissions(at, fs::perms::owner_read);
+       return true;
+     }},
+};
+
+TEST_F(FileCopy, ADestinationThatIsNoWritableFileFailsAndChangesNothing) {
+  const auto nodes = prefix.makeFolder("C:\\nodes");
+  const auto destination = pilotFolder / "Flightplan.fpl";
+  for (const auto& node : kNodes) {
+    for (const bool throughLink : {false, true}) {
+      SCOPED_TRACE(std::string(node.name) + (throughLink ? " through a link" : " itself"));
+      const fs::path at = throughLink ? nodes / node.name : destination;
+      if (!node.make(at)) {
+        ADD_FAILURE() << "cannot make it: " << std::strerror(errno);
+        continue;
+      }
+      if (throughLink) {
+        fs::create_symlink(at, destination);
+      }
+      struct stat before {};
+      ASSERT_EQ(::lstat(at.c_str(), &before), 0);
+
+      EXPECT_FALSE(copyFile(kSource, kDefaultFlight));
+
+      struct stat after {};
+      ASSERT_EQ(::lstat(at.c_str(), &after), 0);
+      EXPECT_EQ(after.st_mode, before.st_mode);
+      EXPECT_EQ(after.st_ino, before.st_ino);
+      EXPECT_EQ(after.st_rdev, before.st_rdev);
+      if (throughLink) {
+        EXPECT_EQ(fs::read_symlink(destination), at);
+        EXPECT_EQ(namesIn(nodes), std::vector<std::string>{node.name});
+      }
+      EXPECT_EQ(namesIn(pilotFolder), std::vector<std::string>{"Flightplan.fpl"});
+      fs::remove_all(destination);
+      fs::remove_all(at);
+    }
+  }
+}
+
+TEST_F(FileCopy, ARaceNameOf250BytesIsCopiedIntoAFolder) {
+  const std::string name = std::string(246, 'R') + ".fpl";
+  prefix.makeFolder("C:\\users\\pilot\\Documents\\Condor3\\FlightPlans");
+  ASSERT_TRUE(copyFile(kSource, "C:\\users\\pilot\\Documents\\Condor3\\FlightPlans\\" + name));
+  const auto folder = prefix.hostPath("C:\\users\\pilot\\Documents\\Condor3\\FlightPlans");
+  EXPECT_EQ(readAll(folder / name), bigContent());
+  EXPECT_EQ(namesIn(folder), std::vector<std::string>{name});
 }
 
 // A write that stops short (the file size limit makes write() fail with EFBIG in a child

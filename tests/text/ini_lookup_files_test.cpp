@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -191,6 +192,26 @@ TEST(IniLookupFile, FileThatCannotBeOpenedThrowsNamingPathAndReason) {
         message.find(std::generic_category().message(testing_support::UnopenableFile::openError())),
         std::string::npos)
         << message;
+  }
+}
+
+TEST(IniLookupFile, ReadsAFileOfExactlyTheCapAndRefusesOneByteMore) {
+  constexpr std::uintmax_t kCap = std::uintmax_t{64} << 20;
+  testing_support::TempDir dir;
+  const auto file = dir.write("big.fpl", "[Task]\r\nLandscape=AA3\r\n");
+  // Sparse: none of the 64 MiB is written.
+  std::filesystem::resize_file(file, kCap);
+  EXPECT_EQ(text::IniLookup(file).readText("Task", "Landscape", kDefault), "AA3");
+
+  std::filesystem::resize_file(file, kCap + 1);
+  const std::u8string name = file.u8string();
+  const std::string expected = "Cannot open \"" + std::string(name.begin(), name.end()) +
+                               "\": file too large (more than 64 MiB)";
+  try {
+    const text::IniLookup lookup(file);
+    ADD_FAILURE() << "no error for " << file;
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(error.what(), expected);
   }
 }
 

@@ -77,4 +77,38 @@ TEST(SplitResultsLine, CutsAStandingIntoItsColumns) {
   EXPECT_EQ(text::SplitResultsLine(line), expected);
 }
 
+TEST(SplitResultsLine, KeepsNoMoreFieldsThanAsked) {
+  struct LimitCase {
+    const char* name;
+    std::string line;
+    std::size_t maxFields;
+    Fields expected;
+  };
+  const LimitCase cases[] = {
+      {"none asked", "a,b", 0, {}},
+      {"fewer than the line holds", "a,b c,\"d,e\"", 2, {"a", "b"}},
+      {"a quoted field at the limit", "a,\"b \"\"c\"\"\",d", 2, {"a", "b \"c\""}},
+      {"the limit is not reached", "a,b", 15, {"a", "b"}},
+      {"a trailing comma's empty field within the limit", "a,", 2, {"a", ""}},
+      {"a trailing comma's empty field past the limit", "a,", 1, {"a"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(text::SplitResultsLine(c.line, c.maxFields), c.expected);
+  }
+}
+
+TEST(SplitResultsLine, ALineOfAMillionWordsKeepsOnlyTheFieldsAsked) {
+  std::string line;
+  for (int i = 0; i < 1000000; ++i) {
+    line += "w" + std::to_string(i) + " ";
+  }
+  const Fields fields = text::SplitResultsLine(line, 15);
+  ASSERT_EQ(fields.size(), 15u);
+  EXPECT_EQ(fields.front(), "w0");
+  EXPECT_EQ(fields.back(), "w14");
+  // Room for the fields asked, not for the million the line holds.
+  EXPECT_LE(fields.capacity(), 16u);
+}
+
 }  // namespace

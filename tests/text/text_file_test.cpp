@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -159,6 +161,33 @@ TEST(ReadTextLines, AFileThatCannotBeOpenedThrowsNamingPathAndReason) {
   }
   expectThrowsNaming(file,
                      std::generic_category().message(testing_support::UnopenableFile::openError()));
+}
+
+// The size is made with resize_file: the file is sparse and none of its 64 MiB is written.
+std::filesystem::path planOfSize(const testing_support::TempDir& dir, std::uintmax_t size) {
+  const auto file = dir.write("big.fpl", "[Task]\r\nLandscape=AA3\r\n");
+  std::filesystem::resize_file(file, size);
+  return file;
+}
+
+TEST(ReadTextLines, ReadsAFileOfExactlyTheCapAndRefusesOneByteMore) {
+  constexpr std::uintmax_t kCap = std::uintmax_t{64} << 20;
+  testing_support::TempDir dir;
+  const auto lines = text::readTextLines(planOfSize(dir, kCap));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1], "Landscape=AA3");
+  EXPECT_EQ(lines[2].size(), kCap - 23);
+
+  const auto file = planOfSize(dir, kCap + 1);
+  const std::u8string name = file.u8string();
+  const std::string expected = "Cannot read \"" + std::string(name.begin(), name.end()) +
+                               "\": file too large (more than 64 MiB)";
+  try {
+    text::readTextLines(file);
+    ADD_FAILURE() << "no error for " << file;
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(error.what(), expected);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The worst files the core's readers can meet: each at its cap, one byte over it, a link to a
+// file that never ends, a results line of 50 MB. Every case runs in a child process of its own,
+// so its peak memory (max RSS) is its own; the time is the call's wall-clock time, the best of
+// a few runs. Files are made in a temporary folder, sparse where only their size matters, and
+// removed at the end.
+//
+//   build-bench/bench/limits_timer [runs]   (runs: 3 unless given)
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/registry.h"
+#include "text/file_bytes.h"
+#include "text/ini_lookup.h"
+#include "text/results_line.h"
+#include "text/text_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Figure {
+  double seconds = 0;
+  long maxRssKb = 0;
+  bool ok = false;
+  std::string outcome;
+};
+
+// Runs `work` in a child; the child sends back its time and what came of it through a pipe.
+Figure measure(const std::function<std::string()>& work) {
+  int channel[2];
+  if (::pipe(channel) != 0) {
+    return {};
+  }
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(channel[0]);
+    const auto start = std::chrono::steady_clock::now();
+    std::string outcome;
+    try {
+      outcome = work();
+    } catch (const std::exception& error) {
+      // An error is an outcome like any other here: the time until it is thrown counts.
+      outcome = error.what();
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    (void)!::write(channel[1], &seconds, sizeof seconds);
+    (void)!::write(channel[1], outcome.data(), outcome.size());
+    ::_exit(0);
+  }
+  ::close(channel[1]);
+  Figure figure;
+  figure.ok = ::read(channel[0], &figure.seconds, sizeof figure.seconds) ==
+              static_cast<ssize_t>(sizeof figure.seconds);
+  char buffer[512];
+  for (ssize_t got = 0; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
+    figure.outcome.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(channel[0]);
+  int status = 0;
+  rusage usage{};
+  ::wait4(child, &status, 0, &usage);
+  figure.maxRssKb = usage.ru_maxrss;
+  figure.ok = figure.ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return figure;
+}
+
+void sparse(const fs::path& file, const std::string& head, std::uintmax_t size) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << head;
+  fs::resize_file(file, size);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  char pattern[] = "/tmp/thermalog-limits-XXXXXX";
+  if (!::mkdtemp(pattern)) {
+    std::perror("mkdtemp");
+    return 1;
+  }
+  const fs::path dir = pattern;
+  ::setenv("WINEPREFIX", dir.c_str(), 1);
+  const std::string plan = "[Task]\r\nLandscape=AA3\r\n";
+  const std::string registryHead =
+      "WINE REGISTRY Version 2\n\n[Software\\\\Condor3] 1797345785\n\"InstallDir\"=\"C:\\\\C3\"\n";
+  const fs::path atCap = dir / "at-cap.fpl";
+  const fs::path overCap = dir / "over-cap.fpl";
+  const fs::path endless = dir / "endless.fpl";
+  const fs::path breaks = dir / "breaks.csv";
+  const fs::path headers = dir / "headers.fpl";
+  sparse(atCap, plan, text::kTextFileLimit);
+  sparse(overCap, plan, text::kTextFileLimit + 1);
+  fs::create_symlink("/proc/self/pagemap", endless);
+  // The most lines and sections a file under the cap can hold (written for real).
+  {
+    std::ofstream out(breaks, std::ios::binary);
+    out << std::string(text::kTextFileLimit, '\n');
+    std::string header = "[]\n";
+    std::string block;
+    for (int i = 0; i < 4096; ++i) {
+      block += header;
+    }
+    std::ofstream h(headers, std::ios::binary);
+    for (std::size_t size = 0; size + block.size() <= text::kTextFileLimit; size += block.size()) {
+      h << block;
+    }
+  }
+  std::string wordsLine;
+  while (wordsLine.size() < 50'000'000) {
+    wordsLine += "word ";
+  }
+
+  const auto openKey = [] {
+    platform::RegistryKey key;
+    return std::string(key.open(platform::RegistryRoot::CurrentUser, "Software\\Condor3")
+                           ? "key opens"
+                           : "no key opens");
+  };
+  const auto lineCount = [](const fs::path& file) {
+    return std::to_string(text::readTextLines(file).size()) + " lines";
+  };
+  const auto landscape = [](const fs::path& file) {
+    return "Landscape=" + text::IniLookup(file).readText("Task", "Landscape", "---");
+  };
+  const auto fieldCount = [&](std::size_t limit) {
+    return std::to_string(text::SplitResultsLine(wordsLine, limit).size()) + " fields";
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    std::function<std::string()> work;
+  };
+  const auto none = [] {};
+  const Case cases[] = {
+      {"readTextLines, 64 MiB plan (at the cap)", none, [&] { return lineCount(atCap); }},
+      {"IniLookup + 1 lookup, 64 MiB plan (at the cap)", none, [&] { return landscape(atCap); }},
+      {"readTextLines, 64 MiB + 1 byte", none, [&] { return lineCount(overCap); }},
+      {"IniLookup, 64 MiB + 1 byte", none, [&] { return landscape(overCap); }},
+      {"readTextLines, link to /proc/self/pagemap", none, [&] { return lineCount(endless); }},
+      {"IniLookup, link to /proc/self/pagemap", none, [&] { return landscape(endless); }},
+      {"readTextLines, 64 MiB of line breaks", none, [&] { return lineCount(breaks); }},
+      {"IniLookup + 1 lookup, 64 MiB of \"[]\" headers", none, [&] { return landscape(headers); }},
+      {"registry key, 512 MiB user.reg (at the cap)",
+       [&] { sparse(dir / "user.reg", registryHead, text::kRegistryFileLimit); }, openKey},
+      {"registry key, 512 MiB + 1 byte",
+       [&] { sparse(dir / "user.reg", registryHead, text::kRegistryFileLimit + 1); }, openKey},
+      {"registry key, user.reg linked to /proc/self/pagemap",
+       [&] {
+         fs::remove(dir / "user.reg");
+         fs::create_symlink("/proc/self/pagemap", dir / "user.reg");
+       },
+       openKey},
+      {"SplitResultsLine, 50 MB line of words, limit 15", none, [&] { return fieldCount(15); }},
+      {"SplitResultsLine, 50 MB line of words, no limit", none,
+       [&] { return fieldCount(std::numeric_limits<std::size_t>::max()); }},
+  };
+  // What a child costs before any work: the baseline to subtract from the peaks.
+  const Figure idle = measure([] { return std::string(); });
+  std::printf("| Case | Outcome | Time (best of %d) | Max RSS |\n|---|---|---|---|\n", runs);
+  std::printf("| nothing (the child process alone) | | | %.0f MB |\n", idle.maxRssKb / 1024.0);
+  for (const auto& c : cases) {
+    c.arrange();
+    Figure best;
+    for (int run = 0; run < runs; ++run) {
+      const Figure figure = measure(c.work);
+      if (run == 0 || figure.seconds < best.seconds) {
+        best = figure;
+      }
+    }
+    std::string outcome = best.ok ? best.outcome : "child failed";
+    if (outcome.find(dir.string()) != std::string::npos) {
+      outcome.replace(outcome.find(dir.string()), dir.string().size(), "…");
+    }
+    std::printf("| %s | %s | %.3f s | %.0f MB |\n", c.name, outcome.c_str(), best.seconds,
+                best.maxRssKb / 1024.0);
+    std::fflush(stdout);
+  }
+  fs::remove_all(dir);
+  return 0;
+}
