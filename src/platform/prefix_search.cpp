@@ -74,11 +74,39 @@ std::optional<std::string> readUserRegistry(const fs::path& prefix) {
       bytes != kRegistryHeader) {
     return std::nullopt;
   }
-  bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // One read of the rest: a character-wise read costs more than the search itself.
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(file, error);
+  if (error) {
+    return std::nullopt;
+  }
+  bytes.resize(std::max<std::uintmax_t>(size, bytes.size()));
+  in.read(bytes.data() + kRegistryHeader.size(),
+          static_cast<std::streamsize>(bytes.size() - kRegistryHeader.size()));
+  bytes.resize(kRegistryHeader.size() + static_cast<std::size_t>(in.gcount()));
   if (in.bad()) {
     return std::nullopt;
   }
   return bytes;
+}
+
+// Wine writes a key's name letter for letter: a file that holds the simulator's key, or a key
+// below it, has a header starting "[Software\\\\Condor3]" or "[Software\\\\Condor3\\\\" in some
+// letter case. Most prefixes hold neither, and for them the reader need not walk the whole file:
+// a look at each "[" is several times quicker. (A name spelt with escapes, which Wine never
+// writes, is not looked for.)
+bool mayHoldSimulatorKey(std::string_view bytes) {
+  constexpr std::string_view kWritten = "software\\\\condor3";
+  for (std::size_t at = bytes.find('['); at != std::string_view::npos;
+       at = bytes.find('[', at + 1)) {
+    const std::string_view rest = bytes.substr(at + 1);
+    if (rest.size() > kWritten.size() &&
+        wine::equalsIgnoringCase(rest.substr(0, kWritten.size()), kWritten) &&
+        (rest[kWritten.size()] == ']' || rest[kWritten.size()] == '\\')) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // The names of the folders in folder (links followed), sorted so that equal key times are broken
@@ -123,7 +151,7 @@ class Search {
       return;
     }
     const auto bytes = readUserRegistry(folder);
-    if (!bytes) {
+    if (!bytes || !mayHoldSimulatorKey(*bytes)) {
       return;
     }
     const auto key = wine::findKeyWithStamp(*bytes, kSimulatorKey);

@@ -490,14 +490,24 @@ std::optional<KeyWithStamp> findKeyWithStamp(std::string_view fileBytes, std::st
   walk(
       fileBytes,
       [&](const std::string& path, std::string_view rest) {
-        const std::string folded = foldPath(path);
-        if (folded == wanted) {
+        // Compared in place: a copy folded per header is most of the time of a walk.
+        std::string_view trimmed(path);
+        while (!trimmed.empty() && trimmed.front() == '\\') {
+          trimmed.remove_prefix(1);
+        }
+        while (!trimmed.empty() && trimmed.back() == '\\') {
+          trimmed.remove_suffix(1);
+        }
+        if (trimmed.size() < wanted.size() ||
+            !equalsIgnoringCase(trimmed.substr(0, wanted.size()), wanted)) {
+          return false;
+        }
+        if (trimmed.size() == wanted.size()) {
           exists = true;
           newer(ownStamp, headerStamp(rest));
           return true;
         }
-        if (folded.size() > wanted.size() && folded.compare(0, wanted.size(), wanted) == 0 &&
-            (wanted.empty() || folded[wanted.size()] == '\\')) {
+        if (wanted.empty() || trimmed[wanted.size()] == '\\') {
           exists = true;
           newer(newestBelow, headerStamp(rest));
         }
