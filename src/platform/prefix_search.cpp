@@ -12,6 +12,10 @@
 
 #include "platform/wine_registry.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace platform {
 namespace fs = std::filesystem;
 
@@ -145,9 +149,8 @@ class Search {
   // Reads one candidate, once: a prefix reached again through a link or a second listing of
   // the same Steam library is passed over.
   void consider(const fs::path& folder, std::string_view place) {
-    std::error_code error;
-    const fs::path real = fs::canonical(folder, error);
-    if (error || !seen_.insert(real).second) {
+    const auto identity = folderIdentity(folder);
+    if (!identity || !seen_.insert(*identity).second) {
       return;
     }
     const auto bytes = readUserRegistry(folder);
@@ -159,6 +162,7 @@ class Search {
       return;
     }
     PrefixCandidate candidate;
+    std::error_code error;
     candidate.prefix = fs::absolute(folder, error).lexically_normal();
     if (error) {
       return;
@@ -269,8 +273,28 @@ class Search {
     return fs::path(path);
   }
 
+  // What makes two paths one folder: its device and inode (one status, where resolving the
+  // whole path would look at each of its components), or on Windows its resolved path. nullopt
+  // for a folder that is gone, a link loop, or no folder.
+  static std::optional<std::string> folderIdentity(const fs::path& folder) {
+#ifdef _WIN32
+    std::error_code error;
+    const fs::path real = fs::canonical(folder, error);
+    if (error || !fs::is_directory(real, error)) {
+      return std::nullopt;
+    }
+    return real.string();
+#else
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+      return std::nullopt;
+    }
+    return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino);
+#endif
+  }
+
   const SearchHome& where_;
-  std::set<fs::path> seen_;
+  std::set<std::string> seen_;
   std::vector<PrefixCandidate> found_;
 };
 

@@ -274,6 +274,26 @@ TEST(FindSimulatorPrefixes, SkipsWhatCannotBeReadAndWritesNothing) {
   EXPECT_EQ(found[0].prefix, good);
 }
 
+// The key as the reader finds it: in another letter case, or only through a key below it, whose
+// time then counts.
+TEST(FindSimulatorPrefixes, KeyInAnyLetterCaseOrOnlyThroughAKeyBelow) {
+  TempDir dir;
+  const fs::path home = dir.path() / "home";
+  auto lower = FakeWinePrefix::at(home / ".wine-lower");
+  lower->appendUserRaw("[software\\\\CONDOR3] 1797000100\n\"LastPlayer\"=\"Lower\"\n");
+  auto below = FakeWinePrefix::at(home / ".wine-below");
+  below->appendUserRaw("[Software\\\\Condor3\\\\Options] 1797000200\n\"x\"=\"1\"\n");
+  auto neighbour = FakeWinePrefix::at(home / ".wine-neighbour");
+  neighbour->appendUserRaw("[Software\\\\Condor30] 1797000300\n[Software\\\\XCondor3] 1\n");
+  const auto found = findSimulatorPrefixes(SearchHome::from(home.string(), "", ""));
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].prefix, home / ".wine-below");
+  EXPECT_EQ(found[0].keyTime, 1797000200);
+  EXPECT_EQ(found[0].lastPlayer, "");
+  EXPECT_EQ(found[1].prefix, home / ".wine-lower");
+  EXPECT_EQ(found[1].lastPlayer, "Lower");
+}
+
 TEST(SteamLibraryPaths, ReadsBothLayouts) {
   EXPECT_EQ(
       platform::steamLibraryPaths("\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\t\"1\"\n"
