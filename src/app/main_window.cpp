@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 
 #include "app/form_label.h"
 #include "app/pictures.h"
+#include "app/prefix_choice.h"
 #include "app/race_rows.h"
 #include "app/version.h"
 
@@ -141,7 +143,15 @@ void TForm1::browseForFolder() {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dialogSettings.path());
   QString folder;
   {
-    QFileDialog dialog(this, QString(), CondorPath->text());
+    // On Linux a Windows-form text means nothing to the dialog: it opens where the text leads
+    // in the prefix, or in the prefix when the field names no folder.
+    const auto start = app::folderChooserStart(CondorPath->text().toStdString());
+#ifdef _WIN32
+    QFileDialog dialog(this, QString(), QString::fromStdWString(start.wstring()));
+#else
+    QFileDialog dialog(this, QString(),
+                       QFile::decodeName(QByteArray::fromStdString(start.string())));
+#endif
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())

@@ -6,8 +6,14 @@
 
 namespace platform {
 
-// Linux: $WINEPREFIX, else $HOME/.wine. Read at each call.
+// Linux: the prefix set by setWinePrefix, else $WINEPREFIX, else $HOME/.wine (the variables read
+// at each call). Windows: empty.
 std::filesystem::path winePrefix();
+
+// Makes winePrefix() return prefix from now on, whatever the environment says: the start-up sets
+// the prefix it chose (see platform/prefix_search.h). An empty path goes back to the environment.
+// Set it before any other thread reads the registry. Windows: does nothing.
+void setWinePrefix(std::filesystem::path prefix);
 
 // The program's Windows-form path text as a host path. On Linux "X:" goes through
 // <prefix>/dosdevices/x:, "\" becomes "/", a text starting with "/" is already a host path, one

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "platform/paths.h"
@@ -61,7 +62,21 @@ fs::path resolveComponents(fs::path base, std::string_view rest) {
 
 }  // namespace
 
+namespace {
+fs::path& chosenPrefix() {
+  static fs::path chosen;
+  return chosen;
+}
+}  // namespace
+
+void setWinePrefix(fs::path prefix) {
+  chosenPrefix() = std::move(prefix);
+}
+
 fs::path winePrefix() {
+  if (!chosenPrefix().empty()) {
+    return chosenPrefix();
+  }
   const char* prefix = std::getenv("WINEPREFIX");
   if (prefix != nullptr && *prefix != '\0') {
     return fs::path(prefix);

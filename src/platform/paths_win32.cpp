@@ -13,6 +13,8 @@ std::filesystem::path winePrefix() {
   return {};
 }
 
+void setWinePrefix(std::filesystem::path) {}
+
 std::filesystem::path toHostPath(std::string_view text) {
   try {
     return std::filesystem::path(win32::utf8ToWide(text));

@@ -251,8 +251,13 @@ bool isHexValueLine(std::string_view line) {
   return !line.empty() && line.back() == '\\' && line.find("hex") != std::string_view::npos;
 }
 
+struct Header {
+  std::string path;
+  std::string_view rest;  // what follows "]": Wine writes the key's change time there
+};
+
 // Decoded key path of a "[...]" header line; nullopt when it is no header.
-std::optional<std::string> headerPath(std::string_view line) {
+std::optional<Header> parseHeader(std::string_view line) {
   line = trimLeft(line);
   if (line.empty() || line.front() != '[') {
     return std::nullopt;
@@ -261,7 +266,25 @@ std::optional<std::string> headerPath(std::string_view line) {
   if (!path) {
     return std::nullopt;
   }
-  return std::move(path->first);
+  return Header{std::move(path->first), line.substr(1 + path->second)};
+}
+
+// The Unix time after a header's "]"; nullopt when there is none.
+std::optional<std::int64_t> headerStamp(std::string_view rest) {
+  rest = trimLeft(rest);
+  std::int64_t stamp = 0;
+  std::size_t digits = 0;
+  while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9') {
+    if (digits == 18) {
+      return std::nullopt;  // no time Wine writes is that long
+    }
+    stamp = stamp * 10 + (rest[digits] - '0');
+    ++digits;
+  }
+  if (digits == 0) {
+    return std::nullopt;
+  }
+  return stamp;
 }
 
 bool startsWithHeader(std::string_view bytes) {
@@ -283,8 +306,8 @@ void walk(std::string_view fileBytes, OnHeader onHeader, OnValue onValue) {
       continue;
     }
     if (line.front() == '[') {
-      const auto path = headerPath(line);
-      wanted = path && onHeader(*path);
+      const auto header = parseHeader(line);
+      wanted = header && onHeader(header->path, header->rest);
       continue;
     }
     if (!wanted) {
@@ -417,7 +440,7 @@ std::vector<Key> parse(std::string_view fileBytes) {
   std::vector<Key> keys;
   walk(
       fileBytes,
-      [&](const std::string& path) {
+      [&](const std::string& path, std::string_view) {
         keys.push_back(Key{path, {}});
         return true;
       },
@@ -425,30 +448,58 @@ std::vector<Key> parse(std::string_view fileBytes) {
   return keys;
 }
 
-std::optional<std::vector<NamedValue>> findKey(std::string_view fileBytes,
-                                               std::string_view keyPath) {
+std::optional<KeyWithStamp> findKeyWithStamp(std::string_view fileBytes, std::string_view keyPath) {
   const std::string wanted = foldPath(keyPath);
   bool exists = false;
-  std::vector<NamedValue> values;
+  std::optional<std::int64_t> ownStamp;
+  std::optional<std::int64_t> newestBelow;
+  const auto newer = [](std::optional<std::int64_t>& kept, std::optional<std::int64_t> stamp) {
+    if (stamp && (!kept || *stamp > *kept)) {
+      kept = stamp;
+    }
+  };
+  KeyWithStamp found;
   walk(
       fileBytes,
-      [&](const std::string& path) {
-        const std::string folded = foldPath(path);
-        if (folded == wanted) {
+      [&](const std::string& path, std::string_view rest) {
+        // Compared in place: a copy folded per header is most of the time of a walk.
+        std::string_view trimmed(path);
+        while (!trimmed.empty() && trimmed.front() == '\\') {
+          trimmed.remove_prefix(1);
+        }
+        while (!trimmed.empty() && trimmed.back() == '\\') {
+          trimmed.remove_suffix(1);
+        }
+        if (trimmed.size() < wanted.size() ||
+            !text::equalsIgnoringAsciiCase(trimmed.substr(0, wanted.size()), wanted)) {
+          return false;
+        }
+        if (trimmed.size() == wanted.size()) {
           exists = true;
+          newer(ownStamp, headerStamp(rest));
           return true;
         }
-        if (folded.size() > wanted.size() && folded.compare(0, wanted.size(), wanted) == 0 &&
-            (wanted.empty() || folded[wanted.size()] == '\\')) {
+        if (wanted.empty() || trimmed[wanted.size()] == '\\') {
           exists = true;
+          newer(newestBelow, headerStamp(rest));
         }
         return false;
       },
-      [&](NamedValue value) { values.push_back(std::move(value)); });
+      [&](NamedValue value) { found.values.push_back(std::move(value)); });
   if (!exists) {
     return std::nullopt;
   }
-  return values;
+  found.stamp = ownStamp ? ownStamp : newestBelow;
+  return found;
+}
+
+std::optional<std::vector<NamedValue>> findKey(std::string_view fileBytes,
+                                               std::string_view keyPath) {
+  auto found = findKeyWithStamp(fileBytes, keyPath);
+  if (!found) {
+    return std::nullopt;
+  }
+  return std::move(found->values);
 }
 
 std::string valueText(const RegistryValue& value, std::string_view valueName) {

@@ -46,6 +46,17 @@ std::vector<Key> parse(std::string_view fileBytes);
 std::optional<std::vector<NamedValue>> findKey(std::string_view fileBytes,
                                                std::string_view keyPath);
 
+struct KeyWithStamp {
+  std::vector<NamedValue> values;
+  // The Unix time Wine writes after the key's header ("[Software\\Condor3] 1797345925"): when
+  // the key last changed. A key with no block of its own takes the newest time of the keys below
+  // it; nullopt when no header holds a time.
+  std::optional<std::int64_t> stamp;
+};
+
+// findKey, with the key's change time.
+std::optional<KeyWithStamp> findKeyWithStamp(std::string_view fileBytes, std::string_view keyPath);
+
 // One value line ("name"=..., @=...), continuation lines already joined. nullopt when broken.
 std::optional<NamedValue> parseValueLine(std::string_view line);
 

@@ -40,6 +40,21 @@ void answerFolderChooser(const QString& folder) {
   poll->start();
 }
 
+// Closes the folder chooser once it shows, keeping the folder it opened in.
+void noteFolderChooserStart(QString* opened) {
+  auto* poll = new QTimer(QApplication::instance());
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, opened] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr)
+      return;
+    poll->deleteLater();
+    *opened = dialog->directory().canonicalPath();
+    dialog->reject();
+  });
+  poll->start();
+}
+
 class BrowseTest : public WindowTest {
  protected:
   void browse(CountingForm& form) {
@@ -66,6 +81,34 @@ TEST_F(BrowseTest, ThePickedFolderGoesIntoTheFieldAndNoFileIsWritten) {
 
   // Qt's dialog would keep its history in ~/.config/QtProject.conf.
   EXPECT_EQ(filesBelow(home), std::vector<fs::path>{});
+}
+
+// A Windows-form text names nothing on Linux until it goes through the prefix's drives; with
+// nothing in the field the chooser opens in the prefix rather than in the current folder.
+TEST_F(BrowseTest, TheChooserOpensInThePrefix) {
+  const fs::path prefix = temp_.path() / "prefix";
+  const fs::path condor = temp_.makeDir("prefix/drive_c/Condor3");
+  temp_.makeDir("prefix/dosdevices");
+  fs::create_directory_symlink("../drive_c", prefix / "dosdevices" / "c:");
+  auto form = makeForm({QStringLiteral("/nl")});
+  const auto canonical = [](const fs::path& path) {
+    return QString::fromStdString(fs::canonical(path).string());
+  };
+
+  const struct {
+    QString field;
+    fs::path opened;
+  } cases[] = {{QString(), prefix / "drive_c"},
+               {QStringLiteral("C:\\condor3"), condor},
+               {QStringLiteral("C:\\Nowhere"), prefix / "drive_c"},
+               {QString::fromStdString(condor.string()), condor}};
+  for (const auto& c : cases) {
+    form->CondorPath->setText(c.field);
+    QString opened;
+    noteFolderChooserStart(&opened);
+    browse(*form);
+    EXPECT_EQ(opened, canonical(c.opened)) << c.field.toStdString();
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <stdexcept>
@@ -295,3 +296,50 @@ TEST(Parse, RealFileCutOrGarbledAnywhere) {
 }
 
 }  // namespace
+
+// The time after a key's header tells which of several prefixes the simulator used last.
+struct StampCase {
+  const char* name;
+  const char* file;
+  const char* key;
+  std::optional<std::int64_t> stamp;
+};
+
+class KeyStampTest : public testing::TestWithParam<StampCase> {};
+
+TEST_P(KeyStampTest, ReadsTheTimeAfterTheHeader) {
+  const auto key = platform::wine::findKeyWithStamp(GetParam().file, GetParam().key);
+  ASSERT_TRUE(key.has_value());
+  EXPECT_EQ(key->stamp, GetParam().stamp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FindKeyWithStamp, KeyStampTest,
+    testing::Values(
+        StampCase{"OwnBlock",
+                  "WINE REGISTRY Version 2\n[Software\\\\Condor3] 1797345925\n#time=1\n"
+                  "\"LastPlayer\"=\"A\"\n[Software\\\\Condor3\\\\Sub] 1797349999\n",
+                  "software\\condor3", 1797345925},
+        StampCase{"NoBlockOfItsOwnTakesTheNewestBelow",
+                  "WINE REGISTRY Version 2\n[Software\\\\Condor3\\\\A] 1700000000\n"
+                  "[Software\\\\Condor3\\\\B] 1800000000\n[Software\\\\Condor3x] 1900000000\n",
+                  "Software\\Condor3", 1800000000},
+        StampCase{"TwoBlocksTheNewer",
+                  "WINE REGISTRY Version 2\n[Software\\\\Condor3] 5\n[Other] 9\n"
+                  "[Software\\\\Condor3] 7\n",
+                  "Software\\Condor3", 7},
+        StampCase{"NoTime", "WINE REGISTRY Version 2\n[Software\\\\Condor3]\n\"a\"=\"b\"\n",
+                  "Software\\Condor3", std::nullopt},
+        StampCase{"GarbageAfterTheHeader", "WINE REGISTRY Version 2\n[Software\\\\Condor3] soon\n",
+                  "Software\\Condor3", std::nullopt}),
+    [](const testing::TestParamInfo<StampCase>& info) { return std::string(info.param.name); });
+
+TEST(FindKeyWithStamp, KeepsTheValuesFindKeyGives) {
+  const auto key =
+      platform::wine::findKeyWithStamp(kSmallFile, "Software\\Classes\\Cndr3\\DefaultIcon");
+  const auto values = findKey(kSmallFile, "Software\\Classes\\Cndr3\\DefaultIcon");
+  ASSERT_TRUE(key.has_value() && values.has_value());
+  ASSERT_EQ(key->values.size(), values->size());
+  ASSERT_FALSE(values->empty());
+  EXPECT_EQ(key->values.front().value.data, values->front().value.data);
+}

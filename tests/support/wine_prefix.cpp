@@ -12,7 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kStamp = "1797345785";
 constexpr const char* kTime = "1dd8ca29803849a";
 
 std::optional<std::string> environment(const char* name) {
@@ -146,7 +145,9 @@ std::string escape(std::string_view text, bool keyPath) {
 }  // namespace
 
 FakeWinePrefix::FakeWinePrefix(std::string userName)
-    : userName_(std::move(userName)), prefix_(dir_.path() / "prefix"), home_(dir_.path() / "home") {
+    : dir_(std::in_place), ownsEnvironment_(true), userName_(std::move(userName)) {
+  prefix_ = dir_->path() / "prefix";
+  home_ = dir_->path() / "home";
   fs::create_directories(prefix_ / "drive_c" / "users" / userName_);
   fs::create_directories(prefix_ / "dosdevices");
   fs::create_symlink("../drive_c", prefix_ / "dosdevices" / "c:");
@@ -158,9 +159,23 @@ FakeWinePrefix::FakeWinePrefix(std::string userName)
   writeAll();
 }
 
+FakeWinePrefix::FakeWinePrefix(const fs::path& folder, std::string userName)
+    : userName_(std::move(userName)), prefix_(folder) {
+  fs::create_directories(prefix_ / "drive_c" / "users" / userName_);
+  fs::create_directories(prefix_ / "dosdevices");
+  fs::create_symlink("../drive_c", prefix_ / "dosdevices" / "c:");
+  writeAll();
+}
+
+std::unique_ptr<FakeWinePrefix> FakeWinePrefix::at(const fs::path& folder, std::string userName) {
+  return std::unique_ptr<FakeWinePrefix>(new FakeWinePrefix(folder, std::move(userName)));
+}
+
 FakeWinePrefix::~FakeWinePrefix() {
-  setVariable("WINEPREFIX", oldPrefix_);
-  setVariable("HOME", oldHome_);
+  if (ownsEnvironment_) {
+    setVariable("WINEPREFIX", oldPrefix_);
+    setVariable("HOME", oldHome_);
+  }
 }
 
 std::string FakeWinePrefix::documentsText() const {
@@ -217,6 +232,15 @@ void FakeWinePrefix::setMachineDword(std::string_view key, std::string_view name
   setLine(machine_, key, name, namePart(name) + "=" + dwordPart(value));
 }
 
+void FakeWinePrefix::setUserKeyStamp(std::string_view key, std::int64_t stamp) {
+  auto& block = user_[fold(key)];
+  if (block.path.empty()) {
+    block.path = std::string(key);
+  }
+  block.stamp = stamp;
+  writeAll();
+}
+
 void FakeWinePrefix::appendUserRaw(std::string_view text) {
   userRaw_ += text;
   writeAll();
@@ -237,7 +261,8 @@ void FakeWinePrefix::writeHive(const Hive& hive, const std::string& raw, bool us
                : ";; All keys relative to REGISTRY\\\\Machine\n";
   text += "\n#arch=win64\n";
   for (const auto& [folded, block] : hive) {
-    text += "\n[" + escape(block.path, true) + "] " + kStamp + "\n#time=" + kTime + "\n";
+    text += "\n[" + escape(block.path, true) + "] " + std::to_string(block.stamp) +
+            "\n#time=" + kTime + "\n";
     // "@" comes first and the rest by folded name, as Wine sorts them.
     for (const auto& [name, line] : block.valueLines) {
       text += line + "\n";

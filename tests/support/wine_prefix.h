@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,9 +39,16 @@ namespace testing_support {
 // Files: hostPath("C:\\users\\pilot\\Documents\\Condor3") gives the host path below drive_c
 // (letters as written, no case folding; drive C only). makeFolder/writeFile make what they name,
 // with the folders on the way.
+//
+// FakeWinePrefix::at(folder) makes a further prefix at folder (a fake home's ~/.wine-condor, a
+// Steam pfx...) with the same writer, leaving the environment alone; the caller's TempDir removes
+// it. Its home() is empty. setUserKeyStamp gives a key's header the Unix time Wine writes there
+// when the key changes (every key has 1797345785 until told otherwise).
 class FakeWinePrefix {
  public:
   explicit FakeWinePrefix(std::string userName = "pilot");
+  static std::unique_ptr<FakeWinePrefix> at(const std::filesystem::path& folder,
+                                            std::string userName = "pilot");
   ~FakeWinePrefix();
   FakeWinePrefix(const FakeWinePrefix&) = delete;
   FakeWinePrefix& operator=(const FakeWinePrefix&) = delete;
@@ -57,6 +65,7 @@ class FakeWinePrefix {
   void setMachineText(std::string_view key, std::string_view name, std::string_view value);
   void setMachineExpand(std::string_view key, std::string_view name, std::string_view value);
   void setMachineDword(std::string_view key, std::string_view name, std::uint32_t value);
+  void setUserKeyStamp(std::string_view key, std::int64_t stamp);
   void appendUserRaw(std::string_view text);
   void appendMachineRaw(std::string_view text);
   // Removes user.reg / system.reg (a prefix Wine has not filled yet).
@@ -75,8 +84,11 @@ class FakeWinePrefix {
   static std::string escapeText(std::string_view text);
 
  private:
+  FakeWinePrefix(const std::filesystem::path& folder, std::string userName);
+
   struct Block {
-    std::string path;                               // as first spelt
+    std::string path;  // as first spelt
+    std::int64_t stamp = 1797345785;
     std::map<std::string, std::string> valueLines;  // folded name -> whole line
   };
   using Hive = std::map<std::string, Block>;  // folded path -> block
@@ -85,7 +97,8 @@ class FakeWinePrefix {
   void writeHive(const Hive& hive, const std::string& raw, bool user) const;
   void writeAll() const;
 
-  TempDir dir_;
+  std::optional<TempDir> dir_;  // only for the prefix that owns the environment
+  bool ownsEnvironment_ = false;
   std::string userName_;
   std::filesystem::path prefix_;
   std::filesystem::path home_;

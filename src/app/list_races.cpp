@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/list_races.h"
+
+#include <QString>
+#include <algorithm>
+#include <exception>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "env/discovery.h"
+#include "platform/registry.h"
+#include "races/race_folder.h"
+#include "races/race_list.h"
+#include "races/task_details.h"
+#include "text/ini_lookup.h"
+#include "text/text_file.h"
+
+namespace app {
+
+namespace {
+
+struct Listed {
+  std::string file;
+  std::string date;
+  std::string landscape;
+  std::string planeClass;
+  std::string description;
+  std::string task;
+  std::optional<std::size_t> standings;
+};
+
+// The texts as the race list's cells show them: bytes that are not UTF-8 become U+FFFD.
+std::string shown(const std::string& bytes) {
+  return QString::fromStdString(bytes).toStdString();
+}
+
+// The race folder the window would list after its start, or none when discovery stops early
+// or finds no folder.
+std::optional<std::filesystem::path> discoveredRaceFolder(std::ostream& err) {
+  const platform::RegistrySnapshot registry;
+  const env::Installation found = env::findInstallation(registry);
+  try {
+    if (found.error)
+      std::rethrow_exception(found.error);
+    if (found.pilotFound)
+      env::readPilotProfile(found.PersoCondorDir, found.LastPlayer);  // as the window's start does
+  } catch (const std::exception& e) {
+    err << "thermalog: " << e.what() << '\n';
+    return std::nullopt;
+  }
+  const env::StartFolder start =
+      env::chooseStartFolder(registry, found.PersoCondorDir, found.DirInstall, "");
+  const env::WorkingFolder folder = env::checkWorkingFolder(start.CurrentDir);
+  if (folder.racesExist != env::Light::Ok) {
+    err << "thermalog: no race folder found (" << shown(folder.Dirraces) << ")\n";
+    return std::nullopt;
+  }
+  return races::raceFolderPath(folder.Dirraces);
+}
+
+std::optional<std::size_t> standingsOf(const std::filesystem::path& flightPlan) {
+  const std::optional<std::filesystem::path> results = races::resultsFileOf(flightPlan);
+  if (!results)
+    return std::nullopt;
+  try {
+    const std::size_t lines = text::readTextLines(*results).size();
+    return lines > 0 ? lines - 1 : 0;  // the first line is the header
+  } catch (const std::exception&) {
+    return std::nullopt;  // shown as an empty table: no standings to count
+  }
+}
+
+std::string csvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos)
+    return text;
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"')
+      quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+std::string jsonString(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (byte < 0x20) {
+          static const char digits[] = "0123456789abcdef";
+          out += "\\u00";
+          out += digits[byte >> 4];
+          out += digits[byte & 15];
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out + '"';
+}
+
+void writeCsv(const std::vector<Listed>& rows, std::ostream& out) {
+  out << "file,date,landscape,class,description,condorclub_task,standings\r\n";
+  for (const Listed& row : rows) {
+    out << csvField(row.file) << ',' << csvField(row.date) << ',' << csvField(row.landscape) << ','
+        << csvField(row.planeClass) << ',' << csvField(row.description) << ',' << csvField(row.task)
+        << ',';
+    if (row.standings)
+      out << *row.standings;
+    out << "\r\n";
+  }
+}
+
+void writeJson(const std::vector<Listed>& rows, std::ostream& out) {
+  out << '[';
+  const char* separator = "\n";
+  for (const Listed& row : rows) {
+    out << separator << "  {\"file\": " << jsonString(row.file)
+        << ", \"date\": " << jsonString(row.date)
+        << ", \"landscape\": " << jsonString(row.landscape)
+        << ", \"class\": " << jsonString(row.planeClass)
+        << ", \"description\": " << jsonString(row.description)
+        << ", \"condorclub_task\": " << jsonString(row.task) << ", \"standings\": ";
+    if (row.standings) {
+      out << *row.standings;
+    } else {
+      out << "null";
+    }
+    out << '}';
+    separator = ",\n";
+  }
+  out << (rows.empty() ? "]\n" : "\n]\n");
+}
+
+}  // namespace
+
+int listRaces(Format format, std::ostream& out, std::ostream& err) {
+  const std::optional<std::filesystem::path> folder = discoveredRaceFolder(err);
+  if (!folder)
+    return 1;
+
+  bool unreadable = false;
+  std::vector<Listed> rows;
+  for (const races::RaceFile& file : races::listRaceFiles(*folder)) {
+    Listed row;
+    row.file = shown(file.name);
+    row.date = shown(races::raceDateText(file.name));
+    try {
+      const races::RaceSummary summary = races::readRaceSummary(text::IniLookup(file.flightPlan));
+      row.landscape = shown(summary.landscape);
+      row.planeClass = shown(summary.planeClass);
+      row.description = shown(summary.description);
+      const races::CondorClubTask task = races::findCondorClubTask(summary.description);
+      if (task.hasLink())
+        row.task = shown(task.taskId);
+    } catch (const std::exception& e) {
+      // The listing goes on; the status at its end tells that a plan was left out.
+      err << "thermalog: " << e.what() << '\n';
+      unreadable = true;
+    }
+    row.standings = standingsOf(file.flightPlan);
+    rows.push_back(std::move(row));
+  }
+  std::sort(rows.begin(), rows.end(), [](const Listed& a, const Listed& b) {
+    return std::tie(a.date, a.file) < std::tie(b.date, b.file);
+  });
+
+  if (format == Format::Json) {
+    writeJson(rows, out);
+  } else {
+    writeCsv(rows, out);
+  }
+  out.flush();
+  return unreadable ? 3 : 0;
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string_view>
+
+#include "platform/prefix_search.h"
+
+// The start-up's use of the Wine prefix search (platform/prefix_search.h). Windows builds read
+// the system's registry: there these do nothing.
+namespace app {
+
+// Chooses the Wine prefix (--prefix, WINEPREFIX, the search, ~/.wine), makes the platform layer
+// read it from now on (platform::setWinePrefix) and writes the choice to err in one line. Call it
+// once, before anything reads the registry or maps a path. A --prefix that is no folder: a
+// message naming it on err, nothing set, and the exit status 2 to return; otherwise nullopt.
+std::optional<int> applyPrefixChoice(const std::optional<std::filesystem::path>& commandLinePrefix,
+                                     std::ostream& err);
+
+// thermalog --list-prefixes: every prefix the search finds, newest first, one line each: folder,
+// tab, LastPlayer, tab, the key's change time in ISO 8601 UTC. Exit status 0, or 1 with nothing
+// written when there is none.
+int listPrefixes(const platform::SearchHome& where, std::ostream& out);
+
+// Where the folder chooser opens: the folder the field names when there is one, else the drive
+// C: of the prefix in use, else the prefix itself; empty when none of them is a folder.
+std::filesystem::path folderChooserStart(std::string_view fieldText);
+
+}  // namespace app

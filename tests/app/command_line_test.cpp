@@ -1,0 +1,468 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command line, by the parser and by running the built program as a pilot would.
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/prefix_choice.h"
+#include "hardening/tree_snapshot.h"
+#include "platform/paths.h"
+#include "support/temp_dir.h"
+#include "support/unopenable_file.h"
+#include "support/wine_prefix.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using app::CommandLine;
+using app::parseCommandLine;
+using Action = CommandLine::Action;
+using testing_support::FakeWinePrefix;
+using testing_support::TempDir;
+
+struct ParseCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  Action action;
+  std::vector<std::string> windowArguments;
+  std::optional<fs::path> prefix = std::nullopt;
+  app::Format format = app::Format::Csv;
+};
+
+class Parse : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(Parse, ActionOptionsAndWhatTheWindowGets) {
+  const ParseCase& c = GetParam();
+  const CommandLine line = parseCommandLine(c.arguments);
+  EXPECT_EQ(line.action, c.action) << line.error;
+  EXPECT_EQ(line.error.empty(), c.action != Action::UsageError);
+  if (c.action == Action::UsageError) {
+    return;
+  }
+  EXPECT_EQ(line.windowArguments, c.windowArguments);
+  EXPECT_EQ(line.prefix, c.prefix);
+  EXPECT_EQ(line.format, c.format);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, Parse,
+    testing::Values(
+        ParseCase{"Nothing", {}, Action::Window, {}},
+        ParseCase{"WindowSwitches", {"/d", "/nl"}, Action::Window, {"/d", "/nl"}},
+        ParseCase{"LookAlikesGoToTheWindowUntouched",
+                  {"-d", "/D", "--D", "/NL", "--help=1", "-help", "--HELP", "--prefix=/x",
+                   "--list_prefixes", "--format=json", "-version", ""},
+                  Action::Window,
+                  {"-d", "/D", "--D", "/NL", "--help=1", "-help", "--HELP", "--prefix=/x",
+                   "--list_prefixes", "--format=json", "-version", ""}},
+        ParseCase{"PrefixAndItsFolderAreNotTheWindows",
+                  {"/d", "--prefix", "/d", "/nl"},
+                  Action::Window,
+                  {"/d", "/nl"},
+                  fs::path("/d")},
+        ParseCase{"LastPrefixCounts",
+                  {"--prefix", "/a", "--prefix", "rel"},
+                  Action::Window,
+                  {},
+                  fs::path("rel")},
+        ParseCase{"ListRacesCsvByDefault", {"--list-races"}, Action::ListRaces, {}},
+        ParseCase{"ListRacesJson",
+                  {"--format", "json", "--list-races", "--prefix", "/p"},
+                  Action::ListRaces,
+                  {},
+                  fs::path("/p"),
+                  app::Format::Json},
+        ParseCase{"ListPrefixesTakesAPrefixWithoutUsingIt",
+                  {"--list-prefixes", "--prefix", "/nonexistent"},
+                  Action::ListPrefixes,
+                  {},
+                  fs::path("/nonexistent")},
+        ParseCase{"HelpBeforeVersion", {"--version", "/d", "--help"}, Action::Help, {"/d"}},
+        ParseCase{"Version", {"--version", "--list-prefixes"}, Action::Version, {}},
+        ParseCase{"PrefixWithoutFolder", {"/d", "--prefix"}, Action::UsageError, {}},
+        ParseCase{"PrefixFollowedByAnOption", {"--prefix", "--help"}, Action::UsageError, {}},
+        ParseCase{"FormatWithoutValue", {"--list-races", "--format"}, Action::UsageError, {}},
+        ParseCase{"FormatOtherValue", {"--list-races", "--format", "xml"}, Action::UsageError, {}},
+        ParseCase{"FormatInOtherCase", {"--list-races", "--format", "CSV"}, Action::UsageError, {}},
+        ParseCase{"FormatWithoutListRaces", {"--format", "csv"}, Action::UsageError, {}},
+        ParseCase{"BothListings", {"--list-prefixes", "--list-races"}, Action::UsageError, {}},
+        ParseCase{"UsageErrorOverHelp", {"--help", "--prefix"}, Action::UsageError, {}}),
+    [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+
+// ---- the built program, run as a child process ----
+
+struct ChildRun {
+  int status = -1;  // exit status; -1 when it did not exit by itself
+  std::string out;
+  std::string err;
+};
+
+// Runs the program with exactly `environment`. With untilFirstErrorLine it is ended once its
+// first line on standard error is in (the window would run for ever).
+ChildRun runThermalog(const std::vector<std::string>& arguments,
+                      const std::vector<std::string>& environment,
+                      bool untilFirstErrorLine = false) {
+  int outPipe[2];
+  int errPipe[2];
+  if (pipe(outPipe) != 0 || pipe(errPipe) != 0) {
+    ADD_FAILURE() << "pipe";
+    return {};
+  }
+  std::vector<std::string> argvText{THERMALOG_BINARY};
+  argvText.insert(argvText.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (auto& a : argvText) {
+    argv.push_back(a.data());
+  }
+  argv.push_back(nullptr);
+  std::vector<std::string> envText = environment;
+  std::vector<char*> envp;
+  for (auto& e : envText) {
+    envp.push_back(e.data());
+  }
+  envp.push_back(nullptr);
+
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(outPipe[1], 1);
+    dup2(errPipe[1], 2);
+    close(outPipe[0]);
+    close(errPipe[0]);
+    close(outPipe[1]);
+    close(errPipe[1]);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  close(outPipe[1]);
+  close(errPipe[1]);
+  ChildRun run;
+  bool killed = false;
+  pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  int open = 2;
+  while (open > 0 && std::chrono::steady_clock::now() < deadline) {
+    if (poll(fds, 2, 200) <= 0) {
+      continue;
+    }
+    for (int k = 0; k < 2; ++k) {
+      if (fds[k].fd < 0 || fds[k].revents == 0) {
+        continue;
+      }
+      char buffer[4096];
+      const ssize_t n = read(fds[k].fd, buffer, sizeof buffer);
+      if (n <= 0) {
+        close(fds[k].fd);
+        fds[k].fd = -1;
+        --open;
+        continue;
+      }
+      (k == 0 ? run.out : run.err).append(buffer, static_cast<std::size_t>(n));
+    }
+    if (untilFirstErrorLine && !killed && run.err.find('\n') != std::string::npos) {
+      kill(child, SIGTERM);
+      killed = true;
+    }
+  }
+  if (open > 0) {
+    ADD_FAILURE() << "thermalog did not end";
+    kill(child, SIGKILL);
+  }
+  for (auto& fd : fds) {
+    if (fd.fd >= 0) {
+      close(fd.fd);
+    }
+  }
+  int wstatus = 0;
+  waitpid(child, &wstatus, 0);
+  run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+  return run;
+}
+
+std::string firstLine(const std::string& text) {
+  return text.substr(0, text.find('\n'));
+}
+
+// A fake home with the simulator in a Steam prefix and in ~/.wine, and its environment.
+class Program : public testing::Test {
+ protected:
+  Program() {
+    fs::create_directories(home());
+    fs::create_directories(dir_.path() / "runtime");
+  }
+  fs::path home() const { return dir_.path() / "home"; }
+  fs::path simulator(const fs::path& at, std::int64_t stamp, const std::string& player) {
+    auto prefix = FakeWinePrefix::at(at);
+    prefix->setUserText("Software\\Condor3", "LastPlayer", player);
+    prefix->setUserKeyStamp("Software\\Condor3", stamp);
+    prefixes_.push_back(std::move(prefix));
+    return at;
+  }
+  std::vector<std::string> environment(const std::vector<std::string>& more = {}) const {
+    std::vector<std::string> env{"HOME=" + home().string(), "QT_QPA_PLATFORM=offscreen",
+                                 "XDG_RUNTIME_DIR=" + (dir_.path() / "runtime").string(),
+                                 "PATH=/usr/bin:/bin"};
+    env.insert(env.end(), more.begin(), more.end());
+    return env;
+  }
+  std::vector<std::string> snapshot() const { return hardening_test::snapshotTree(home()); }
+
+  TempDir dir_;
+  std::vector<std::unique_ptr<FakeWinePrefix>> prefixes_;
+};
+
+TEST_F(Program, HelpAndVersionPrintAndEnd) {
+  ChildRun run = runThermalog({"--help", "/d"}, environment());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, app::usageText());
+  EXPECT_EQ(run.err, "");
+  for (const char* needed :
+       {"/d", "/nl", "--prefix DIR", "--list-prefixes", "--list-races", "--format csv|json",
+        "WINEPREFIX", "THERMALOG_CONDORCLUB_HOST", "compatdata/*/pfx", "libraryfolders.vdf",
+        "bottles/bottles/*", "lutris/games/*.yml", ".PlayOnLinux/wineprefix/*", ".cxoffice/*"}) {
+    EXPECT_NE(run.out.find(needed), std::string::npos) << needed;
+  }
+  run = runThermalog({"--version"}, environment());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "thermalog " THERMALOG_PROJECT_VERSION "\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(Program, UsageErrorsExitTwoWithTheUsage) {
+  for (const auto& arguments :
+       std::vector<std::vector<std::string>>{{"--prefix"},
+                                             {"--list-races", "--format", "xml"},
+                                             {"--list-races", "--format"},
+                                             {"--format", "json"},
+                                             {"/d", "--prefix", "--list-prefixes"}}) {
+    const ChildRun run = runThermalog(arguments, environment());
+    EXPECT_EQ(run.status, 2) << arguments.back();
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("thermalog: ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find(app::usageText()), std::string::npos);
+  }
+}
+
+TEST_F(Program, PrefixThatIsNoFolderExitsTwoNamingIt) {
+  const fs::path file = dir_.write("a file", "x");
+  for (const fs::path& given : {dir_.path() / "missing", file}) {
+    const ChildRun run = runThermalog({"/nl", "--prefix", given.string()}, environment());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "thermalog: --prefix " + given.string() + ": not a folder\n");
+  }
+}
+
+TEST_F(Program, ListPrefixesNewestFirstIgnoringWinePrefixAndPrefix) {
+  const fs::path steam = simulator(home() / ".local/share/Steam/steamapps/compatdata/3520010/pfx",
+                                   1797349999, "Milan");
+  const fs::path plain = simulator(home() / ".wine", 1797345925, "Kestrel_Anna");
+  const fs::path elsewhere = simulator(dir_.path() / "elsewhere", 1899999999, "Other");
+  const std::string expected = steam.string() + "\tMilan\t2026-12-15T15:53:19Z\n" + plain.string() +
+                               "\tKestrel_Anna\t2026-12-15T14:45:25Z\n";
+  const auto before = snapshot();
+  ChildRun run = runThermalog({"--list-prefixes"}, environment());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, expected);
+  EXPECT_EQ(run.err, "");
+  run = runThermalog({"--list-prefixes", "--prefix", elsewhere.string()},
+                     environment({"WINEPREFIX=" + elsewhere.string()}));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, expected);
+  EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(Program, ListPrefixesFindingNoneExitsOneSilently) {
+  FakeWinePrefix::at(home() / ".wine");  // Wine, but no simulator
+  const ChildRun run = runThermalog({"--list-prefixes"}, environment());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
+}
+
+// The window's start writes the chosen prefix and why, before anything else, and writes nothing
+// into the home.
+TEST_F(Program, StartSaysWhichPrefixAndWhy) {
+  const fs::path bottle =
+      simulator(home() / ".local/share/bottles/bottles/Condor", 1797345925, "Kestrel_Anna");
+  const fs::path variable = simulator(dir_.path() / "variable", 1, "V");
+  const fs::path given = simulator(dir_.path() / "given", 1, "G");
+  const struct {
+    std::vector<std::string> arguments;
+    std::vector<std::string> environment;
+    std::string line;
+  } cases[] = {
+      {{"/nl"},
+       {},
+       "thermalog: Wine prefix " + bottle.string() +
+           " (search: Bottles, Software\\Condor3 changed 2026-12-15T14:45:25Z)"},
+      {{"/nl"},
+       {"WINEPREFIX=" + variable.string()},
+       "thermalog: Wine prefix " + variable.string() + " (WINEPREFIX)"},
+      {{"/nl", "--prefix", given.string()},
+       {"WINEPREFIX=" + variable.string()},
+       "thermalog: Wine prefix " + given.string() + " (--prefix)"},
+  };
+  const auto before = snapshot();
+  for (const auto& c : cases) {
+    const ChildRun run = runThermalog(c.arguments, environment(c.environment), true);
+    EXPECT_EQ(firstLine(run.err), c.line);
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_EQ(snapshot(), before);
+
+  fs::remove_all(bottle);
+  const ChildRun run = runThermalog({"/nl"}, environment(), true);
+  EXPECT_EQ(firstLine(run.err),
+            "thermalog: Wine prefix " + (home() / ".wine").string() +
+                " (default: the search found no prefix holding Software\\Condor3)");
+}
+
+// A CSV reader as RFC 4180 has it: quoted fields may hold commas, doubled quotes and line breaks.
+std::vector<std::vector<std::string>> readCsv(const std::string& text) {
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> row;
+  std::string field;
+  bool quoted = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+        field += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        field += c;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      row.push_back(std::move(field));
+      field.clear();
+    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      row.push_back(std::move(field));
+      field.clear();
+      rows.push_back(std::move(row));
+      row.clear();
+      ++i;
+    } else {
+      field += c;
+    }
+  }
+  EXPECT_TRUE(field.empty() && row.empty()) << "the last record has no line break";
+  return rows;
+}
+
+// A simulator with three races in its user folder: one with results and a CondorClub link in a
+// description that needs quoting, one without results, one that cannot be read.
+class ListRaces : public Program {
+ protected:
+  ListRaces() {
+    prefix_ = FakeWinePrefix::at(home() / ".wine");
+    prefix_->makeUserProfile();
+    prefix_->setUserText("Software\\Condor3", "LastPlayer", "Jan");
+    prefix_->setUserText("Software\\Condor3", "InstallDir", "C:\\Condor3");
+    races_ = prefix_->documentsText() + "\\Condor3\\RaceResults";
+    prefix_->makeFolder(races_);
+    prefix_->writeFile(races_ + "\\Race 2 on 2026.06.10.fpl",
+                       "[Task]\r\nLandscape=AA3\r\n[Plane]\r\nClass=Club\r\n[Description]\r\n"
+                       "Text=Caf\xE9, \"Cup\" --- Task #AXUBEC found on www.condor.club\r\n");
+    prefix_->writeFile(races_ + "\\Race 2 on 2026.06.10.csv",
+                       "Rank,Status\r\n1,Finished\r\n2,Finished\r\n");
+    prefix_->writeFile(races_ + "\\Race 1 on 2026.06.10.fpl",
+                       "[Task]\r\nLandscape=Slovenia3\r\n[Plane]\r\nClass=Open\r\n");
+  }
+  std::vector<std::string> env() const {
+    return environment({"WINEPREFIX=" + prefix_->prefix().string()});
+  }
+
+  std::unique_ptr<FakeWinePrefix> prefix_;
+  std::string races_;
+};
+
+TEST_F(ListRaces, CsvReadsBackAsTheRaceListShowsItSortedByDateAndName) {
+  const auto before = snapshot();
+  const ChildRun run = runThermalog({"--list-races"}, env());
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::vector<std::vector<std::string>> expected = {
+      {"file", "date", "landscape", "class", "description", "condorclub_task", "standings"},
+      {"Race 1 on 2026.06.10.fpl", "2026.06.10", "Slovenia3", "Open", "---", "", ""},
+      {"Race 2 on 2026.06.10.fpl", "2026.06.10", "AA3", "Club",
+       "Caf\u00e9, \"Cup\" --- Task #AXUBEC found on www.condor.club", "AXUBEC ", "2"},
+  };
+  EXPECT_EQ(readCsv(run.out), expected);
+  EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(ListRaces, JsonParsesWithNullForNoResults) {
+  const ChildRun run = runThermalog({"--list-races", "--format", "json"}, env());
+  EXPECT_EQ(run.status, 0) << run.err;
+  QJsonParseError error{};
+  const QJsonDocument document =
+      QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error);
+  ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out;
+  const QJsonArray races = document.array();
+  ASSERT_EQ(races.size(), 2);
+  EXPECT_EQ(races[0].toObject().value("standings"), QJsonValue(QJsonValue::Null));
+  EXPECT_EQ(races[0].toObject().value("landscape").toString(), "Slovenia3");
+  const QJsonObject second = races[1].toObject();
+  EXPECT_EQ(second.value("file").toString(), "Race 2 on 2026.06.10.fpl");
+  EXPECT_EQ(second.value("description").toString(),
+            QString::fromUtf8("Caf\u00e9, \"Cup\" --- Task #AXUBEC found on www.condor.club"));
+  EXPECT_EQ(second.value("condorclub_task").toString(), "AXUBEC ");
+  EXPECT_EQ(second.value("standings").toInt(-1), 2);
+}
+
+TEST_F(ListRaces, AnUnreadablePlanIsListedEmptyNamedOnStandardErrorAndEndsWithThree) {
+  // A short name: a socket's path has a length limit.
+  const fs::path locked = prefix_->hostPath(races_ + "\\x.fpl");
+  const testing_support::UnopenableFile unopenable(locked);
+  if (!unopenable.made())
+    GTEST_SKIP() << "no unopenable file can be made here";
+  const ChildRun run = runThermalog({"--list-races"}, env());
+  EXPECT_EQ(run.status, 3);
+  const auto rows = readCsv(run.out);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[3], (std::vector<std::string>{"x.fpl", "fpl", "", "", "", "", ""}));
+  EXPECT_NE(run.err.find("x.fpl"), std::string::npos) << run.err;
+}
+
+TEST_F(ListRaces, NoRaceFolderExitsOneWithAMessage) {
+  fs::remove_all(prefix_->hostPath(races_));
+  const ChildRun run = runThermalog({"--list-races"}, env());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("no race folder"), std::string::npos) << run.err;
+}
+
+// Where the folder chooser opens, without the window.
+TEST(FolderChooserStart, FollowsThePrefixInUse) {
+  FakeWinePrefix prefix;
+  prefix.makeFolder("C:\\Condor3");
+  EXPECT_EQ(app::folderChooserStart(""), prefix.prefix() / "drive_c");
+  EXPECT_EQ(app::folderChooserStart("C:\\nowhere"), prefix.prefix() / "drive_c");
+  EXPECT_EQ(app::folderChooserStart("C:\\condor3"), prefix.prefix() / "dosdevices/c:/Condor3");
+  TempDir other;
+  other.makeDir("drive_c");
+  platform::setWinePrefix(other.path());
+  EXPECT_EQ(app::folderChooserStart(""), other.path() / "drive_c");
+  platform::setWinePrefix({});
+  fs::remove_all(prefix.prefix() / "drive_c");
+  EXPECT_EQ(app::folderChooserStart(""), prefix.prefix());
+}
+
+}  // namespace

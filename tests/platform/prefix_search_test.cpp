@@ -1,0 +1,341 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/prefix_search.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hardening/tree_snapshot.h"
+#include "platform/paths.h"
+#include "platform/registry.h"
+#include "support/temp_dir.h"
+#include "support/unopenable_file.h"
+#include "support/wine_prefix.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::choosePrefix;
+using platform::findSimulatorPrefixes;
+using platform::PrefixCandidate;
+using platform::SearchHome;
+using testing_support::FakeWinePrefix;
+using testing_support::TempDir;
+
+// A fake home (and, beside it, folders outside it such as a second Steam library) holding Wine
+// prefixes made by the test fixture's writer.
+class FakeHome {
+ public:
+  FakeHome() { fs::create_directories(home()); }
+  fs::path home() const { return dir_.path() / "home"; }
+  fs::path outside(const fs::path& relative) const { return dir_.path() / "outside" / relative; }
+  SearchHome where() const { return SearchHome::from(home().string(), "", ""); }
+
+  // A prefix where the simulator is installed; its key changed at `stamp`.
+  fs::path simulator(const fs::path& folder, std::int64_t stamp, std::string player = "Kestrel") {
+    const fs::path at = folder.is_absolute() ? folder : home() / folder;
+    auto prefix = FakeWinePrefix::at(at);
+    prefix->setUserText("Software\\Condor3", "InstallDir", "C:\\Condor3");
+    prefix->setUserText("Software\\Condor3", "LastPlayer", player);
+    prefix->setUserKeyStamp("Software\\Condor3", stamp);
+    prefixes_.push_back(std::move(prefix));
+    return at;
+  }
+  // A prefix of some other program: newer keys, but not the simulator's.
+  fs::path otherProgram(const fs::path& folder) {
+    const fs::path at = folder.is_absolute() ? folder : home() / folder;
+    auto prefix = FakeWinePrefix::at(at);
+    prefix->setUserText("Software\\Condor2", "InstallDir", "C:\\Condor2");
+    prefix->setUserKeyStamp("Software\\Condor2", 1999999999);
+    prefixes_.push_back(std::move(prefix));
+    return at;
+  }
+  void write(const fs::path& relative, std::string_view bytes) const {
+    dir_.write(fs::path("home") / relative, bytes);
+  }
+
+ private:
+  TempDir dir_;
+  std::vector<std::unique_ptr<FakeWinePrefix>> prefixes_;
+};
+
+struct Placed {
+  const char* folder;  // below the home
+  std::int64_t stamp;  // 0: another program's prefix, without the simulator
+};
+
+struct ChoiceCase {
+  const char* name;
+  std::vector<Placed> prefixes;
+  const char* chosen;  // below the home
+  const char* place;
+};
+
+class SearchChoice : public testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(SearchChoice, TheSimulatorKeyChangedLastWins) {
+  FakeHome home;
+  for (const Placed& placed : GetParam().prefixes) {
+    if (placed.stamp == 0) {
+      home.otherProgram(placed.folder);
+    } else {
+      home.simulator(placed.folder, placed.stamp);
+    }
+  }
+  const auto found = findSimulatorPrefixes(home.where());
+  ASSERT_FALSE(found.empty());
+  EXPECT_EQ(found.front().prefix, home.home() / GetParam().chosen);
+  EXPECT_EQ(found.front().place, GetParam().place);
+  const auto choice = choosePrefix(std::nullopt, "", home.where());
+  EXPECT_EQ(choice.prefix, home.home() / GetParam().chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FindSimulatorPrefixes, SearchChoice,
+    testing::Values(
+        ChoiceCase{"SecondPlainPrefix",
+                   {{".wine", 1797000000},
+                    {".wine-condor", 1797300000},
+                    {".local/share/bottles/bottles/Condor", 1797200000}},
+                   ".wine-condor",
+                   "~/.wine*"},
+        ChoiceCase{"SteamProton",
+                   {{".wine", 1797000000},
+                    {".local/share/Steam/steamapps/compatdata/3520010/pfx", 1797400000},
+                    {".local/share/wineprefixes/condor", 1797100000}},
+                   ".local/share/Steam/steamapps/compatdata/3520010/pfx",
+                   "Steam"},
+        ChoiceCase{"EqualTimesFirstInSearchOrder",
+                   {{".cxoffice/Condor", 1797000000},
+                    {".PlayOnLinux/wineprefix/Condor", 1797000000},
+                    {".wine", 1797000000}},
+                   ".wine",
+                   "~/.wine"},
+        ChoiceCase{
+            "EqualTimesPlayOnLinuxBeforeCrossOver",
+            {{".cxoffice/Condor", 1797000000}, {".PlayOnLinux/wineprefix/Condor", 1797000000}},
+            ".PlayOnLinux/wineprefix/Condor",
+            "PlayOnLinux"},
+        ChoiceCase{"OtherProgramsPrefixIsNoCandidate",
+                   {{".wine", 0}, {"Games/condor-3", 1797000000}},
+                   "Games/condor-3",
+                   "Lutris ~/Games"},
+        ChoiceCase{"FlatpakBottles",
+                   {{".var/app/com.usebottles.bottles/data/bottles/bottles/Condor3", 1797000500},
+                    {".wine-old", 1797000400}},
+                   ".var/app/com.usebottles.bottles/data/bottles/bottles/Condor3",
+                   "Bottles (Flatpak)"},
+        ChoiceCase{
+            "FlatpakSteam",
+            {{".var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/compatdata/9/pfx",
+              1797000500}},
+            ".var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/compatdata/9/pfx",
+            "Steam (Flatpak)"}),
+    [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+
+TEST(FindSimulatorPrefixes, ListsEveryHolderNewestFirstWithItsPilot) {
+  FakeHome home;
+  home.simulator(".wine", 1797345925, "Kestrel_Anna");
+  home.simulator(".local/share/bottles/bottles/Condor", 1797349999, "Milan \xc3\xa9");
+  home.otherProgram(".wine-games");
+  const auto found = findSimulatorPrefixes(home.where());
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].prefix, home.home() / ".local/share/bottles/bottles/Condor");
+  EXPECT_EQ(found[0].lastPlayer, "Milan \xc3\xa9");
+  EXPECT_EQ(found[0].keyTime, 1797349999);
+  EXPECT_EQ(found[1].prefix, home.home() / ".wine");
+  EXPECT_EQ(found[1].lastPlayer, "Kestrel_Anna");
+  EXPECT_EQ(found[1].place, "~/.wine");
+}
+
+TEST(FindSimulatorPrefixes, NothingFoundFallsBackToTheDefaultPrefix) {
+  FakeHome home;
+  home.otherProgram(".wine");
+  EXPECT_TRUE(findSimulatorPrefixes(home.where()).empty());
+  const auto choice = choosePrefix(std::nullopt, "", home.where());
+  EXPECT_EQ(choice.prefix, home.home() / ".wine");
+  EXPECT_EQ(platform::prefixChoiceLine(choice),
+            "thermalog: Wine prefix " + (home.home() / ".wine").string() +
+                " (default: the search found no prefix holding Software\\Condor3)");
+}
+
+TEST(ChoosePrefix, CommandLineThenWinePrefixThenTheSearch) {
+  FakeHome home;
+  const fs::path searched = home.simulator(".wine-condor", 1797345925);
+  home.simulator(".wine", 1797345000);
+  const fs::path given = home.simulator(home.outside("given"), 1);
+  const fs::path variable = home.simulator(home.outside("variable"), 2);
+
+  auto choice = choosePrefix(given, variable.string(), home.where());
+  EXPECT_EQ(choice.prefix, given);
+  EXPECT_EQ(platform::prefixChoiceLine(choice),
+            "thermalog: Wine prefix " + given.string() + " (--prefix)");
+
+  choice = choosePrefix(std::nullopt, variable.string(), home.where());
+  EXPECT_EQ(choice.prefix, variable);
+  EXPECT_EQ(choice.reason, "WINEPREFIX");
+
+  choice = choosePrefix(std::nullopt, "", home.where());
+  EXPECT_EQ(platform::prefixChoiceLine(choice),
+            "thermalog: Wine prefix " + searched.string() +
+                " (search: ~/.wine*, Software\\Condor3 changed 2026-12-15T14:45:25Z, newest of 2)");
+}
+
+TEST(FindSimulatorPrefixes, SteamLibraryListedInLibraryFolders) {
+  FakeHome home;
+  const fs::path library = home.outside("mnt/games/SteamLibrary");
+  const fs::path inLibrary =
+      home.simulator(library / "steamapps/compatdata/3520010/pfx", 1797400000);
+  home.simulator(".local/share/Steam/steamapps/compatdata/228980/pfx", 1797000000);
+  // Steam lists its own folder as the first library, and a library that has since gone.
+  home.write(".local/share/Steam/steamapps/libraryfolders.vdf",
+             "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" +
+                 (home.home() / ".local/share/Steam").string() +
+                 "\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"228980\"\t\t\"1\"\n\t\t}\n\t}\n"
+                 "\t\"1\"\n\t{\n\t\t\"path\"\t\t\"/nonexistent/SteamLibrary\"\n\t}\n"
+                 "\t\"2\"\n\t{\n\t\t\"path\"\t\t\"" +
+                 library.string() + "\"\n\t}\n}\n");
+  // ~/.steam/steam is a link to the same installation: its prefixes are not listed twice.
+  fs::create_directories(home.home() / ".steam");
+  fs::create_directory_symlink(home.home() / ".local/share/Steam", home.home() / ".steam/steam");
+
+  const auto found = findSimulatorPrefixes(home.where());
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].prefix, inLibrary);
+  EXPECT_EQ(found[0].place, "Steam library " + library.string());
+  EXPECT_EQ(found[1].prefix, home.home() / ".steam/steam/steamapps/compatdata/228980/pfx");
+}
+
+TEST(FindSimulatorPrefixes, LutrisGameFilesNamePrefixesAnywhere) {
+  FakeHome home;
+  const fs::path old = home.simulator(home.outside("lutris/condor-old"), 1797000000);
+  const fs::path current = home.simulator(home.outside("lutris/condor"), 1797100000);
+  home.write(".config/lutris/games/condor-old-1690000000.yml",
+             "game:\n  exe: " + old.string() + "/drive_c/Condor3/Condor.exe\n  prefix: '" +
+                 old.string() + "'\nname: Condor old\n");
+  home.write(".local/share/lutris/games/condor-3-1700000000.yml",
+             "game:\n  arch: win64\n  prefix: " + current.string() + "  # set by the installer\n");
+  home.write(".local/share/lutris/games/notes.txt", "prefix: " + current.string() + "/nope\n");
+  const auto found = findSimulatorPrefixes(home.where());
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].prefix, current);
+  EXPECT_EQ(found[0].place, "Lutris game condor-3-1700000000.yml");
+  EXPECT_EQ(found[1].prefix, old);
+}
+
+TEST(FindSimulatorPrefixes, XdgVariablesMoveTheSearchWhenAbsolute) {
+  FakeHome home;
+  const fs::path data = home.outside("data");
+  const fs::path winetricks = home.simulator(data / "wineprefixes/condor", 1797000000);
+  home.simulator(".local/share/wineprefixes/default-place", 1797000001);
+  auto found = findSimulatorPrefixes(SearchHome::from(home.home().string(), data.string(), ""));
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].prefix, winetricks);
+  EXPECT_EQ(found[0].place, "winetricks");
+  // A relative XDG_DATA_HOME is ignored: the default under HOME counts.
+  found = findSimulatorPrefixes(SearchHome::from(home.home().string(), "data", ""));
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].prefix, home.home() / ".local/share/wineprefixes/default-place");
+}
+
+// Broken candidates of every kind next to one good one: the search goes past them, and writes
+// nothing anywhere while reading them.
+TEST(FindSimulatorPrefixes, SkipsWhatCannotBeReadAndWritesNothing) {
+  FakeHome home;
+  const fs::path good = home.simulator(".wine-condor", 1797000000);
+  const fs::path h = home.home();
+  fs::create_directory_symlink(h / ".wine-loop", h / ".wine-loop");  // a link to itself
+  fs::create_directories(h / ".wine-userreg-folder/user.reg");
+  fs::create_directories(h / ".wine-userreg-loop");
+  fs::create_symlink(h / ".wine-userreg-loop/user.reg", h / ".wine-userreg-loop/user.reg");
+  fs::create_directories(h / ".wine-socket");
+  const testing_support::UnopenableFile socket(h / ".wine-socket/user.reg");
+  // Holds the key's text, but is no Wine registry: a text search would take it.
+  home.write(".wine-text/user.reg", "[Software\\\\Condor3] 1999999999\n\"LastPlayer\"=\"X\"\n");
+  home.write(".wine-empty/user.reg", "");
+  fs::create_directories(h / ".cxoffice");
+  fs::create_directory_symlink(h / ".cxoffice", h / ".cxoffice/loop");
+  fs::create_directories(h / ".local/share/Steam/steamapps/compatdata");
+  fs::create_directory_symlink("..", h / ".local/share/Steam/steamapps/compatdata/up");
+  home.write(".local/share/Steam/steamapps/libraryfolders.vdf",
+             "\"libraryfolders\" { \"1\" { \"path\" \"/nonexistent/lib\" } \"2\" { \"path\" ");
+  home.write(".config/lutris/games/broken.yml", "game:\n  prefix: \"" + h.string() + "/.wine-lo");
+  fs::create_directories(h / "Games/locked");
+  fs::permissions(h / "Games/locked", fs::perms::none);
+
+  const auto before = hardening_test::snapshotTree(home.home().parent_path());
+  const auto found = findSimulatorPrefixes(home.where());
+  EXPECT_EQ(hardening_test::snapshotTree(home.home().parent_path()), before);
+  fs::permissions(h / "Games/locked", fs::perms::owner_all);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].prefix, good);
+}
+
+// The key as the reader finds it: in another letter case, or only through a key below it, whose
+// time then counts.
+TEST(FindSimulatorPrefixes, KeyInAnyLetterCaseOrOnlyThroughAKeyBelow) {
+  TempDir dir;
+  const fs::path home = dir.path() / "home";
+  auto lower = FakeWinePrefix::at(home / ".wine-lower");
+  lower->appendUserRaw("[software\\\\CONDOR3] 1797000100\n\"LastPlayer\"=\"Lower\"\n");
+  auto below = FakeWinePrefix::at(home / ".wine-below");
+  below->appendUserRaw("[Software\\\\Condor3\\\\Options] 1797000200\n\"x\"=\"1\"\n");
+  auto neighbour = FakeWinePrefix::at(home / ".wine-neighbour");
+  neighbour->appendUserRaw("[Software\\\\Condor30] 1797000300\n[Software\\\\XCondor3] 1\n");
+  const auto found = findSimulatorPrefixes(SearchHome::from(home.string(), "", ""));
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].prefix, home / ".wine-below");
+  EXPECT_EQ(found[0].keyTime, 1797000200);
+  EXPECT_EQ(found[0].lastPlayer, "");
+  EXPECT_EQ(found[1].prefix, home / ".wine-lower");
+  EXPECT_EQ(found[1].lastPlayer, "Lower");
+}
+
+TEST(SteamLibraryPaths, ReadsBothLayouts) {
+  EXPECT_EQ(
+      platform::steamLibraryPaths("\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\t\"1\"\n"
+                                  "\t\"1\"\t\t\"/mnt/old lib\"\n}\n"),
+      (std::vector<std::string>{"/mnt/old lib"}));
+  EXPECT_EQ(platform::steamLibraryPaths("// written by Steam\n\"libraryfolders\" {\n"
+                                        " \"0\" { \"PATH\" \"/a\" \"label\" \"\" }\n"
+                                        " \"1\" { \"path\" \"/b \\\"c\\\"\\\\d\" }\n}"),
+            (std::vector<std::string>{"/a", "/b \"c\"\\d"}));
+  EXPECT_TRUE(platform::steamLibraryPaths("").empty());
+  EXPECT_TRUE(platform::steamLibraryPaths("\"libraryfolders\" { \"0\" { \"path\"").empty());
+}
+
+TEST(LutrisPrefix, TakesTheFirstPrefixLine) {
+  EXPECT_EQ(platform::lutrisPrefix("game:\n  prefix: /g/c\n  prefix: /other\n"), "/g/c");
+  EXPECT_EQ(platform::lutrisPrefix("game:\r\n  prefix: \"/g/with # hash\"\r\n"), "/g/with # hash");
+  EXPECT_EQ(platform::lutrisPrefix("game:\n  prefix: /g/c # comment\n"), "/g/c");
+  EXPECT_EQ(platform::lutrisPrefix("game:\n  wineprefix: /x\n  exe: /y\n"), "");
+}
+
+TEST(IsoUtc, FormatsUnixTimes) {
+  EXPECT_EQ(platform::isoUtc(0), "1970-01-01T00:00:00Z");
+  EXPECT_EQ(platform::isoUtc(1797345925), "2026-12-15T14:45:25Z");
+  EXPECT_EQ(platform::isoUtc(951782400), "2000-02-29T00:00:00Z");
+  EXPECT_EQ(platform::isoUtc(-1), "1969-12-31T23:59:59Z");
+}
+
+// The prefix the start-up chose is the one the registry and the drive mapping read, whatever
+// WINEPREFIX says.
+TEST(SetWinePrefix, OverridesTheEnvironmentUntilCleared) {
+  FakeWinePrefix environmentPrefix;
+  FakeHome home;
+  const fs::path chosen = home.simulator(".wine-condor", 1797000000, "Chosen_Pilot");
+  platform::setWinePrefix(chosen);
+  EXPECT_EQ(platform::winePrefix(), chosen);
+  EXPECT_EQ(platform::toHostPath("C:\\users"), chosen / "dosdevices/c:/users");
+  platform::RegistryKey key;
+  ASSERT_TRUE(key.open(platform::RegistryRoot::CurrentUser, "Software\\Condor3"));
+  EXPECT_EQ(key.readText("LastPlayer"), "Chosen_Pilot");
+  platform::setWinePrefix({});
+  EXPECT_EQ(platform::winePrefix(), environmentPrefix.prefix());
+  EXPECT_FALSE(key.open(platform::RegistryRoot::CurrentUser, "Software\\Condor3"));
+}
+
+}  // namespace
