@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 /* The race list's three keys read from every flight plan of FOLDER with inih, as a C program using
  * that library would: ini_parse on each file, keeping the first Task/Landscape, Plane/Class and
  * Description/Text seen. The library's stock build keeps lines to 200 bytes, so the long

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 // The worst files the core's readers can meet: each at its cap, one byte over it, a link to a
 // file that never ends, a results line of 50 MB. Every case runs in a child process of its own,
 // so its peak memory (max RSS) is its own; the time is the call's wall-clock time, the best of

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 // Times the real window: Loadraces on a race folder, and the click on one race (ListTP, whose
 // results step fills the results table). Run with QT_QPA_PLATFORM=offscreen.
 //

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Thermalog developers
 """Writes a home folder holding N Wine prefixes, for the prefix search benchmark.
 
 The prefixes are spread over every place the search looks: ~/.wine and ~/.wine-*, winetricks,

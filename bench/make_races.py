@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Thermalog developers
 """Writes a RaceResults folder of N saved races for the benchmarks.
 
 Each race is a flight plan shaped like the ones the simulator saves (tests/fixtures/fpl): the same

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 // The search for the Wine prefix that holds the simulator, over a home made by
 // bench/make_home.py (THERMALOG_BENCH_HOME names it), with the files in the page cache as after
 // the first run.

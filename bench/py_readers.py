@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Thermalog developers
 """What a Python script would do with the same files, standard library only.
 
   py_readers.py summary FOLDER          the race list's three keys of every FOLDER/*.fpl,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 // Loading and sorting the race list of a RaceResults folder with 10,000 saved races, through the
 // real window (offscreen): the pilot clicks the reload picture, then a column header.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 // The floor every other reader is measured against: list a folder's flight plans and read each
 // one's bytes once (open, fstat, read, close), doing nothing with them.
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 // The pieces of a race's results step on a file of 500 standings, the most a results file holds:
 // cutting the file into lines, each line into fields, and the fields into the table's texts.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 // Opening a flight plan and reading the race list's three summary keys: the race list does this
 // once per saved race, for thousands of races.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Thermalog developers
 """Makes examples/demo-prefix: a small Wine prefix holding a Condor 3 installation and user folder.
 
 Everything is invented here: registry files in the format Wine 8 writes, landscape folders,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 #pragma once
 
 // Checks shared by the fuzz targets. They stay on in every build type: NDEBUG must not turn an

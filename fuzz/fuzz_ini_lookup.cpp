@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 // Flight plans and pilot profiles come from other programs and from downloads: any bytes must be
 // read without harm, and the lookups must agree with themselves.
 

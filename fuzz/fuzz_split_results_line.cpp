@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 // Cutting a results line: any bytes, and fields that survive being written back quoted.
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 // Line cutting of whatever a results folder holds: bytes with or without a byte-order mark.
 
 #include <cstddef>

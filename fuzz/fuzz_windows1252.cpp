@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 // Windows-1252 to UTF-8: every byte string converts, and the result is always valid UTF-8 with
 // one character per input byte.
 

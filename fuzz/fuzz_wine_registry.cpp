@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 // The Wine registry reader on damaged and hand-edited files: never a crash, only the documented
 // std::runtime_error from valueText, and findKey agreeing with parse.
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Thermalog developers
 # Cross-builds for 64-bit Windows with Debian's MinGW-w64 (package g++-mingw-w64-x86-64-posix).
 # The posix flavour is the one whose libstdc++ has std::thread and friends. Everything is linked
 # statically, so the programs need no MinGW DLL beside them, under Wine or on Windows.

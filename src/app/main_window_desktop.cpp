@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 // What the desktop adds to the window's layout: colour pairs that stay readable under light and
 // dark palettes, pictures as sharp as the text on scaled screens, names for screen readers, the
 // keys that stand for the race list's clicks, and the window's icon.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 // The race list follows its folder while the simulator saves races into it.
 
 #include <QFileSystemWatcher>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 // The window's fixed layout: every control at its fixed place and size, in creation order.
 #include <QAction>
 #include <QButtonGroup>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 #ifdef _WIN32
 #ifndef NOMINMAX
 #define NOMINMAX

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 #pragma once
 
 // Pieces shared by the line reader and IniLookup; not part of the text layer's interface.

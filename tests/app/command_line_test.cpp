@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 // The command line, by the parser and by running the built program as a pilot would.
 #include "app/command_line.h"
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 // The window on a pilot's desktop: readable texts under light and dark palettes, keys that stand
 // for the race list's clicks, names and states for screen readers, a link the desktop cannot
 // open, and the window's icon.

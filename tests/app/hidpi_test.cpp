@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 // The window's pictures on a scaled screen: CTest runs this at QT_SCALE_FACTOR 1, 1.5 and 2 and
 // names the ratio it set in THERMALOG_TEST_RATIO.
 

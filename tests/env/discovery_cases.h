@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 #pragma once
 
 // Cases of discovery shared by the tests of its rules and the tests of the window that applies

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 // Files too large to read, and files that never end, met by every reader of the core: the text
 // readers (flight plans, results files, pilot.ini) and the Wine registry reader with the
 // environment lookup built on it.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 #pragma once
 
 // What a folder tree holds, to show that an action wrote nothing: every entry with its type,

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Thermalog developers
 # Checks shared by the packaging tests, on a root folder that holds an installed usr/ tree.
 # Sourced by install_test.sh and deb_test.sh; each check ends the test with a message on failure.
 

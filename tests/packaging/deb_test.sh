@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Thermalog developers
 # Builds the Debian package with CPack, checks its control fields and contents, unpacks it into a
 # temporary root and starts the program from there.
 # Arguments: the build folder, the project's version.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Thermalog developers
 # Installs the built program into a temporary root as a package would lay it out, checks the
 # files and their metadata, and starts the installed program as a newcomer would: with an empty
 # Wine prefix, with none at all, and on a copy of the demo prefix.

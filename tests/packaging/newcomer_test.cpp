@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 // A pilot who starts the program before the simulator is set up under Wine: the start must end
 // quietly, with an empty race list and no error report, whatever is missing.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 // Saves a picture of the window as a pilot sees it once the start is done and the race list is
 // loaded, with the first race selected when there is one. scripts/screenshot runs it on a copy
 // of the demo prefix to make the README's picture.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 // The Win32 directory scan on entries whose Windows attributes were set with SetFileAttributesW.
 #include <gtest/gtest.h>
 

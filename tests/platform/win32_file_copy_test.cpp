@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 // The Win32 flight plan copy with other handles holding the files, as the simulator or an editor
 // may hold them.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 // The Win32 folder and file tests, the environment, and names beyond ASCII through every
 // operation that takes a path (the wide-character API under UTF-8 texts).
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 // The Win32 registry backend against keys that reg.exe and RegSetValueExW write into the real
 // registry (the Wine prefix's, when run under Wine). Every key lives below
 // HKCU\Software\ThermalogTest-<process id> (HKLM for the 32-bit view case) and is deleted again.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
 #pragma once
 
 // The real window, shown offscreen, over a race folder of the test's own.
