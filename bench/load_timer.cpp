@@ -154,12 +154,12 @@ double timeListTP(Window& window, const std::string& name, int repeat, int expec
   }
   const int standings = window.form.ListClass->topLevelItemCount();
   if (painted != nullptr) {
-    // What the pilot waits for: the click's handler, then the window painted with the table.
+    // What the pilot waits for: the click's handler, then the results table painted.
     std::vector<double> clicks;
     for (int i = 0; i < repeat; ++i) {
       clicks.push_back(seconds([&] {
         window.form.runGuarded([&] { window.form.ListFilesClick(); });
-        window.form.repaint();
+        window.form.ListClass->repaint();
       }));
     }
     *painted = median(clicks);
@@ -216,6 +216,41 @@ int timeResults(const std::string& folder, const std::string& name, int repeat) 
   return 0;
 }
 
+// The list following its folder: one race saved into a folder of many, and the update that adds
+// it (the scan of names and one flight plan read), without the half second the window waits for
+// the folder to be quiet.
+int timeFollow(const std::string& folder, int repeat) {
+  const int plans = countPlans(folder);
+  Window window;
+  window.load(folder);
+  if (!checkRows(window, plans)) {
+    return 1;
+  }
+  fs::path source;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() == ".fpl") {
+      source = entry.path();
+      break;
+    }
+  }
+  std::vector<double> times;
+  for (int i = 0; i < repeat; ++i) {
+    const fs::path added =
+        fs::path(folder) / ("Race 100000000 on 2026.12.16 " + std::to_string(i) + ".fpl");
+    fs::copy_file(source, added);
+    times.push_back(
+        seconds([&] { window.form.runGuarded([&] { window.form.RaceFolderUpdate(); }); }));
+    fs::remove(added);
+    window.form.runGuarded([&] { window.form.RaceFolderUpdate(); });  // and its row goes again
+    if (window.rows() != plans) {
+      std::fprintf(stderr, "load_timer: %d rows after the update, not %d\n", window.rows(), plans);
+      return 1;
+    }
+  }
+  std::printf("rows=%d update_one_new_seconds=%.6f\n", plans, median(times));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -227,10 +262,14 @@ int main(int argc, char** argv) {
   if (args.size() == 3 && args[1] == "memory") {
     return measureMemory(args[2].toStdString());
   }
+  if (args.size() == 4 && args[1] == "follow" && args[3].toInt() > 0) {
+    return timeFollow(args[2].toStdString(), args[3].toInt());
+  }
   if (args.size() == 5 && args[1] == "results" && args[4].toInt() > 0) {
     return timeResults(args[2].toStdString(), args[3].toStdString(), args[4].toInt());
   }
   std::fprintf(stderr,
-               "usage: load_timer load FOLDER | memory FOLDER | results FOLDER NAME REPEAT\n");
+               "usage: load_timer load FOLDER | memory FOLDER | results FOLDER NAME REPEAT | "
+               "follow FOLDER REPEAT\n");
   return 2;
 }

@@ -164,10 +164,11 @@ int listRaces(Format format, std::ostream& out, std::ostream& err) {
   std::vector<Listed> rows;
   for (const races::RaceFile& file : races::listRaceFiles(*folder)) {
     Listed row;
+    const std::filesystem::path flightPlan = races::flightPlanPath(*folder, file.name);
     row.file = shown(file.name);
     row.date = shown(races::raceDateText(file.name));
     try {
-      const races::RaceSummary summary = races::readRaceSummary(text::IniLookup(file.flightPlan));
+      const races::RaceSummary summary = races::readRaceSummary(text::IniLookup(flightPlan));
       row.landscape = shown(summary.landscape);
       row.planeClass = shown(summary.planeClass);
       row.description = shown(summary.description);
@@ -179,7 +180,7 @@ int listRaces(Format format, std::ostream& out, std::ostream& err) {
       err << "thermalog: " << e.what() << '\n';
       unreadable = true;
     }
-    row.standings = standingsOf(file.flightPlan);
+    row.standings = standingsOf(flightPlan);
     rows.push_back(std::move(row));
   }
   std::sort(rows.begin(), rows.end(), [](const Listed& a, const Listed& b) {

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <exception>
+#include <memory>
 #include <vector>
 
 #include "app/form_label.h"
@@ -36,7 +37,7 @@ QTreeWidgetItem* selectedRow(const QTreeWidget* list) {
 void readInto(app::RaceRow& row, const races::RaceFile& file) {
   row.setStamp(file.stamp);
   try {
-    row.setSummary(races::readRaceSummary(text::IniLookup(file.flightPlan)));
+    row.setSummary(races::readRaceSummary(text::IniLookup(row.flightPlan())));
   } catch (const std::exception&) {
     row.setUnread();
   }
@@ -144,8 +145,9 @@ void TForm1::RaceFolderUpdate() {
     delete rows[index];
   }
   QList<QTreeWidgetItem*> added;
+  const auto folder = std::make_shared<const fs::path>(followedFolder_);
   for (const races::RaceFile& file : changes.added) {
-    auto* row = new app::RaceRow(file, races::raceDateText(file.name));
+    auto* row = new app::RaceRow(file, races::raceDateText(file.name), folder);
     readInto(*row, file);
     added.append(row);
   }
@@ -153,8 +155,11 @@ void TForm1::RaceFolderUpdate() {
 
   const int listedCount = static_cast<int>(rows.size() - changes.removed.size()) + added.size();
   const int planCount = races::countRaceFiles(followedFolder_);
+  // The bar repaints at once when its value moves; here it may wait for the next paint.
+  BarFiles->setUpdatesEnabled(false);
   BarFiles->setRange(0, planCount);
   BarFiles->setValue(std::min(listedCount, planCount));
+  BarFiles->setUpdatesEnabled(true);
   Nraces->setText(QString::number(listedCount));
   if (listedCount > 0)
     ListFiles->setEnabled(true);

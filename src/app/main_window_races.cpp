@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -92,8 +93,8 @@ void TForm1::Loadraces() {
   stopFollowingRaceFolder();
   shownResults_.reset();
   BarFiles->setValue(0);
-  const fs::path folder = races::raceFolderPath(state_.Dirraces);
-  const int planCount = races::countRaceFiles(folder);
+  const auto folder = std::make_shared<const fs::path>(races::raceFolderPath(state_.Dirraces));
+  const int planCount = races::countRaceFiles(*folder);
   BarFiles->setRange(0, planCount);
   ListFiles->clear();
   setListFilesHintShown(false);
@@ -106,7 +107,7 @@ void TForm1::Loadraces() {
   state_.CcTaskId.clear();
   yieldToEventLoop();
 
-  const std::vector<races::RaceFile> files = races::listRaceFiles(folder);
+  const std::vector<races::RaceFile> files = races::listRaceFiles(*folder);
   int counter = 0;
   ListFiles->setCursor(Qt::ArrowCursor);
 
@@ -124,9 +125,9 @@ void TForm1::Loadraces() {
   };
   try {
     for (const races::RaceFile& file : files) {
-      auto* row = new app::RaceRow(file, races::raceDateText(file.name));
+      auto* row = new app::RaceRow(file, races::raceDateText(file.name), folder);
       rows.append(row);
-      row->setSummary(races::readRaceSummary(text::IniLookup(file.flightPlan)));
+      row->setSummary(races::readRaceSummary(text::IniLookup(row->flightPlan())));
       ++counter;
     }
   } catch (...) {
@@ -139,7 +140,7 @@ void TForm1::Loadraces() {
   Nraces->setText(QString::number(counter));
   setListFilesHintShown(true);
   Trace(QString::number(counter) + QStringLiteral(" races  found "));
-  followRaceFolder(folder);
+  followRaceFolder(*folder);
 }
 
 void TForm1::RacesExistClick() {

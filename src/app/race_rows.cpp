@@ -30,10 +30,11 @@ QCollator listCollator() {
 
 }  // namespace
 
-RaceRow::RaceRow(const races::RaceFile& file, const std::string& dateText)
+RaceRow::RaceRow(const races::RaceFile& file, const std::string& dateText,
+                 std::shared_ptr<const std::filesystem::path> folder)
     : QTreeWidgetItem(QTreeWidgetItem::UserType),
       fileName_(file.name),
-      flightPlan_(file.flightPlan),
+      folder_(std::move(folder)),
       stamp_(file.stamp) {
   setText(kFileNameColumn, QString::fromStdString(fileName_));
   setText(2, QString::fromStdString(dateText));
@@ -79,7 +80,7 @@ std::string rowLandscape(const QTreeWidgetItem& row) {
 std::filesystem::path rowFlightPlan(const QTreeWidgetItem& row, const std::string& dirraces) {
   if (const auto* race = dynamic_cast<const RaceRow*>(&row))
     return race->flightPlan();
-  return races::raceFolderPath(dirraces) / platform::hostName(rowFileName(row));
+  return races::flightPlanPath(races::raceFolderPath(dirraces), rowFileName(row));
 }
 
 std::string rowDescription(const QTreeWidgetItem& row) {

@@ -5,6 +5,7 @@
 #include <QCollatorSortKey>
 #include <QTreeWidgetItem>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,7 +26,9 @@ namespace app {
 // and finds the right landscape folder.
 class RaceRow : public QTreeWidgetItem {
  public:
-  RaceRow(const races::RaceFile& file, const std::string& dateText);
+  // `folder` is the race folder the list was read from, shared by its rows.
+  RaceRow(const races::RaceFile& file, const std::string& dateText,
+          std::shared_ptr<const std::filesystem::path> folder);
 
   // Columns 3 to 5 from the flight plan.
   void setSummary(const races::RaceSummary& summary);
@@ -41,7 +44,7 @@ class RaceRow : public QTreeWidgetItem {
 
   const std::string& fileName() const { return fileName_; }
   const std::string& landscape() const { return landscape_; }
-  const std::filesystem::path& flightPlan() const { return flightPlan_; }
+  std::filesystem::path flightPlan() const { return races::flightPlanPath(*folder_, fileName_); }
 
   // The key of the sort column's text while the list sorts; none otherwise.
   void setSortKey(std::optional<QCollatorSortKey> key) { sortKey_ = std::move(key); }
@@ -49,7 +52,7 @@ class RaceRow : public QTreeWidgetItem {
  private:
   std::string fileName_;
   std::string landscape_;
-  std::filesystem::path flightPlan_;
+  std::shared_ptr<const std::filesystem::path> folder_;
   platform::FileStamp stamp_;
   bool read_ = false;
   std::optional<QCollatorSortKey> sortKey_;

@@ -32,6 +32,10 @@ fs::path raceFolderPath(std::string_view dirraces) {
   return platform::toHostPath(std::string(dirraces) + "\\");
 }
 
+fs::path flightPlanPath(const fs::path& folder, std::string_view name) {
+  return folder / platform::hostName(name);
+}
+
 int countRaceFiles(const fs::path& folder) {
   return static_cast<int>(
       platform::countFolderEntries(folder, kFlightPlans, platform::ScanFilter::SkipFolders));
@@ -43,8 +47,7 @@ std::vector<RaceFile> listRaceFiles(const fs::path& folder) {
        platform::scanFolder(folder, kFlightPlans, platform::ScanFilter::Open)) {
     if (entry.attributes == platform::kAttributeFolder || entry.name == "." || entry.name == "..")
       continue;
-    fs::path flightPlan = folder / platform::hostName(entry.name);
-    files.push_back(RaceFile{std::move(entry.name), std::move(flightPlan), entry.stamp});
+    files.push_back(RaceFile{std::move(entry.name), entry.stamp});
   }
   return files;
 }

@@ -18,10 +18,13 @@ namespace races {
 
 // A saved race as the scan of its folder lists it.
 struct RaceFile {
-  std::string name;                  // the name's bytes as the file system gives them
-  std::filesystem::path flightPlan;  // the folder's host path joined with those bytes
-  platform::FileStamp stamp;         // as the scan saw it
+  std::string name;           // the name's bytes as the file system gives them
+  platform::FileStamp stamp;  // as the scan saw it
 };
+
+// A race's flight plan: the folder's host path joined with the name's bytes. Joined when a file
+// is opened rather than for every entry of a scan: a path join splits the whole path again.
+std::filesystem::path flightPlanPath(const std::filesystem::path& folder, std::string_view name);
 
 // A race the list shows, as the list last read it.
 struct ListedRace {

@@ -45,8 +45,9 @@ TEST(RaceFolder, ListsFlightPlansAndTheOddFoldersButCountsOnlyFiles) {
   for (const races::RaceFile& file : files) {
     SCOPED_TRACE(file.name);
     // The scan's own bytes joined to the folder: the listed file, never one the name points at.
-    EXPECT_EQ(file.flightPlan.parent_path(), folder);
-    EXPECT_EQ(file.flightPlan.filename().string(), file.name);
+    const fs::path plan = races::flightPlanPath(folder, file.name);
+    EXPECT_EQ(plan.parent_path(), folder);
+    EXPECT_EQ(plan.filename().string(), file.name);
   }
 
   EXPECT_EQ(races::countRaceFiles(dir.path() / "missing"), 0);
@@ -103,7 +104,7 @@ platform::FileStamp stamp(std::uint64_t size, std::int64_t modified) {
 }
 
 races::RaceFile file(const char* name, platform::FileStamp fileStamp) {
-  return {name, fs::path("/r") / name, fileStamp};
+  return {name, fileStamp};
 }
 
 TEST(CompareRaceFolder, TellsNewChangedAndVanishedRacesApart) {
