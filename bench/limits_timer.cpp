@@ -156,9 +156,9 @@ int main(int argc, char** argv) {
       {"IniLookup, link to /proc/self/pagemap", none, [&] { return landscape(endless); }},
       {"readTextLines, 64 MiB of line breaks", none, [&] { return lineCount(breaks); }},
       {"IniLookup + 1 lookup, 64 MiB of \"[]\" headers", none, [&] { return landscape(headers); }},
-      {"registry key, 512 MiB user.reg (at the cap)",
+      {"registry key, user.reg at the cap",
        [&] { sparse(dir / "user.reg", registryHead, text::kRegistryFileLimit); }, openKey},
-      {"registry key, 512 MiB + 1 byte",
+      {"registry key, user.reg one byte over the cap",
        [&] { sparse(dir / "user.reg", registryHead, text::kRegistryFileLimit + 1); }, openKey},
       {"registry key, user.reg linked to /proc/self/pagemap",
        [&] {

@@ -27,6 +27,7 @@
 #include "app/pictures.h"
 #include "app/prefix_choice.h"
 #include "app/race_rows.h"
+#include "app/shown_text.h"
 #include "app/version.h"
 
 TForm1::TForm1(QWidget* parent) : TForm1(QCoreApplication::arguments(), parent) {}
@@ -199,7 +200,7 @@ void TForm1::Image1Click() {
   Memo1->setVisible(!Memo1->isVisible());
   Memo2->clear();
   const auto line = [this](const char* label, const std::string& value) {
-    appendLine(QLatin1String(label) + QString::fromStdString(value));
+    appendLine(QLatin1String(label) + app::shown(value));
   };
   appendLine(QStringLiteral("Debug information"));
   line("DirInstall = ", state_.DirInstall);
@@ -230,7 +231,7 @@ void TForm1::TracePlain(const QString& message) {
 }
 
 void TForm1::appendLine(const QString& line) {
-  Memo1->appendPlainText(line);
+  Memo1->appendPlainText(app::shown(line));
 }
 
 QString TForm1::timeStamp() const {
@@ -320,7 +321,7 @@ void TForm1::setCondorPathText(const QString& text) {
 }
 
 void TForm1::reportError(const QString& text) {
-  QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), text,
+  QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), app::shown(text),
                   QMessageBox::NoButton, this);
   QPushButton* goOn = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
   // One role for both keeps "Continue" left of "Quit" whatever the platform's button order.

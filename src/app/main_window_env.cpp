@@ -8,13 +8,14 @@
 
 #include "app/form_label.h"
 #include "app/main_window.h"
+#include "app/shown_text.h"
 #include "env/discovery.h"
 #include "platform/registry.h"
 
 namespace {
 
 QString qt(const std::string& text) {
-  return QString::fromStdString(text);
+  return app::shown(text);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "app/form_label.h"
 #include "app/main_window.h"
 #include "app/race_rows.h"
+#include "app/shown_text.h"
 #include "env/simulator_places.h"
 #include "platform/file_copy.h"
 #include "races/flight_plan_copy.h"
@@ -36,7 +37,7 @@ namespace {
 namespace fs = std::filesystem;
 
 QString qs(const std::string& text) {
-  return QString::fromStdString(text);
+  return app::shown(text);
 }
 
 QTreeWidgetItem* selectedRow(const QTreeWidget* list) {
@@ -212,7 +213,7 @@ void TForm1::ListTP() {
 
 void TForm1::onCCClick() {
   const std::string url = races::condorClubUrl(races::condorClubHost(), state_.CcTaskId);
-  if (!QDesktopServices::openUrl(QUrl(qs(url), QUrl::StrictMode)))
+  if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode)))
     StatusPanel0->setText(QStringLiteral("Cannot open ") + qs(url));
 }
 

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QTreeWidget>
 
+#include "app/shown_text.h"
 #include "env/simulator_places.h"
 #include "platform/paths.h"
 #include "races/race_folder.h"
@@ -36,20 +37,22 @@ RaceRow::RaceRow(const races::RaceFile& file, const std::string& dateText,
       fileName_(file.name),
       folder_(std::move(folder)),
       stamp_(file.stamp) {
-  setText(kFileNameColumn, QString::fromStdString(fileName_));
-  setText(2, QString::fromStdString(dateText));
+  setText(kFileNameColumn, shown(fileName_));
+  setText(2, shown(dateText));
 }
 
 void RaceRow::setSummary(const races::RaceSummary& summary) {
   landscape_ = summary.landscape;
-  setText(kLandscapeColumn, QString::fromStdString(summary.landscape));
-  setText(4, QString::fromStdString(summary.planeClass));
-  setText(kDescriptionColumn, QString::fromStdString(summary.description));
+  description_ = summary.description;
+  setText(kLandscapeColumn, shown(summary.landscape));
+  setText(4, shown(summary.planeClass));
+  setText(kDescriptionColumn, shown(summary.description));
   read_ = true;
 }
 
 void RaceRow::setUnread() {
   landscape_ = env::kUnknown;
+  description_ = env::kUnknown;
   for (int column : {kLandscapeColumn, 4, kDescriptionColumn})
     setText(column, QString::fromLatin1(env::kUnknown));
   read_ = false;
@@ -84,6 +87,8 @@ std::filesystem::path rowFlightPlan(const QTreeWidgetItem& row, const std::strin
 }
 
 std::string rowDescription(const QTreeWidgetItem& row) {
+  if (const auto* race = dynamic_cast<const RaceRow*>(&row))
+    return race->description();
   // Stored converted to UTF-8 already, so the cell holds it faithfully.
   return row.text(kDescriptionColumn).toStdString();
 }

@@ -44,6 +44,8 @@ class RaceRow : public QTreeWidgetItem {
 
   const std::string& fileName() const { return fileName_; }
   const std::string& landscape() const { return landscape_; }
+  // Whole, where the cell shows at most its beginning: the CondorClub task is looked for in it.
+  const std::string& description() const { return description_; }
   std::filesystem::path flightPlan() const { return races::flightPlanPath(*folder_, fileName_); }
 
   // The key of the sort column's text while the list sorts; none otherwise.
@@ -52,6 +54,7 @@ class RaceRow : public QTreeWidgetItem {
  private:
   std::string fileName_;
   std::string landscape_;
+  std::string description_;
   std::shared_ptr<const std::filesystem::path> folder_;
   platform::FileStamp stamp_;
   bool read_ = false;

@@ -13,7 +13,7 @@ namespace text {
 // and low enough that a file downloaded with the wrong content, or a link to one that never ends
 // (/proc/self/pagemap claims size 0 and holds 256 GiB), cannot exhaust memory.
 inline constexpr std::size_t kTextFileLimit = std::size_t{64} << 20;       // 64 MiB
-inline constexpr std::size_t kRegistryFileLimit = std::size_t{512} << 20;  // 512 MiB
+inline constexpr std::size_t kRegistryFileLimit = std::size_t{256} << 20;  // 256 MiB
 
 // Reads a whole file into `bytes`, but never more than `limit` bytes and a little: the file is
 // read with a bound, not to its end. On failure returns false with the system's error number in
