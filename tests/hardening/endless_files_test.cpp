@@ -134,6 +134,11 @@ class EndlessFiles : public testing::Test {
 };
 
 TEST_F(EndlessFiles, AFileOneByteOverTheCapIsNotRead) {
+#if defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer reserves terabytes of address space for its shadow memory and cannot run
+  // under the limit these checks set; the build without sanitizers runs them.
+  GTEST_SKIP() << "address space cannot be limited under AddressSanitizer";
+#endif
   ::unsetenv("HOMEDRIVE");
   for (const auto& c : cases_) {
     SCOPED_TRACE(c.name);
@@ -153,6 +158,11 @@ TEST_F(EndlessFiles, AFileOneByteOverTheCapIsNotRead) {
 }
 
 TEST_F(EndlessFiles, ALinkToAFileThatNeverEndsStopsAtTheCap) {
+#if defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer reserves terabytes of address space for its shadow memory and cannot run
+  // under the limit these checks set; the build without sanitizers runs them.
+  GTEST_SKIP() << "address space cannot be limited under AddressSanitizer";
+#endif
   ::unsetenv("HOMEDRIVE");
   for (const auto& c : cases_) {
     SCOPED_TRACE(c.name);
