@@ -29,6 +29,7 @@
 #include "app/race_rows.h"
 #include "app/shown_text.h"
 #include "app/version.h"
+#include "env/discovery.h"
 
 TForm1::TForm1(QWidget* parent) : TForm1(QCoreApplication::arguments(), parent) {}
 
@@ -148,7 +149,7 @@ void TForm1::browseForFolder() {
   {
     // On Linux a Windows-form text means nothing to the dialog: it opens where the text leads
     // in the prefix, or in the prefix when the field names no folder.
-    const auto start = app::folderChooserStart(CondorPath->text().toStdString());
+    const auto start = env::folderChooserStart(CondorPath->text().toStdString());
 #ifdef _WIN32
     QFileDialog dialog(this, QString(), QString::fromStdWString(start.wstring()));
 #else

@@ -66,24 +66,4 @@ int listPrefixes(const platform::SearchHome& where, std::ostream& out) {
 #endif
 }
 
-fs::path folderChooserStart(std::string_view fieldText) {
-  if (!fieldText.empty()) {
-    const fs::path named = platform::toHostPath(fieldText);
-    if (isFolder(named)) {
-      return named;
-    }
-  }
-#ifdef _WIN32
-  return {};
-#else
-  const fs::path prefix = platform::winePrefix();
-  for (const fs::path& start : {prefix / "drive_c", prefix}) {
-    if (isFolder(start)) {
-      return start;
-    }
-  }
-  return {};
-#endif
-}
-
 }  // namespace app

@@ -25,8 +25,4 @@ std::optional<int> applyPrefixChoice(const std::optional<std::filesystem::path>&
 // written when there is none.
 int listPrefixes(const platform::SearchHome& where, std::ostream& out);
 
-// Where the folder chooser opens: the folder the field names when there is one, else the drive
-// C: of the prefix in use, else the prefix itself; empty when none of them is a folder.
-std::filesystem::path folderChooserStart(std::string_view fieldText);
-
 }  // namespace app

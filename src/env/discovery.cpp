@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include "env/discovery.h"
 
+#include <system_error>
+
 #include "env/install_check.h"
 #include "platform/environment.h"
 #include "platform/paths.h"
@@ -101,6 +103,29 @@ WorkingFolder checkWorkingFolder(std::string_view dirSelect) {
   folder.traceLines.push_back(folder.Dirraces +
                               (folder.racesExist == Light::Ok ? "exists" : "absent"));
   return folder;
+}
+
+std::filesystem::path folderChooserStart(std::string_view fieldText) {
+  namespace fs = std::filesystem;
+  const auto isFolder = [](const fs::path& path) {
+    std::error_code error;
+    return !path.empty() && fs::is_directory(path, error) && !error;
+  };
+  if (!fieldText.empty()) {
+    const fs::path named = platform::toHostPath(fieldText);
+    if (isFolder(named))
+      return named;
+  }
+#ifdef _WIN32
+  return {};
+#else
+  const fs::path prefix = platform::winePrefix();
+  for (const fs::path& start : {prefix / "drive_c", prefix}) {
+    if (isFolder(start))
+      return start;
+  }
+  return {};
+#endif
 }
 
 }  // namespace env

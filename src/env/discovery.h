@@ -3,6 +3,7 @@
 #pragma once
 
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,5 +76,9 @@ struct WorkingFolder {
 };
 
 WorkingFolder checkWorkingFolder(std::string_view dirSelect);
+
+// Where the folder chooser opens: the folder the field names when there is one, else (Linux) the
+// drive C: of the prefix in use, else the prefix itself; empty when none of them is a folder.
+std::filesystem::path folderChooserStart(std::string_view fieldText);
 
 }  // namespace env

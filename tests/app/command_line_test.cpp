@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/prefix_choice.h"
+#include "env/discovery.h"
 #include "hardening/tree_snapshot.h"
 #include "platform/paths.h"
 #include "support/temp_dir.h"
@@ -454,16 +455,16 @@ TEST_F(ListRaces, NoRaceFolderExitsOneWithAMessage) {
 TEST(FolderChooserStart, FollowsThePrefixInUse) {
   FakeWinePrefix prefix;
   prefix.makeFolder("C:\\Condor3");
-  EXPECT_EQ(app::folderChooserStart(""), prefix.prefix() / "drive_c");
-  EXPECT_EQ(app::folderChooserStart("C:\\nowhere"), prefix.prefix() / "drive_c");
-  EXPECT_EQ(app::folderChooserStart("C:\\condor3"), prefix.prefix() / "dosdevices/c:/Condor3");
+  EXPECT_EQ(env::folderChooserStart(""), prefix.prefix() / "drive_c");
+  EXPECT_EQ(env::folderChooserStart("C:\\nowhere"), prefix.prefix() / "drive_c");
+  EXPECT_EQ(env::folderChooserStart("C:\\condor3"), prefix.prefix() / "dosdevices/c:/Condor3");
   TempDir other;
   other.makeDir("drive_c");
   platform::setWinePrefix(other.path());
-  EXPECT_EQ(app::folderChooserStart(""), other.path() / "drive_c");
+  EXPECT_EQ(env::folderChooserStart(""), other.path() / "drive_c");
   platform::setWinePrefix({});
   fs::remove_all(prefix.prefix() / "drive_c");
-  EXPECT_EQ(app::folderChooserStart(""), prefix.prefix());
+  EXPECT_EQ(env::folderChooserStart(""), prefix.prefix());
 }
 
 }  // namespace
