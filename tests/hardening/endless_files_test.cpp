@@ -39,6 +39,8 @@ enum Outcome {
 };
 
 constexpr std::size_t kMiB = std::size_t{1} << 20;
+// The registry files' cap, written out like the bounds below.
+constexpr std::size_t kRegistryCapMiB = 256;
 
 // Runs `check` in a child process whose address space is limited to `bound` bytes, so a reader
 // that reads on past its cap runs out of memory there (reported as such) instead of taking the
@@ -100,15 +102,25 @@ struct ReaderCase {
 
 class EndlessFiles : public testing::Test {
  protected:
+  void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer reserves terabytes of address space for its shadow memory and cannot run
+    // under the limit these checks set; the build without sanitizers runs them.
+    GTEST_SKIP() << "address space cannot be limited under AddressSanitizer";
+#endif
+  }
+
   // Where a case's file lives: a plan or results file anywhere, the registry at its one place.
   fs::path fileFor(const ReaderCase& c) const {
-    return c.capMiB == 512 ? prefix.prefix() / "user.reg"
-                           : prefix.prefix() / "drive_c" / "race.fpl";
+    return c.capMiB == kRegistryCapMiB ? prefix.prefix() / "user.reg"
+                                       : prefix.prefix() / "drive_c" / "race.fpl";
   }
 
   // Three times the cap, plus room for the test program itself. Written out rather than taken
   // from the readers' constants, so that a reader without a cap cannot raise its own bound.
-  static std::size_t boundFor(const ReaderCase& c) { return (3 * c.capMiB + 256) * kMiB; }
+  static std::size_t boundFor(const ReaderCase& c) {
+    return (3 * c.capMiB + 256) * kMiB;
+  }
 
   FakeWinePrefix prefix;
   const ReaderCase cases_[4] = {
@@ -121,24 +133,19 @@ class EndlessFiles : public testing::Test {
          return throwsText([&] { text::IniLookup lookup(file); },
                            tooLargeText("Cannot open", file));
        }},
-      {"registry key", 512,
+      {"registry key", kRegistryCapMiB,
        "WINE REGISTRY Version 2\n\n[Software\\\\Condor3] 1797345785\n\"InstallDir\"=\"C:\\\\C3\"\n",
        [](const fs::path&) {
          platform::RegistryKey key;
          return !key.open(platform::RegistryRoot::CurrentUser, "Software\\Condor3");
        }},
-      {"environment lookup", 512,
+      {"environment lookup", kRegistryCapMiB,
        "WINE REGISTRY Version 2\n\n[Volatile Environment] 1797345785\n\"HOMEDRIVE\"=\"C:\"\n",
        [](const fs::path&) { return platform::environmentVariable("HOMEDRIVE").empty(); }},
   };
 };
 
 TEST_F(EndlessFiles, AFileOneByteOverTheCapIsNotRead) {
-#if defined(__SANITIZE_ADDRESS__)
-  // AddressSanitizer reserves terabytes of address space for its shadow memory and cannot run
-  // under the limit these checks set; the build without sanitizers runs them.
-  GTEST_SKIP() << "address space cannot be limited under AddressSanitizer";
-#endif
   ::unsetenv("HOMEDRIVE");
   for (const auto& c : cases_) {
     SCOPED_TRACE(c.name);
@@ -158,11 +165,6 @@ TEST_F(EndlessFiles, AFileOneByteOverTheCapIsNotRead) {
 }
 
 TEST_F(EndlessFiles, ALinkToAFileThatNeverEndsStopsAtTheCap) {
-#if defined(__SANITIZE_ADDRESS__)
-  // AddressSanitizer reserves terabytes of address space for its shadow memory and cannot run
-  // under the limit these checks set; the build without sanitizers runs them.
-  GTEST_SKIP() << "address space cannot be limited under AddressSanitizer";
-#endif
   ::unsetenv("HOMEDRIVE");
   for (const auto& c : cases_) {
     SCOPED_TRACE(c.name);
