@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -130,8 +131,11 @@ void TForm1::RaceFolderUpdate() {
       rows.push_back(row);
     }
   }
-  races::RaceFolderChanges changes =
-      races::compareRaceFolder(listed, races::listRaceFiles(followedFolder_));
+  std::vector<races::RaceFile> files = races::listRaceFiles(followedFolder_);
+  // The bar counts the flight plans that are no folders, as a load's count does.
+  const int planCount = static_cast<int>(std::count_if(
+      files.begin(), files.end(), [](const races::RaceFile& file) { return !file.folder; }));
+  races::RaceFolderChanges changes = races::compareRaceFolder(listed, std::move(files));
 
   const QTreeWidgetItem* selected = selectedRow(ListFiles);
   bool selectedChanged = false;
@@ -154,7 +158,6 @@ void TForm1::RaceFolderUpdate() {
   ListFiles->addTopLevelItems(added);
 
   const int listedCount = static_cast<int>(rows.size() - changes.removed.size()) + added.size();
-  const int planCount = races::countRaceFiles(followedFolder_);
   // The bar repaints at once when its value moves; here it may wait for the next paint.
   BarFiles->setUpdatesEnabled(false);
   BarFiles->setRange(0, planCount);

@@ -41,12 +41,12 @@ RaceRow::RaceRow(const races::RaceFile& file, const std::string& dateText,
   setText(2, shown(dateText));
 }
 
-void RaceRow::setSummary(const races::RaceSummary& summary) {
-  landscape_ = summary.landscape;
-  description_ = summary.description;
+void RaceRow::setSummary(races::RaceSummary summary) {
   setText(kLandscapeColumn, shown(summary.landscape));
   setText(4, shown(summary.planeClass));
   setText(kDescriptionColumn, shown(summary.description));
+  landscape_ = std::move(summary.landscape);
+  description_ = std::move(summary.description);
   read_ = true;
 }
 

@@ -31,7 +31,7 @@ class RaceRow : public QTreeWidgetItem {
           std::shared_ptr<const std::filesystem::path> folder);
 
   // Columns 3 to 5 from the flight plan.
-  void setSummary(const races::RaceSummary& summary);
+  void setSummary(races::RaceSummary summary);
   // Columns 3 to 5 for a flight plan that could not be read yet; it is read again at the next
   // change of its folder.
   void setUnread();

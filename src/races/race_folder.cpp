@@ -47,7 +47,8 @@ std::vector<RaceFile> listRaceFiles(const fs::path& folder) {
        platform::scanFolder(folder, kFlightPlans, platform::ScanFilter::Open)) {
     if (entry.attributes == platform::kAttributeFolder || entry.name == "." || entry.name == "..")
       continue;
-    files.push_back(RaceFile{std::move(entry.name), entry.stamp});
+    const bool folder = (entry.attributes & platform::kAttributeFolder) != 0;
+    files.push_back(RaceFile{std::move(entry.name), entry.stamp, folder});
   }
   return files;
 }

@@ -20,6 +20,7 @@ namespace races {
 struct RaceFile {
   std::string name;           // the name's bytes as the file system gives them
   platform::FileStamp stamp;  // as the scan saw it
+  bool folder = false;        // a hidden or read-only folder of that name: listed, not counted
 };
 
 // A race's flight plan: the folder's host path joined with the name's bytes. Joined when a file

@@ -182,7 +182,16 @@ TEST_F(FollowTest, TheWatchMovesWithTheFolderAndStartsOnlyWithALoad) {
   ASSERT_TRUE(waitForUpdates());
   EXPECT_EQ(names(), (QStringList{"o.fpl", "new.fpl"}));
 
+  // A folder that vanishes ends the watch; the list stays as it was.
+  fs::remove_all(other);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return watched().isEmpty(); }, 5000));
+  EXPECT_EQ(names(), (QStringList{"o.fpl", "new.fpl"}));
+
   // A folder change that loads nothing leaves the list unfollowed.
+  reload();  // on the vanished folder: nothing listed, nothing followed
+  EXPECT_EQ(watched(), QStringList());
+  form_->state().Dirraces = races_.string();
+  reload();
   form_->CondorPath->setText(QString::fromStdString(temp_.path().string()));
   EXPECT_EQ(watched(), QStringList());
 }

@@ -45,6 +45,7 @@ TEST(RaceFolder, ListsFlightPlansAndTheOddFoldersButCountsOnlyFiles) {
   for (const races::RaceFile& file : files) {
     SCOPED_TRACE(file.name);
     // The scan's own bytes joined to the folder: the listed file, never one the name points at.
+    EXPECT_EQ(file.folder, file.name == ".hidden folder.fpl");  // listed, not counted
     const fs::path plan = races::flightPlanPath(folder, file.name);
     EXPECT_EQ(plan.parent_path(), folder);
     EXPECT_EQ(plan.filename().string(), file.name);
