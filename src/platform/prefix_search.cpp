@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -27,7 +25,7 @@ namespace {
 constexpr std::string_view kSimulatorKey = "Software\\Condor3";
 constexpr std::string_view kRegistryHeader = "WINE REGISTRY Version 2";
 // Steam and Lutris files are small; anything larger is not one of theirs.
-constexpr std::uintmax_t kSmallFileLimit = 1 << 20;
+constexpr std::size_t kSmallFileLimit = std::size_t{1} << 20;
 
 bool isSpace(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
@@ -48,52 +46,24 @@ bool isRegularFile(const fs::path& file) {
   return fs::is_regular_file(file, error) && !error;
 }
 
-// A regular file up to limit bytes; nullopt when it cannot be read or is larger.
-std::optional<std::string> readSmallFile(const fs::path& file, std::uintmax_t limit) {
-  std::error_code error;
-  if (!isRegularFile(file) || fs::file_size(file, error) > limit || error) {
+// A regular file up to limit bytes, through the readers' one bounded reading; nullopt when it
+// cannot be read or is larger.
+std::optional<std::string> readSmallFile(const fs::path& file, std::size_t limit) {
+  if (!isRegularFile(file)) {
     return std::nullopt;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    return std::nullopt;
-  }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
+  std::string bytes;
+  int error = 0;
+  if (!text::tryReadFile(file, limit, bytes, error)) {
     return std::nullopt;
   }
   return bytes;
 }
 
-// user.reg when it is a Wine registry file: its first line is checked before the rest is read,
-// so a large file of another kind costs one small read.
+// user.reg when it is a Wine registry file, within the registry files' cap.
 std::optional<std::string> readUserRegistry(const fs::path& prefix) {
-  const fs::path file = prefix / "user.reg";
-  if (!isRegularFile(file)) {
-    return std::nullopt;
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    return std::nullopt;
-  }
-  std::string bytes(kRegistryHeader.size(), '\0');
-  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) ||
-      bytes != kRegistryHeader) {
-    return std::nullopt;
-  }
-  // One read of the rest: a character-wise read costs more than the search itself.
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(file, error);
-  // Over the registry's cap Wine could not load it either; a file that claims less than it holds
-  // (a link to /proc) is read only as far as it claims.
-  if (error || size > text::kRegistryFileLimit) {
-    return std::nullopt;
-  }
-  bytes.resize(std::max<std::uintmax_t>(size, bytes.size()));
-  in.read(bytes.data() + kRegistryHeader.size(),
-          static_cast<std::streamsize>(bytes.size() - kRegistryHeader.size()));
-  bytes.resize(kRegistryHeader.size() + static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) {
+  auto bytes = readSmallFile(prefix / "user.reg", text::kRegistryFileLimit);
+  if (!bytes || bytes->compare(0, kRegistryHeader.size(), kRegistryHeader) != 0) {
     return std::nullopt;
   }
   return bytes;
