@@ -67,7 +67,7 @@ std::optional<std::size_t> standingsOf(const std::filesystem::path& flightPlan) 
   if (!results)
     return std::nullopt;
   try {
-    const std::size_t lines = text::readTextLines(*results).size();
+    const std::size_t lines = text::TextLines(text::readFileBytes(*results)).count();
     return lines > 0 ? lines - 1 : 0;  // the first line is the header
   } catch (const std::exception&) {
     return std::nullopt;  // shown as an empty table: no standings to count

@@ -172,25 +172,32 @@ void TForm1::ListTP() {
   if (resultsFile) {
     const std::string resultsText = races::resultsPathFor(state_.Dirraces + "\\" + fileName);
     Trace(QStringLiteral("Fichier csv ") + qs(resultsText) + QStringLiteral(" found"));
-    std::vector<std::string> lines;
+    std::optional<text::TextLines> lines;
     try {
-      lines = text::readTextLines(*resultsFile);
+      lines.emplace(text::readFileBytes(*resultsFile));
     } catch (const std::exception&) {
       // A results file that cannot be read shows as an empty table; the task still follows.
-      lines.clear();
     }
-    Trace(QString::number(lines.size()) + QStringLiteral("records found "));
+    const std::size_t records = lines ? lines->count() : 0;
+    Trace(QString::number(records) + QStringLiteral("records found "));
     ListClass->show();
     ListClass->clear();
     QList<QTreeWidgetItem*> standings;
-    standings.reserve(static_cast<qsizetype>(lines.size()));
-    for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::size_t shown = std::min(records > 0 ? records - 1 : 0, races::kShownStandings);
+    standings.reserve(static_cast<qsizetype>(shown) + 1);
+    std::string_view line;
+    if (lines)
+      lines->next(line);  // the header
+    while (static_cast<std::size_t>(standings.size()) < shown && lines->next(line)) {
       QStringList cells{QString()};
       for (const std::string& cell :
-           races::ResultsRow(text::SplitResultsLine(lines[i], races::kResultsFields)))
+           races::ResultsRow(text::SplitResultsLine(line, races::kResultsFields)))
         cells << qs(cell);
       standings.append(new QTreeWidgetItem(cells));
     }
+    if (records > 0 && records - 1 > shown)
+      standings.append(
+          new QTreeWidgetItem(QStringList{QString(), qs(std::string(races::kStandingsCut))}));
     ListClass->addTopLevelItems(standings);
   } else {
     TracePlain(QStringLiteral("Results file for ") + qs(fileName) + QStringLiteral(" not found"));

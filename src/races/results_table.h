@@ -24,4 +24,11 @@ using ResultsRowTexts = std::array<std::string, 11>;
 inline constexpr std::size_t kResultsFields = 15;
 ResultsRowTexts ResultsRow(const std::vector<std::string>& fields);
 
+// The most standings the results table lists. The simulator's races hold a few dozen pilots; a
+// results file of millions of lines (a download gone wrong) would otherwise hold the window for
+// minutes and take gigabytes. The standings past it are left out and the cut is marked by a last
+// row reading kStandingsCut.
+inline constexpr std::size_t kShownStandings = 10000;
+inline constexpr std::string_view kStandingsCut = "\u2026";
+
 }  // namespace races

@@ -10,23 +10,50 @@
 
 namespace text {
 
-std::vector<std::string> splitTextLines(std::string_view bytes) {
+TextLines::TextLines(std::string bytes) {
   const detail::ByteOrderMark mark = detail::detectByteOrderMark(bytes);
-  std::string converted;
-  std::string_view content = bytes.substr(mark.length);
-  if (mark.encoding != detail::Encoding::Bytes) {
-    converted = utf16ToUtf8(content, mark.encoding == detail::Encoding::Utf16Be);
-    content = converted;
+  if (mark.encoding == detail::Encoding::Bytes) {
+    text_ = std::move(bytes);
+    begin_ = mark.length;
+  } else {
+    text_ = utf16ToUtf8(std::string_view(bytes).substr(mark.length),
+                        mark.encoding == detail::Encoding::Utf16Be);
   }
+  pos_ = begin_;
+}
+
+bool TextLines::next(std::string_view& line) {
+  const std::string_view text = text_;
+  if (pos_ >= text.size()) {
+    return false;
+  }
+  const std::size_t end = detail::findLineBreak(text, pos_);
+  line = text.substr(pos_, end - pos_);
+  pos_ = end == text.size() ? end : detail::skipLineBreak(text, end);
+  return true;
+}
+
+std::size_t TextLines::count() const {
+  const std::string_view text = std::string_view(text_).substr(begin_);
+  if (text.empty()) {
+    return 0;
+  }
+  // Every CR and every LF is a break, except the LF of a CR LF; a break at the very end closes
+  // the last line instead of starting an empty one.
+  std::size_t breaks = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    breaks += static_cast<std::size_t>(c == '\r' || (c == '\n' && (i == 0 || text[i - 1] != '\r')));
+  }
+  const char last = text.back();
+  return breaks + (last == '\r' || last == '\n' ? 0 : 1);
+}
+
+std::vector<std::string> splitTextLines(std::string_view bytes) {
+  TextLines text{std::string(bytes)};
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < content.size()) {
-    const std::size_t end = detail::findLineBreak(content, start);
-    lines.emplace_back(content.substr(start, end - start));
-    if (end == content.size()) {
-      break;
-    }
-    start = detail::skipLineBreak(content, end);
+  for (std::string_view line; text.next(line);) {
+    lines.emplace_back(line);
   }
   return lines;
 }

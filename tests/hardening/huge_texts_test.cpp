@@ -6,6 +6,7 @@
 
 #include "app/shown_text.h"
 #include "races/races_window_fixture.h"
+#include "races/results_table.h"
 #include "support/error_reports.h"
 
 namespace hardening_test {
@@ -77,6 +78,40 @@ TEST_F(HugeTextTest, FilesThatNeverEndAreReadNoFurtherThanTheCap) {
   EXPECT_EQ(reports.texts.size(), 1);  // no new report
   EXPECT_EQ(form_->ListClass->topLevelItemCount(), 0);
   EXPECT_EQ(taskPanel().front(), QStringLiteral("Takeoff from : Bovec"));
+}
+
+TEST_F(HugeTextTest, AResultsFileOfMillionsOfLinesShowsTheFirstStandingsAndTheCut) {
+  writePlan("a.fpl", flightPlan("AA3", "Club", "x", "Count=2\r\nTPName0=Bovec\r\n"));
+  // A header, then a million standings numbered from 1, the last 20,000 of them real ones.
+  std::string results = "Rank,Status,Pilot\n";
+  results += std::string(980'000, '\n');
+  for (int rank = 980'001; rank <= 1'000'000; ++rank)
+    results += std::to_string(rank) + ",Finished,P" + std::to_string(rank) + "\n";
+  temp_.write(races_ / "a.csv", results);
+  testing_support::ErrorReports reports;
+  reload();
+  clearTrace();
+  clickRace("a.fpl");
+
+  const QTreeWidget* table = form_->ListClass;
+  ASSERT_EQ(table->topLevelItemCount(), static_cast<int>(races::kShownStandings) + 1);
+  EXPECT_EQ(table->topLevelItem(0)->text(1), QString());
+  const QTreeWidgetItem* cut = table->topLevelItem(table->topLevelItemCount() - 1);
+  EXPECT_EQ(cut->text(1), QString(QChar(0x2026)));
+  EXPECT_TRUE(traceMessages().contains(QStringLiteral("1000001records found ")))
+      << traceMessages().join(u'\n').toStdString();
+  EXPECT_EQ(taskPanel().front(), QStringLiteral("Takeoff from : Bovec"));
+
+  // Under the bound every standing is shown, with no cut.
+  results = "Rank,Status,Pilot\n";
+  for (std::size_t rank = 1; rank <= races::kShownStandings; ++rank)
+    results += std::to_string(rank) + ",Finished,P\n";
+  temp_.write(races_ / "a.csv", results);
+  clickRace("a.fpl");
+  ASSERT_EQ(table->topLevelItemCount(), static_cast<int>(races::kShownStandings));
+  EXPECT_EQ(table->topLevelItem(table->topLevelItemCount() - 1)->text(1),
+            QString::number(races::kShownStandings));
+  EXPECT_EQ(reports.texts, QStringList());
 }
 
 }  // namespace

@@ -101,6 +101,8 @@ TEST(SplitTextLines, CutsLinesAndDecodesByteOrderMarks) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(text::splitTextLines(c.bytes), c.expected);
+    // The count the results table reports, taken without cutting the lines.
+    EXPECT_EQ(text::TextLines(c.bytes).count(), c.expected.size());
   }
 }
 
