@@ -24,6 +24,9 @@
 #include <vector>
 
 #include "platform/registry.h"
+#include "races/race_list.h"
+#include "races/results_table.h"
+#include "races/task_details.h"
 #include "text/file_bytes.h"
 #include "text/ini_lookup.h"
 #include "text/results_line.h"
@@ -104,6 +107,9 @@ int main(int argc, char** argv) {
   const fs::path endless = dir / "endless.fpl";
   const fs::path breaks = dir / "breaks.csv";
   const fs::path headers = dir / "headers.fpl";
+  const fs::path namedHeaders = dir / "named-headers.fpl";
+  const fs::path taskLinesFlood = dir / "task-lines.fpl";
+  const fs::path taskNamesFlood = dir / "task-names.fpl";
   sparse(atCap, plan, text::kTextFileLimit);
   sparse(overCap, plan, text::kTextFileLimit + 1);
   fs::create_symlink("/proc/self/pagemap", endless);
@@ -121,6 +127,37 @@ int main(int argc, char** argv) {
       h << block;
     }
   }
+  // Files under the cap made to cost as much as they can: headers of distinct names, and task
+  // sections of millions of lines, one of short keys and one of keys as long as the turnpoint
+  // names asked for (each is folded and looked up).
+  const auto fill = [](const fs::path& file, const std::string& head, auto&& line) {
+    std::ofstream out(file, std::ios::binary);
+    out << head;
+    std::size_t size = head.size();
+    std::string block;
+    for (std::size_t n = 0;; ++n) {
+      const std::string next = line(n);
+      if (size + block.size() + next.size() > text::kTextFileLimit) {
+        break;
+      }
+      block += next;
+      if (block.size() > (1 << 20)) {
+        out << block;
+        size += block.size();
+        block.clear();
+      }
+    }
+    out << block;
+  };
+  fill(namedHeaders, "", [](std::size_t n) {
+    std::string header = "[";  // built in steps: GCC 12 warns falsely on "[" + to_string(n)
+    header += std::to_string(n);
+    header += "]\n";
+    return header;
+  });
+  const std::string taskHead = "[Task]\r\nCount=1002\r\n";
+  fill(taskLinesFlood, taskHead, [](std::size_t) { return std::string("a=\n"); });
+  fill(taskNamesFlood, taskHead, [](std::size_t) { return std::string("TPName9999=x\n"); });
   std::string wordsLine;
   while (wordsLine.size() < 50'000'000) {
     wordsLine += "word ";
@@ -138,6 +175,27 @@ int main(int argc, char** argv) {
   const auto landscape = [](const fs::path& file) {
     return "Landscape=" + text::IniLookup(file).readText("Task", "Landscape", "---");
   };
+  // What a click reads of a results file: every line counted, the shown standings cut.
+  const auto standings = [](const fs::path& file) {
+    text::TextLines lines(text::readFileBytes(file));
+    const std::size_t count = lines.count();
+    std::size_t rows = 0;
+    std::string_view line;
+    lines.next(line);
+    while (rows < races::kShownStandings && lines.next(line)) {
+      races::ResultsRow(text::SplitResultsLine(line, races::kResultsFields));
+      ++rows;
+    }
+    return std::to_string(count) + " lines, " + std::to_string(rows) + " rows";
+  };
+  // What the race list reads of a flight plan, and what a click reads of its task.
+  const auto summary = [](const fs::path& file) {
+    const races::RaceSummary race = races::readRaceSummary(text::IniLookup(file));
+    return race.landscape + ", " + race.planeClass + ", " + race.description;
+  };
+  const auto task = [](const fs::path& file) {
+    return std::to_string(races::taskLines(text::IniLookup(file)).size()) + " task lines";
+  };
   const auto fieldCount = [&](std::size_t limit) {
     return std::to_string(text::SplitResultsLine(wordsLine, limit).size()) + " fields";
   };
@@ -154,8 +212,15 @@ int main(int argc, char** argv) {
       {"IniLookup, 64 MiB + 1 byte", none, [&] { return landscape(overCap); }},
       {"readTextLines, link to /proc/self/pagemap", none, [&] { return lineCount(endless); }},
       {"IniLookup, link to /proc/self/pagemap", none, [&] { return landscape(endless); }},
-      {"readTextLines, 64 MiB of line breaks", none, [&] { return lineCount(breaks); }},
-      {"IniLookup + 1 lookup, 64 MiB of \"[]\" headers", none, [&] { return landscape(headers); }},
+      {"results file of 64 MiB of line breaks, as a click reads it", none,
+       [&] { return standings(breaks); }},
+      {"race summary, 64 MiB of \"[]\" headers", none, [&] { return summary(headers); }},
+      {"race summary, 64 MiB of headers of distinct names", none,
+       [&] { return summary(namedHeaders); }},
+      {"task lines, Count=1002 and 64 MiB of \"a=\" lines", none,
+       [&] { return task(taskLinesFlood); }},
+      {"task lines, Count=1002 and 64 MiB of \"TPName9999=x\" lines", none,
+       [&] { return task(taskNamesFlood); }},
       {"registry key, user.reg at the cap",
        [&] { sparse(dir / "user.reg", registryHead, text::kRegistryFileLimit); }, openKey},
       {"registry key, user.reg one byte over the cap",

@@ -18,8 +18,8 @@ namespace {
 // tasks have a few dozen points at most, so this bound never cuts a real one.
 constexpr long long kMaxTurnpointLines = 1000;
 
-std::string turnpoint(const text::IniLookup& flightPlan, long long index) {
-  return flightPlan.readText("Task", "TPName" + std::to_string(index), env::kUnknown);
+std::string turnpointKey(long long index) {
+  return "TPName" + std::to_string(index);
 }
 
 }  // namespace
@@ -27,14 +27,24 @@ std::string turnpoint(const text::IniLookup& flightPlan, long long index) {
 std::vector<std::string> taskLines(const text::IniLookup& flightPlan) {
   // Widened so that a Count near the 32-bit limits cannot overflow the index arithmetic.
   const long long count = flightPlan.readInteger("Task", "Count", -1);
-  std::vector<std::string> lines;
-  lines.push_back("Takeoff from : " + turnpoint(flightPlan, 0));
-  lines.push_back("Start: " + turnpoint(flightPlan, 1));
   const long long lastTurnpoint = std::min(count - 2, kMaxTurnpointLines + 1);
+  // All names in one pass over the task: a thousand lookups in a task section of millions of
+  // lines would otherwise walk it a thousand times.
+  std::vector<std::string> keys{turnpointKey(0), turnpointKey(1)};
   for (long long i = 2; i <= lastTurnpoint; ++i) {
-    lines.push_back("TP" + std::to_string(i - 1) + " : " + turnpoint(flightPlan, i));
+    keys.push_back(turnpointKey(i));
   }
-  lines.push_back("Arrival: " + turnpoint(flightPlan, count - 1));
+  keys.push_back(turnpointKey(count - 1));
+  const std::vector<std::string> names = flightPlan.readTexts("Task", keys, env::kUnknown);
+
+  std::vector<std::string> lines;
+  lines.reserve(names.size());
+  lines.push_back("Takeoff from : " + names[0]);
+  lines.push_back("Start: " + names[1]);
+  for (long long i = 2; i <= lastTurnpoint; ++i) {
+    lines.push_back("TP" + std::to_string(i - 1) + " : " + names[static_cast<std::size_t>(i)]);
+  }
+  lines.push_back("Arrival: " + names.back());
   return lines;
 }
 

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <unordered_map>
 
 #include "text/ascii.h"
 #include "text/file_bytes.h"
@@ -40,9 +42,71 @@ std::string_view unquote(std::string_view value) {
   return value;
 }
 
+std::string foldedAscii(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) {
+    c = foldAscii(c);
+  }
+  return folded;
+}
+
 bool findable(std::string_view name) {
   return !name.empty() && name.front() != ';';
 }
+
+// A section header: a line whose trimmed text is "[name]".
+struct Header {
+  std::size_t lineStart;
+  std::size_t nameBegin;
+  std::size_t nameSize;
+  std::size_t lineEnd;  // the line break, or the end of the text
+};
+
+// Whether the '[' at `open` starts a header line.
+bool headerAt(std::string_view text, std::size_t open, Header& header) {
+  std::size_t lineStart = open;
+  while (lineStart > 0 && isBlank(text[lineStart - 1]) && text[lineStart - 1] != '\r' &&
+         text[lineStart - 1] != '\n') {
+    --lineStart;
+  }
+  if (lineStart > 0 && text[lineStart - 1] != '\r' && text[lineStart - 1] != '\n') {
+    return false;
+  }
+  const std::size_t lineEnd = detail::findLineBreak(text, open);
+  std::size_t last = lineEnd;
+  while (last > open && isBlank(text[last - 1])) {
+    --last;
+  }
+  // last - 1 > open: the closing bracket cannot be the opening one.
+  if (last - 1 <= open || text[last - 1] != ']') {
+    return false;
+  }
+  header = {lineStart, open + 1, last - 2 - open, lineEnd};
+  return true;
+}
+
+// The first header at or after `from`. A header's trimmed line starts with '[', so only the '['
+// bytes need a closer look; memchr gets from one to the next far faster than walking every line.
+bool nextHeader(std::string_view text, std::size_t from, Header& header) {
+  while (from < text.size()) {
+    const void* found = std::memchr(text.data() + from, '[', text.size() - from);
+    if (!found) {
+      return false;
+    }
+    const std::size_t open =
+        static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+    if (headerAt(text, open, header)) {
+      return true;
+    }
+    from = open + 1;
+  }
+  return false;
+}
+
+// The sections listed when a file is opened; real flight plans and profiles have a dozen or two.
+// Those past it are looked for on demand (IniLookup::findSection), so that a file made of
+// millions of headers costs no list of them.
+constexpr std::size_t kIndexedSections = 256;
 
 // The buffer of the reader released last on this thread. The race list opens one reader per
 // flight plan, thousands in a row: reading each file into the previous one's buffer spares an
@@ -95,55 +159,69 @@ void IniLookup::hold(std::string bytes) {
                         mark.encoding == detail::Encoding::Utf16Be);
   }
 
-  // A header's trimmed line starts with '[', so only the '[' bytes need a closer look; memchr
-  // gets from one to the next far faster than walking every line.
   const std::string_view text = text_;
+  unindexedFrom_ = text.size();
   sections_.reserve(16);
   std::size_t searchFrom = 0;
-  while (searchFrom < text.size()) {
-    const void* found = std::memchr(text.data() + searchFrom, '[', text.size() - searchFrom);
-    if (!found) {
+  Header header;
+  while (nextHeader(text, searchFrom, header)) {
+    if (!sections_.empty()) {
+      sections_.back().bodyEnd = header.lineStart;
+    }
+    if (sections_.size() == kIndexedSections) {
+      unindexedFrom_ = header.lineStart;
       break;
     }
-    const std::size_t open =
-        static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
-    std::size_t lineStart = open;
-    while (lineStart > 0 && isBlank(text[lineStart - 1]) && text[lineStart - 1] != '\r' &&
-           text[lineStart - 1] != '\n') {
-      --lineStart;
-    }
-    const bool atLineStart =
-        lineStart == 0 || text[lineStart - 1] == '\r' || text[lineStart - 1] == '\n';
-    if (!atLineStart) {
-      searchFrom = open + 1;
-      continue;
-    }
-    const std::size_t lineEnd = detail::findLineBreak(text, open);
-    std::size_t last = lineEnd;
-    while (last > open && isBlank(text[last - 1])) {
-      --last;
-    }
-    // last - 1 > open: the closing bracket cannot be the opening one.
-    if (last - 1 > open && text[last - 1] == ']') {
-      if (!sections_.empty()) {
-        sections_.back().bodyEnd = lineStart;
-      }
-      sections_.push_back({open + 1, last - 2 - open, lineEnd, text.size()});
-    }
-    searchFrom = lineEnd;
+    sections_.push_back({header.nameBegin, header.nameSize, header.lineEnd, text.size()});
+    searchFrom = header.lineEnd;
   }
 }
 
-bool IniLookup::find(std::string_view section, std::string_view key,
-                     std::string_view& value) const {
-  if (!findable(section) || !findable(key)) {
+bool IniLookup::findSection(std::string_view name, Entry& section) const {
+  if (!findable(name)) {
     return false;
   }
   const std::string_view text = text_;
   for (const Entry& entry : sections_) {
-    if (!equalsIgnoringAsciiCase(text.substr(entry.nameBegin, entry.nameSize), section)) {
+    if (equalsIgnoringAsciiCase(text.substr(entry.nameBegin, entry.nameSize), name)) {
+      section = entry;
+      return true;
+    }
+  }
+  // Past the index only a file of thousands of sections, which no program writes. Its headers
+  // are looked for here, each '[' first tested for the name alone, so that a file of millions
+  // of headers costs a quick look at each rather than a list of them all. A plain loop: memchr
+  // pays a call for every '[' of a file that is little else.
+  for (std::size_t open = unindexedFrom_; open < text.size(); ++open) {
+    if (text[open] != '[') {
       continue;
     }
+    const std::size_t close = open + 1 + name.size();
+    Header header;
+    if (close < text.size() && text[close] == ']' &&
+        equalsIgnoringAsciiCase(text.substr(open + 1, name.size()), name) &&
+        headerAt(text, open, header) && header.nameSize == name.size()) {
+      Header next;
+      const std::size_t bodyEnd =
+          nextHeader(text, header.lineEnd, next) ? next.lineStart : text.size();
+      section = {header.nameBegin, header.nameSize, header.lineEnd, bodyEnd};
+      return true;
+    }
+  }
+  return false;
+}
+
+bool IniLookup::find(std::string_view section, std::string_view key,
+                     std::string_view& value) const {
+  if (!findable(key)) {
+    return false;
+  }
+  const std::string_view text = text_;
+  Entry entry{};
+  if (!findSection(section, entry)) {
+    return false;
+  }
+  {
     std::size_t pos = entry.bodyBegin;
     while (pos < entry.bodyEnd) {
       const std::size_t end = std::min(detail::findLineBreak(text, pos), entry.bodyEnd);
@@ -161,15 +239,71 @@ bool IniLookup::find(std::string_view section, std::string_view key,
         return true;
       }
     }
-    return false;  // only the first section of that name counts
   }
-  return false;
+  return false;  // only the first section of that name counts
 }
 
 std::string IniLookup::readText(std::string_view section, std::string_view key,
                                 std::string_view defaultText) const {
   std::string_view value;
   return std::string(find(section, key, value) ? unquote(value) : defaultText);
+}
+
+std::vector<std::string> IniLookup::readTexts(std::string_view section,
+                                              const std::vector<std::string>& keys,
+                                              std::string_view defaultText) const {
+  // The keys asked for, folded, each to the first place it is asked for (a key may be asked for
+  // twice). A line's key is folded only when its length is one of theirs.
+  std::unordered_map<std::string, std::size_t> wanted;
+  std::size_t shortest = SIZE_MAX;
+  std::size_t longest = 0;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (findable(keys[i])) {
+      wanted.emplace(foldedAscii(keys[i]), i);
+      shortest = std::min(shortest, keys[i].size());
+      longest = std::max(longest, keys[i].size());
+    }
+  }
+  std::vector<std::optional<std::string_view>> values(keys.size());
+  Entry entry{};
+  if (!wanted.empty() && findSection(section, entry)) {
+    const std::string_view text = text_;
+    std::size_t left = wanted.size();
+    std::string folded;
+    std::size_t pos = entry.bodyBegin;
+    while (pos < entry.bodyEnd && left > 0) {
+      const std::size_t end = std::min(detail::findLineBreak(text, pos), entry.bodyEnd);
+      const std::string_view line = trim(text.substr(pos, end - pos));
+      pos = end < text.size() ? detail::skipLineBreak(text, end) : end;
+      if (line.empty() || line.front() == ';') {
+        continue;
+      }
+      const std::size_t equals = line.find('=');
+      if (equals == std::string_view::npos) {
+        continue;
+      }
+      const std::string_view key = trim(line.substr(0, equals));
+      if (key.size() < shortest || key.size() > longest) {
+        continue;
+      }
+      folded = foldedAscii(key);
+      const auto found = wanted.find(folded);
+      if (found != wanted.end() && !values[found->second]) {
+        values[found->second] = trim(line.substr(equals + 1));
+        --left;
+      }
+    }
+  }
+  std::vector<std::string> texts;
+  texts.reserve(keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    std::optional<std::string_view> value = values[i];
+    if (!value && findable(keys[i])) {
+      value = values[wanted.at(foldedAscii(keys[i]))];
+    }
+    texts.emplace_back(value ? unquote(*value) : defaultText);
+  }
+  return texts;
 }
 
 namespace {

@@ -43,6 +43,11 @@ class IniLookup {
   std::string readText(std::string_view section, std::string_view key,
                        std::string_view defaultText) const;
 
+  // readText for each of `keys`, in one pass over the section: for callers that ask one section
+  // for hundreds of keys, which a section of millions of lines would otherwise make a pass each.
+  std::vector<std::string> readTexts(std::string_view section, const std::vector<std::string>& keys,
+                                     std::string_view defaultText) const;
+
   // The value read as text and converted: at most one sign, at most one base mark ($, x, X, 0x,
   // 0X hexadecimal; % binary; & octal), then one or more digits of that base. Anything else, a
   // text longer than 255 bytes or a value beyond 64 bits gives the default. The low 32 bits are
@@ -65,10 +70,13 @@ class IniLookup {
     std::size_t bodyEnd;
   };
   void hold(std::string bytes);
+  bool findSection(std::string_view name, Entry& section) const;
   bool find(std::string_view section, std::string_view key, std::string_view& value) const;
 
   std::string text_;
   std::vector<Entry> sections_;
+  // Where the headers past those in sections_ begin; the end of the text when there are none.
+  std::size_t unindexedFrom_ = 0;
 };
 
 }  // namespace text

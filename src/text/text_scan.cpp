@@ -25,10 +25,18 @@ ByteOrderMark detectByteOrderMark(std::string_view bytes) {
 }
 
 std::size_t findLineBreak(std::string_view text, std::size_t from) {
-  // memchr in bounded windows: fast on long lines, and a file without LF (CR-only line ends)
-  // does not make every line search the whole rest of the text.
+  // Short lines, which most are, byte by byte: two memchr calls cost more than the line.
+  constexpr std::size_t kShortLine = 64;
+  const std::size_t shortEnd = std::min(text.size(), from + kShortLine);
+  for (std::size_t pos = from; pos < shortEnd; ++pos) {
+    if (text[pos] == '\r' || text[pos] == '\n') {
+      return pos;
+    }
+  }
+  // Then memchr in bounded windows: fast on long lines, and a file without LF (CR-only line
+  // ends) does not make every line search the whole rest of the text.
   constexpr std::size_t kWindow = 256;
-  std::size_t pos = from;
+  std::size_t pos = shortEnd;
   while (pos < text.size()) {
     const std::size_t length = std::min(text.size() - pos, kWindow);
     const char* window = text.data() + pos;

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 // Files too large to read, and files that never end, met by every reader of the core: the text
 // readers (flight plans, results files, pilot.ini) and the Wine registry reader with the
-// environment lookup built on it.
+// environment lookup built on it. Also files under the cap made of nothing but short lines or
+// section headers, which must cost a few times their size, not tens of bytes a line.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <new>
 #include <stdexcept>
@@ -18,6 +20,8 @@
 
 #include "platform/environment.h"
 #include "platform/registry.h"
+#include "races/race_list.h"
+#include "races/task_details.h"
 #include "support/wine_prefix.h"
 #include "text/ini_lookup.h"
 #include "text/text_file.h"
@@ -172,6 +176,55 @@ TEST_F(EndlessFiles, ALinkToAFileThatNeverEndsStopsAtTheCap) {
     fs::remove(file);
     fs::create_symlink(kEndless, file);
     EXPECT_EQ(runBounded(boundFor(c), [&] { return c.refuses(file); }), kAsExpected);
+  }
+}
+
+TEST_F(EndlessFiles, AFileOfMillionsOfLinesOrHeadersTakesAFewTimesItsSize) {
+  // Each file as large as the cap allows, written for real: the cost is in its lines.
+  const auto written = [&](const char* name, const std::string& head, const std::string& line) {
+    const fs::path file = prefix.prefix() / name;
+    std::ofstream out(file, std::ios::binary);
+    out << head;
+    std::string block;
+    while (block.size() < kMiB) {
+      block += line;
+    }
+    for (std::size_t size = head.size(); size + block.size() <= 64 * kMiB; size += block.size()) {
+      out << block;
+    }
+    return file;
+  };
+  struct LinesCase {
+    const char* name;
+    fs::path file;
+    std::function<bool(const fs::path& file)> reads;
+  };
+  const LinesCase cases[] = {
+      {"results file of line breaks, as the results table reads it",
+       written("breaks.csv", "", "\n"),
+       [](const fs::path& file) {
+         text::TextLines lines(text::readFileBytes(file));
+         std::string_view line;
+         return lines.count() > 60'000'000 && lines.next(line) && line.empty();
+       }},
+      {"flight plan of empty section headers, as the race list reads it",
+       written("headers.fpl", "", "[]\n"),
+       [](const fs::path& file) {
+         return races::readRaceSummary(text::IniLookup(file)).landscape == "---";
+       }},
+      {"flight plan of headers of one name", written("named.fpl", "", "[Task]\n"),
+       [](const fs::path& file) {
+         return races::readRaceSummary(text::IniLookup(file)).landscape == "---";
+       }},
+      {"task of short keys, as a click reads it",
+       written("keys.fpl", "[Task]\r\nCount=1002\r\n", "a=\n"),
+       [](const fs::path& file) { return races::taskLines(text::IniLookup(file)).size() == 1002; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ReaderCase cap{c.name, 64, "", nullptr};
+    EXPECT_EQ(runBounded(boundFor(cap), [&] { return c.reads(c.file); }), kAsExpected);
+    fs::remove(c.file);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 using namespace std::string_literals;
 
@@ -76,10 +77,26 @@ TEST(IniLookupReadText, FollowsTheLineSectionAndKeyRules) {
       {"quote of the other kind inside", "[A]\nk='\"'", "A", "k", "\""},
       {"quote at one end only", "[A]\nk=x\"y\"", "A", "k", "x\"y\""},
   };
+  // Hundreds of sections before the text put its own past those listed when the file is opened,
+  // where they are looked for as they are asked for; the rules must not change there. (Not with
+  // a byte-order mark, which only counts at the very start.)
+  std::string filler;
+  for (int i = 0; i < 300; ++i) {
+    filler += "[filler]\r\nk=filler\r\n";
+  }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto lookup = text::IniLookup::fromBytes(c.ini);
-    EXPECT_EQ(lookup.readText(c.section, c.key, kDefault), c.expected);
+    std::vector<text::IniLookup> lookups{text::IniLookup::fromBytes(c.ini)};
+    const char first = c.ini.empty() ? '\0' : c.ini.front();
+    if (first != '\xEF' && first != '\xFF' && first != '\xFE') {
+      lookups.push_back(text::IniLookup::fromBytes(filler + c.ini));
+    }
+    for (const auto& lookup : lookups) {
+      EXPECT_EQ(lookup.readText(c.section, c.key, kDefault), c.expected);
+      // Many keys of one section in one pass, a key asked for twice among them.
+      EXPECT_EQ(lookup.readTexts(c.section, {c.key, "unasked", c.key}, kDefault),
+                (std::vector<std::string>{c.expected, kDefault, c.expected}));
+    }
   }
 }
 
