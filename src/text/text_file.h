@@ -42,7 +42,7 @@ class TextLines {
 // millions of lines are better read through TextLines.
 // Throws std::runtime_error naming the path and the system's reason when the file cannot be read,
 // or saying it is too large when it holds more than kTextFileLimit bytes (text/file_bytes.h):
-//   Cannot read "<path>": file too large (more than 64 MiB)
+//   Cannot read "<path>": file too large (more than 32 MiB)
 std::vector<std::string> readTextLines(const std::filesystem::path& file);
 
 // The whole file's bytes, untouched, up to kTextFileLimit. Throws as readTextLines does.

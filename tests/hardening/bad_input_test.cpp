@@ -82,12 +82,12 @@ std::vector<BadInputCase> badInputCases() {
        {},
        {{"x.fpl", {}, kNoTask}}},
 
-      {"60 MB flight plan (under the readers' cap), keys before and after the bulk",
+      {"30 MB flight plan (under the readers' cap), keys before and after the bulk",
        [](const fs::path& races) -> std::shared_ptr<void> {
          std::string bytes = "[Task]\r\nLandscape=AA3\r\n" + kTask + "[Padding]\r\n";
          const std::string line = "Filler=" + std::string(91, 'x') + "\r\n";  // 100 bytes
-         bytes.reserve(60u * 1024 * 1024 + 256);
-         while (bytes.size() < 60u * 1024 * 1024)
+         bytes.reserve(30u * 1024 * 1024 + 256);
+         while (bytes.size() < 30u * 1024 * 1024)
            bytes += line;
          bytes += "[Plane]\r\nClass=Club\r\n[Description]\r\nText=big one\r\n";
          writeFile(races / "big on 2025-08-01.fpl", bytes);

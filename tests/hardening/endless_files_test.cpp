@@ -78,7 +78,7 @@ int runBounded(std::size_t bound, const std::function<bool()>& check) {
 }
 
 std::string tooLargeText(const char* what, const fs::path& file) {
-  return std::string(what) + " \"" + file.string() + "\": file too large (more than 64 MiB)";
+  return std::string(what) + " \"" + file.string() + "\": file too large (more than 32 MiB)";
 }
 
 // True when `read` throws a std::runtime_error with exactly `expected` as its text.
@@ -128,11 +128,11 @@ class EndlessFiles : public testing::Test {
 
   FakeWinePrefix prefix;
   const ReaderCase cases_[4] = {
-      {"readTextLines", 64, "[Task]\r\nLandscape=AA3\r\n",
+      {"readTextLines", 32, "[Task]\r\nLandscape=AA3\r\n",
        [](const fs::path& file) {
          return throwsText([&] { text::readTextLines(file); }, tooLargeText("Cannot read", file));
        }},
-      {"IniLookup", 64, "[Task]\r\nLandscape=AA3\r\n",
+      {"IniLookup", 32, "[Task]\r\nLandscape=AA3\r\n",
        [](const fs::path& file) {
          return throwsText([&] { text::IniLookup lookup(file); },
                            tooLargeText("Cannot open", file));
@@ -189,7 +189,7 @@ TEST_F(EndlessFiles, AFileOfMillionsOfLinesOrHeadersTakesAFewTimesItsSize) {
     while (block.size() < kMiB) {
       block += line;
     }
-    for (std::size_t size = head.size(); size + block.size() <= 64 * kMiB; size += block.size()) {
+    for (std::size_t size = head.size(); size + block.size() <= 32 * kMiB; size += block.size()) {
       out << block;
     }
     return file;
@@ -205,7 +205,7 @@ TEST_F(EndlessFiles, AFileOfMillionsOfLinesOrHeadersTakesAFewTimesItsSize) {
        [](const fs::path& file) {
          text::TextLines lines(text::readFileBytes(file));
          std::string_view line;
-         return lines.count() > 60'000'000 && lines.next(line) && line.empty();
+         return lines.count() > 30'000'000 && lines.next(line) && line.empty();
        }},
       {"flight plan of empty section headers, as the race list reads it",
        written("headers.fpl", "", "[]\n"),
@@ -222,7 +222,7 @@ TEST_F(EndlessFiles, AFileOfMillionsOfLinesOrHeadersTakesAFewTimesItsSize) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const ReaderCase cap{c.name, 64, "", nullptr};
+    const ReaderCase cap{c.name, 32, "", nullptr};
     EXPECT_EQ(runBounded(boundFor(cap), [&] { return c.reads(c.file); }), kAsExpected);
     fs::remove(c.file);
   }

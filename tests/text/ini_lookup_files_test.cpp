@@ -198,17 +198,17 @@ TEST(IniLookupFile, FileThatCannotBeOpenedThrowsNamingPathAndReason) {
 }
 
 TEST(IniLookupFile, ReadsAFileOfExactlyTheCapAndRefusesOneByteMore) {
-  constexpr std::uintmax_t kCap = std::uintmax_t{64} << 20;
+  constexpr std::uintmax_t kCap = std::uintmax_t{32} << 20;
   testing_support::TempDir dir;
   const auto file = dir.write("big.fpl", "[Task]\r\nLandscape=AA3\r\n");
-  // Sparse: none of the 64 MiB is written.
+  // Sparse: none of the 32 MiB is written.
   std::filesystem::resize_file(file, kCap);
   EXPECT_EQ(text::IniLookup(file).readText("Task", "Landscape", kDefault), "AA3");
 
   std::filesystem::resize_file(file, kCap + 1);
   const std::u8string name = file.u8string();
   const std::string expected = "Cannot open \"" + std::string(name.begin(), name.end()) +
-                               "\": file too large (more than 64 MiB)";
+                               "\": file too large (more than 32 MiB)";
   try {
     const text::IniLookup lookup(file);
     ADD_FAILURE() << "no error for " << file;

@@ -167,7 +167,7 @@ TEST(ReadTextLines, AFileThatCannotBeOpenedThrowsNamingPathAndReason) {
                      std::generic_category().message(testing_support::UnopenableFile::openError()));
 }
 
-// The size is made with resize_file: the file is sparse and none of its 64 MiB is written.
+// The size is made with resize_file: the file is sparse and none of its 32 MiB is written.
 std::filesystem::path planOfSize(const testing_support::TempDir& dir, std::uintmax_t size) {
   const auto file = dir.write("big.fpl", "[Task]\r\nLandscape=AA3\r\n");
   std::filesystem::resize_file(file, size);
@@ -175,7 +175,7 @@ std::filesystem::path planOfSize(const testing_support::TempDir& dir, std::uintm
 }
 
 TEST(ReadTextLines, ReadsAFileOfExactlyTheCapAndRefusesOneByteMore) {
-  constexpr std::uintmax_t kCap = std::uintmax_t{64} << 20;
+  constexpr std::uintmax_t kCap = std::uintmax_t{32} << 20;
   testing_support::TempDir dir;
   const auto lines = text::readTextLines(planOfSize(dir, kCap));
   ASSERT_EQ(lines.size(), 3u);
@@ -185,7 +185,7 @@ TEST(ReadTextLines, ReadsAFileOfExactlyTheCapAndRefusesOneByteMore) {
   const auto file = planOfSize(dir, kCap + 1);
   const std::u8string name = file.u8string();
   const std::string expected = "Cannot read \"" + std::string(name.begin(), name.end()) +
-                               "\": file too large (more than 64 MiB)";
+                               "\": file too large (more than 32 MiB)";
   try {
     text::readTextLines(file);
     ADD_FAILURE() << "no error for " << file;
