@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Thermalog developers
+#include <filesystem>
+
 #include "env_window_fixture.h"
+#include "support/error_reports.h"
 
 namespace env_test {
 namespace {
@@ -64,6 +67,27 @@ TEST_F(PilotProfileTest, ThePilotFolderIsNamedByLastPlayer) {
   discover(*form);
   EXPECT_EQ(form->state().FirstName, "Jan");
   EXPECT_EQ(form->Prenom->text(), QStringLiteral("Jan"));
+}
+
+TEST_F(PilotProfileTest, AProfileThatNeverEndsIsReportedByNameAndReadNoFurtherThanTheCap) {
+  if (!std::filesystem::exists("/proc/self/pagemap"))
+    GTEST_SKIP() << "no /proc/self/pagemap here";
+  FakeWinePrefix prefix;
+  install(prefix);
+  const std::filesystem::path profile =
+      prefix.hostPath(userFolder(prefix) + "\\Pilots\\Jan\\pilot.ini");
+  ASSERT_TRUE(std::filesystem::remove(profile));
+  std::filesystem::create_symlink("/proc/self/pagemap", profile);
+  auto form = makeForm();
+  testing_support::ErrorReports reports;
+  discover(*form);
+  ASSERT_EQ(reports.texts.size(), 1);
+  // Named as the window maps it, through the prefix's drive letter.
+  EXPECT_TRUE(reports.texts[0].startsWith(QStringLiteral("Cannot open \"")));
+  EXPECT_TRUE(reports.texts[0].endsWith(
+      QStringLiteral("/Pilots/Jan/pilot.ini\": file too large (more than 32 MiB)")))
+      << reports.texts[0].toStdString();
+  EXPECT_EQ(form->Prenom->text(), QStringLiteral("prenom"));  // the profile was not taken
 }
 
 }  // namespace

@@ -198,5 +198,25 @@ TEST_F(CopyFaultTest, ARaceNameHoldingABackslashCopiesTheListedFile) {
   EXPECT_EQ(readAll(decoy), "not this race");
 }
 
+TEST_F(CopyFaultTest, ARaceNameAtTheFileNameLimitCopiesIntoFlightPlans) {
+  // 250 bytes with ".fpl": a temporary name built from it would pass the 255-byte limit.
+  const std::string name = std::string(246, 'r') + ".fpl";
+  const std::string race = flightPlan("AA3", "Club", "long name");
+  writePlan(name, race);
+  reload();
+  chooseUserFlightPlans();
+  clickRace(QString::fromStdString(name));
+
+  auto question = testing_support::answerNextMessageBox(QStringLiteral("yes"));
+  testing_support::doubleClickRow(list(), rowOf(QString::fromStdString(name)));
+  ASSERT_TRUE(question->seen);
+
+  EXPECT_TRUE(form_->StatusPanel0->text().endsWith(" : done"))
+      << form_->StatusPanel0->text().toStdString();
+  EXPECT_EQ(readAll(flightPlans_ / name), race);
+  // Nothing beside it: no temporary file left behind.
+  EXPECT_EQ(std::distance(fs::directory_iterator(flightPlans_), fs::directory_iterator()), 1);
+}
+
 }  // namespace
 }  // namespace hardening_test

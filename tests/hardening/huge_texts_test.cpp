@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Thermalog developers
+#include <QHeaderView>
 #include <QTest>
 #include <filesystem>
 #include <string>
@@ -33,6 +34,10 @@ TEST_F(HugeTextTest, A20MegabyteDescriptionOrTurnpointIsShownCut) {
   reload();
   ASSERT_EQ(list()->topLevelItemCount(), 2);
   EXPECT_TRUE(isCut(cellText(list(), rowOf("long text.fpl"), 5)));
+  // A sort by description compares the texts and repaints the list.
+  Q_EMIT list()->header()->sectionClicked(5);
+  form_->repaint();
+  EXPECT_EQ(cellText(list(), 0, 1), QStringLiteral("long point.fpl"));  // "short" first
 
   clickRace("long text.fpl");
   // The task number lies past what the cell shows: the whole description is searched.
