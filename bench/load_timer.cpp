@@ -10,6 +10,12 @@
 //                                          a folder holding that flight plan alone (no results
 //                                          file); and the results step's core pieces without the
 //                                          window (lines, fields, rows)
+//   load_timer worst FOLDER NAME [PILOT]  the worst a file can do to the window: the load with its
+//                                          first paint, a full repaint, the click on NAME with the
+//                                          repaint after it, a sort by the description column with
+//                                          its repaint, and the copy question coming up, with a
+//                                          first and second name of PILOT bytes each when given;
+//                                          and the peak resident memory
 //
 // Prints "key=value" pairs, times in seconds; "cpu" is the process CPU time of the load, user
 // and system, which a busy machine disturbs far less than the wall-clock "seconds".
@@ -18,6 +24,8 @@
 #include <time.h>
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QMessageBox>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
@@ -54,6 +62,22 @@ int countPlans(const std::string& folder) {
     plans += extension == ".fpl" ? 1 : 0;
   }
   return plans;
+}
+
+// The peak resident memory of this program since it started. Unlike ru_maxrss, which a process
+// started from a large one inherits across fork and exec, VmHWM belongs to this program's own
+// memory map.
+long peakResidentKilobytes() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  long kilobytes = -1;
+  char line[256];
+  while (status != nullptr && std::fgets(line, sizeof line, status) != nullptr) {
+    if (std::sscanf(line, "VmHWM: %ld kB", &kilobytes) == 1)
+      break;
+  }
+  if (status != nullptr)
+    std::fclose(status);
+  return kilobytes;
 }
 
 double cpuSeconds() {
@@ -251,6 +275,49 @@ int timeFollow(const std::string& folder, int repeat) {
   return 0;
 }
 
+int timeWorst(const std::string& folder, const std::string& name, std::size_t pilotBytes) {
+  Window window;
+  const long before = peakResidentKilobytes();
+  TForm1& form = window.form;
+  const double load = window.load(folder);
+  const double paint = seconds([&] { form.repaint(); });
+  const auto found = form.ListFiles->findItems(QString::fromStdString(name), Qt::MatchExactly, 1);
+  if (found.isEmpty()) {
+    std::fprintf(stderr, "load_timer: no row named %s\n", name.c_str());
+    return 1;
+  }
+  form.ListFiles->setCurrentItem(found.first());
+  const double click = seconds([&] {
+    form.runGuarded([&] { form.ListFilesClick(); });
+    form.repaint();
+  });
+  constexpr int kDescriptionColumn = 5;
+  const double sort = seconds([&] {
+    Q_EMIT form.ListFiles->header()->sectionClicked(kDescriptionColumn);
+    form.repaint();
+  });
+  if (pilotBytes > 0) {
+    form.state().FirstName.assign(pilotBytes, 'F');
+    form.state().SecondName.assign(pilotBytes, 'S');
+  }
+  // From the double click until the question is on screen; then it is cancelled.
+  double question = -1;
+  const auto start = Clock::now();
+  QTimer::singleShot(0, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      question = std::chrono::duration<double>(Clock::now() - start).count();
+      box->reject();
+    }
+  });
+  form.runGuarded([&] { form.ListFilesDblClick(); });
+  std::printf(
+      "load_seconds=%.3f paint_seconds=%.3f click_seconds=%.3f sort_seconds=%.3f "
+      "question_seconds=%.3f maxrss_before_kb=%ld maxrss_kb=%ld standings=%d\n",
+      load, paint, click, sort, question, before, peakResidentKilobytes(),
+      form.ListClass->topLevelItemCount());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -268,8 +335,12 @@ int main(int argc, char** argv) {
   if (args.size() == 5 && args[1] == "results" && args[4].toInt() > 0) {
     return timeResults(args[2].toStdString(), args[3].toStdString(), args[4].toInt());
   }
+  if ((args.size() == 4 || args.size() == 5) && args[1] == "worst") {
+    const std::size_t pilot = args.size() == 5 ? args[4].toULongLong() : 0;
+    return timeWorst(args[2].toStdString(), args[3].toStdString(), pilot);
+  }
   std::fprintf(stderr,
                "usage: load_timer load FOLDER | memory FOLDER | results FOLDER NAME REPEAT | "
-               "follow FOLDER REPEAT\n");
+               "follow FOLDER REPEAT | worst FOLDER NAME [PILOT]\n");
   return 2;
 }
