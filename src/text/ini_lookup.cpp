@@ -54,6 +54,28 @@ bool findable(std::string_view name) {
   return !name.empty() && name.front() != ';';
 }
 
+// Calls visit(key, rest) for each line of text[begin, end) that holds a key, in order, until it
+// returns true: the key trimmed, the rest of the line after its first '=' as it stands. Empty
+// lines, comments and lines without '=' hold none.
+template <typename Visit>
+bool visitKeyLines(std::string_view text, std::size_t begin, std::size_t end, Visit&& visit) {
+  std::size_t pos = begin;
+  while (pos < end) {
+    const std::size_t lineEnd = std::min(detail::findLineBreak(text, pos), end);
+    const std::string_view line = trim(text.substr(pos, lineEnd - pos));
+    pos = lineEnd < text.size() ? detail::skipLineBreak(text, lineEnd) : lineEnd;
+    if (line.empty() || line.front() == ';') {
+      continue;
+    }
+    const std::size_t equals = line.find('=');
+    if (equals != std::string_view::npos &&
+        visit(trim(line.substr(0, equals)), line.substr(equals + 1))) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // A section header: a line whose trimmed text is "[name]".
 struct Header {
   std::size_t lineStart;
@@ -216,31 +238,19 @@ bool IniLookup::find(std::string_view section, std::string_view key,
   if (!findable(key)) {
     return false;
   }
-  const std::string_view text = text_;
   Entry entry{};
   if (!findSection(section, entry)) {
     return false;
   }
-  {
-    std::size_t pos = entry.bodyBegin;
-    while (pos < entry.bodyEnd) {
-      const std::size_t end = std::min(detail::findLineBreak(text, pos), entry.bodyEnd);
-      const std::string_view line = trim(text.substr(pos, end - pos));
-      pos = end < text.size() ? detail::skipLineBreak(text, end) : end;
-      if (line.empty() || line.front() == ';') {
-        continue;
-      }
-      const std::size_t equals = line.find('=');
-      if (equals == std::string_view::npos) {
-        continue;
-      }
-      if (equalsIgnoringAsciiCase(trim(line.substr(0, equals)), key)) {
-        value = trim(line.substr(equals + 1));
-        return true;
-      }
-    }
-  }
-  return false;  // only the first section of that name counts
+  // Only the first section of that name counts.
+  return visitKeyLines(text_, entry.bodyBegin, entry.bodyEnd,
+                       [&](std::string_view lineKey, std::string_view rest) {
+                         if (!equalsIgnoringAsciiCase(lineKey, key)) {
+                           return false;
+                         }
+                         value = trim(rest);
+                         return true;
+                       });
 }
 
 std::string IniLookup::readText(std::string_view section, std::string_view key,
@@ -267,32 +277,21 @@ std::vector<std::string> IniLookup::readTexts(std::string_view section,
   std::vector<std::optional<std::string_view>> values(keys.size());
   Entry entry{};
   if (!wanted.empty() && findSection(section, entry)) {
-    const std::string_view text = text_;
     std::size_t left = wanted.size();
     std::string folded;
-    std::size_t pos = entry.bodyBegin;
-    while (pos < entry.bodyEnd && left > 0) {
-      const std::size_t end = std::min(detail::findLineBreak(text, pos), entry.bodyEnd);
-      const std::string_view line = trim(text.substr(pos, end - pos));
-      pos = end < text.size() ? detail::skipLineBreak(text, end) : end;
-      if (line.empty() || line.front() == ';') {
-        continue;
-      }
-      const std::size_t equals = line.find('=');
-      if (equals == std::string_view::npos) {
-        continue;
-      }
-      const std::string_view key = trim(line.substr(0, equals));
-      if (key.size() < shortest || key.size() > longest) {
-        continue;
-      }
-      folded = foldedAscii(key);
-      const auto found = wanted.find(folded);
-      if (found != wanted.end() && !values[found->second]) {
-        values[found->second] = trim(line.substr(equals + 1));
-        --left;
-      }
-    }
+    visitKeyLines(text_, entry.bodyBegin, entry.bodyEnd,
+                  [&](std::string_view key, std::string_view rest) {
+                    if (key.size() < shortest || key.size() > longest) {
+                      return false;
+                    }
+                    folded = foldedAscii(key);
+                    const auto found = wanted.find(folded);
+                    if (found != wanted.end() && !values[found->second]) {
+                      values[found->second] = trim(rest);
+                      --left;
+                    }
+                    return left == 0;
+                  });
   }
   std::vector<std::string> texts;
   texts.reserve(keys.size());

@@ -46,9 +46,9 @@ class CopyFaultTest : public races_test::RacesWindowTest {
   }
 
   // Double-clicks the race, answers "yes" and gives the status text.
-  QString copyWithYes() {
+  QString copyWithYes(const QString& race = kRace) {
     auto question = testing_support::answerNextMessageBox(QStringLiteral("yes"));
-    testing_support::doubleClickRow(list(), rowOf(kRace));
+    testing_support::doubleClickRow(list(), rowOf(race));
     EXPECT_TRUE(question->seen);
     return form_->StatusPanel0->text();
   }
@@ -188,12 +188,8 @@ TEST_F(CopyFaultTest, ARaceNameHoldingABackslashCopiesTheListedFile) {
   reload();
   clickRace(QString::fromStdString(name));
 
-  auto question = testing_support::answerNextMessageBox(QStringLiteral("yes"));
-  testing_support::doubleClickRow(list(), rowOf(QString::fromStdString(name)));
-  ASSERT_TRUE(question->seen);
-
-  EXPECT_TRUE(form_->StatusPanel0->text().endsWith(" : succeeded"))
-      << form_->StatusPanel0->text().toStdString();
+  const QString status = copyWithYes(QString::fromStdString(name));
+  EXPECT_TRUE(status.endsWith(" : succeeded")) << status.toStdString();
   EXPECT_EQ(readAll(defaultFlight), race);
   EXPECT_EQ(readAll(decoy), "not this race");
 }
@@ -207,12 +203,8 @@ TEST_F(CopyFaultTest, ARaceNameAtTheFileNameLimitCopiesIntoFlightPlans) {
   chooseUserFlightPlans();
   clickRace(QString::fromStdString(name));
 
-  auto question = testing_support::answerNextMessageBox(QStringLiteral("yes"));
-  testing_support::doubleClickRow(list(), rowOf(QString::fromStdString(name)));
-  ASSERT_TRUE(question->seen);
-
-  EXPECT_TRUE(form_->StatusPanel0->text().endsWith(" : done"))
-      << form_->StatusPanel0->text().toStdString();
+  const QString status = copyWithYes(QString::fromStdString(name));
+  EXPECT_TRUE(status.endsWith(" : done")) << status.toStdString();
   EXPECT_EQ(readAll(flightPlans_ / name), race);
   // Nothing beside it: no temporary file left behind.
   EXPECT_EQ(std::distance(fs::directory_iterator(flightPlans_), fs::directory_iterator()), 1);
