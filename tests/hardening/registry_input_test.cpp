@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,6 +11,7 @@
 
 #include "app/form_label.h"
 #include "app/main_window.h"
+#include "app/shown_text.h"
 #include "support/error_reports.h"
 #include "support/gui_helpers.h"
 #include "support/wine_prefix.h"
@@ -121,6 +123,48 @@ TEST(RegistryInput, EachDamagedOrOddRegistryEndsDiscoveryAsDescribedAndWritesNot
     EXPECT_FALSE(form.Timer1->isActive());
     EXPECT_EQ(snapshotTree(root), before);
   }
+}
+
+// Values of megabytes where the simulator keeps a folder name or a pilot's name: the window keeps
+// them whole and shows each cut, in the trace under /d, the labels, the copy question and the
+// status panel (a 1 MB value in the trace held the window over a minute).
+TEST(RegistryInput, MegabyteValuesAreKeptWholeAndShownCut) {
+  FakeWinePrefix prefix;
+  install(prefix);
+  const std::string installDir = "C:\\" + std::string(10u << 20, 'x');
+  prefix.setUserText("Software\\Condor3", "InstallDir", installDir);
+  prefix.setUserText("Software\\Condor3", "LastPlayer", "Jan");
+  const std::string firstName(1u << 20, 'F');
+  prefix.writeFile(prefix.documentsText() + "\\Condor3\\Pilots\\Jan\\pilot.ini",
+                   "[pilot]\r\nFirstName=" + firstName +
+                       "\r\nSecondName=" + std::string(1u << 20, 'S') + "\r\n");
+
+  TForm1 form(QStringList{"thermalog", "/d"});
+  {
+    testing_support::ErrorReports reports;  // gone before the copy question, which it would close
+    ASSERT_TRUE(QMetaObject::invokeMethod(form.Timer1, "timeout", Qt::DirectConnection));
+    EXPECT_EQ(reports.texts, QStringList());
+  }
+  EXPECT_EQ(form.state().DirInstall, installDir);
+  EXPECT_EQ(form.state().FirstName, firstName);
+  ASSERT_EQ(form.ListFiles->topLevelItemCount(), 1);
+
+  const auto isCut = [](const QString& text) {
+    return text.size() == app::kShownLength && text.endsWith(QChar(0x2026));
+  };
+  EXPECT_TRUE(isCut(form.Prenom->text()));
+  const QStringList trace = form.Memo1->toPlainText().split(u'\n');
+  EXPECT_TRUE(std::any_of(trace.begin(), trace.end(), isCut));  // the install folder's line
+  for (const QString& line : trace)
+    EXPECT_LE(line.size(), app::kShownLength);
+
+  form.show();
+  form.ListFiles->setCurrentItem(form.ListFiles->topLevelItem(0));
+  auto question = testing_support::answerNextMessageBox(QStringLiteral("No"));
+  testing_support::doubleClickRow(form.ListFiles, 0);
+  ASSERT_TRUE(question->seen);
+  EXPECT_TRUE(isCut(question->text));
+  EXPECT_TRUE(isCut(form.StatusPanel0->text()));
 }
 
 }  // namespace
