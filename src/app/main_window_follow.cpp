@@ -175,9 +175,16 @@ void TForm1::RaceFolderUpdate() {
     clearRaceDetails();
     return;
   }
-  // The selected race, or the results saved with it, shown again as a click would.
   const auto* race = dynamic_cast<const app::RaceRow*>(selected);
-  if (race != nullptr && (selectedChanged || resultsStamp(race->flightPlan()) != shownResults_)) {
-    ListFilesClick();
+  if (race == nullptr)
+    return;
+  // A selected race whose flight plan cannot be read yet shows nothing until it can, when it
+  // changes again; a click now would report the file the pilot never asked about.
+  if (!race->listed().read) {
+    clearRaceDetails();
+    return;
   }
+  // The selected race, or the results saved with it, shown again as a click would.
+  if (selectedChanged || resultsStamp(race->flightPlan()) != shownResults_)
+    ListFilesClick();
 }

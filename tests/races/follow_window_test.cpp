@@ -164,6 +164,32 @@ TEST_F(FollowTest, APlanThatCannotBeReadYetShowsPlaceholdersUntilItCanWithoutAnE
   EXPECT_EQ(reports.texts, QStringList());
 }
 
+TEST_F(FollowTest, ASelectedRaceThatCannotBeReadYetClearsTheDetailsWithoutAnErrorReport) {
+  writePlan("a.fpl", flightPlan("AA3", "Club", "first", kTask));
+  reload();
+  clickRace("a.fpl");
+  ASSERT_EQ(taskPanel().front(), QStringLiteral("Takeoff from : Bovec"));
+  testing_support::ErrorReports reports;
+
+  std::filesystem::remove(races_ / "a.fpl");
+  std::optional<testing_support::UnopenableFile> locked;
+  locked.emplace(races_ / "a.fpl");
+  if (!locked->made())
+    GTEST_SKIP() << "no unopenable file can be made here";
+  ASSERT_TRUE(waitForUpdates());
+  EXPECT_EQ(reports.texts, QStringList());
+  EXPECT_EQ(taskPanel(), QStringList{""});  // not the task of a file that is gone
+  EXPECT_EQ(form_->nomscene->text(), QStringLiteral("---"));
+
+  // Once it can be read, it is shown as a click shows it.
+  locked.reset();
+  std::filesystem::remove(races_ / "a.fpl");
+  writePlan("a.fpl", flightPlan("AA3", "Club", "second", "Count=2\r\nTPName0=Kobarid\r\n"));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return taskPanel().front() == QStringLiteral("Takeoff from : Kobarid"); }, 5000));
+  EXPECT_EQ(reports.texts, QStringList());
+}
+
 TEST_F(FollowTest, TheWatchMovesWithTheFolderAndStartsOnlyWithALoad) {
   // Under /nl nothing is listed, so nothing is followed, until the pilot reloads.
   EXPECT_EQ(watched(), QStringList());
