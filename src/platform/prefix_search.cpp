@@ -191,9 +191,10 @@ class Search {
       }
       for (const fs::path& file : filesEndingIn(base / "lutris" / "games", ".yml")) {
         const auto bytes = readSmallFile(file, kSmallFileLimit);
-        const std::string prefix = bytes ? lutrisPrefix(*bytes) : std::string();
-        if (!prefix.empty()) {
-          consider(expandHome(prefix), "Lutris game " + file.filename().string());
+        const fs::path prefix = expandHome(bytes ? lutrisPrefix(*bytes) : std::string());
+        // A relative path would be read from wherever the program was started.
+        if (prefix.is_absolute()) {
+          consider(prefix, "Lutris game " + file.filename().string());
         }
       }
     }

@@ -220,6 +220,11 @@ TEST(FindSimulatorPrefixes, LutrisGameFilesNamePrefixesAnywhere) {
   home.write(".local/share/lutris/games/condor-3-1700000000.yml",
              "game:\n  arch: win64\n  prefix: " + current.string() + "  # set by the installer\n");
   home.write(".local/share/lutris/games/notes.txt", "prefix: " + current.string() + "/nope\n");
+  // A relative prefix names no place: it is not looked for wherever the program was started.
+  home.simulator(home.outside("lutris/relative"), 1797200000);
+  home.write(".local/share/lutris/games/relative-1700000001.yml",
+             "game:\n  prefix: lutris/relative\n");
+  testing_support::ScopedCurrentPath startedIn(home.outside(""));
   const auto found = findSimulatorPrefixes(home.where());
   ASSERT_EQ(found.size(), 2u);
   EXPECT_EQ(found[0].prefix, current);
