@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "app/form_label.h"
+#include "app/path_text.h"
 #include "app/pictures.h"
 #include "app/prefix_choice.h"
 #include "app/race_rows.h"
@@ -150,12 +151,7 @@ void TForm1::browseForFolder() {
     // On Linux a Windows-form text means nothing to the dialog: it opens where the text leads
     // in the prefix, or in the prefix when the field names no folder.
     const auto start = env::folderChooserStart(CondorPath->text().toStdString());
-#ifdef _WIN32
-    QFileDialog dialog(this, QString(), QString::fromStdWString(start.wstring()));
-#else
-    QFileDialog dialog(this, QString(),
-                       QFile::decodeName(QByteArray::fromStdString(start.string())));
-#endif
+    QFileDialog dialog(this, QString(), app::pathText(start));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())

@@ -14,6 +14,7 @@
 
 #include "app/form_label.h"
 #include "app/main_window.h"
+#include "app/path_text.h"
 #include "app/race_rows.h"
 #include "env/simulator_places.h"
 #include "races/race_folder.h"
@@ -74,7 +75,7 @@ void TForm1::followRaceFolder(const fs::path& folder) {
     });
   }
   stopFollowingRaceFolder();
-  if (raceFolderWatch_->addPath(QString::fromStdString(folder.string())))
+  if (raceFolderWatch_->addPath(app::pathText(folder)))
     followedFolder_ = folder;
 }
 
@@ -98,9 +99,9 @@ void TForm1::followShownRace(const fs::path& flightPlan, const std::optional<fs:
   const QStringList before = raceFolderWatch_->files();
   if (!before.isEmpty())
     raceFolderWatch_->removePaths(before);
-  QStringList files{QString::fromStdString(flightPlan.string())};
+  QStringList files{app::pathText(flightPlan)};
   if (results)
-    files << QString::fromStdString(results->string());
+    files << app::pathText(*results);
   raceFolderWatch_->addPaths(files);
 }
 
