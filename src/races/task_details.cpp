@@ -3,10 +3,10 @@
 #include "races/task_details.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "env/simulator_places.h"
-#include "platform/environment.h"
 #include "races/text_positions.h"
 #include "text/ini_lookup.h"
 
@@ -82,8 +82,11 @@ std::string condorClubUrl(std::string_view host, std::string_view taskId) {
 }
 
 std::string condorClubHost() {
-  std::string host = platform::environmentVariable("THERMALOG_CONDORCLUB_HOST");
-  return host.empty() ? std::string(THERMALOG_DEFAULT_CONDORCLUB_HOST) : host;
+  // The program's own setting, from its process environment: not a Windows variable, so the
+  // prefix's registry is not read for it at every click.
+  const char* host = std::getenv("THERMALOG_CONDORCLUB_HOST");
+  return host == nullptr || *host == '\0' ? std::string(THERMALOG_DEFAULT_CONDORCLUB_HOST)
+                                          : std::string(host);
 }
 
 }  // namespace races
