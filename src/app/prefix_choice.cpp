@@ -14,11 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool isFolder(const fs::path& path) {
-  std::error_code error;
-  return !path.empty() && fs::is_directory(path, error) && !error;
-}
-
 // One line per prefix: a tab or line break in a pilot's name would split it.
 std::string oneField(std::string text) {
   for (char& c : text) {
@@ -38,7 +33,7 @@ std::optional<int> applyPrefixChoice(const std::optional<fs::path>& commandLineP
   (void)err;
   return std::nullopt;
 #else
-  if (commandLinePrefix && !isFolder(*commandLinePrefix)) {
+  if (commandLinePrefix && !platform::isHostFolder(*commandLinePrefix)) {
     err << "thermalog: --prefix " << commandLinePrefix->string() << ": not a folder\n";
     return 2;
   }

@@ -107,13 +107,9 @@ WorkingFolder checkWorkingFolder(std::string_view dirSelect) {
 
 std::filesystem::path folderChooserStart(std::string_view fieldText) {
   namespace fs = std::filesystem;
-  const auto isFolder = [](const fs::path& path) {
-    std::error_code error;
-    return !path.empty() && fs::is_directory(path, error) && !error;
-  };
   if (!fieldText.empty()) {
     const fs::path named = platform::toHostPath(fieldText);
-    if (isFolder(named))
+    if (platform::isHostFolder(named))
       return named;
   }
 #ifdef _WIN32
@@ -121,7 +117,7 @@ std::filesystem::path folderChooserStart(std::string_view fieldText) {
 #else
   const fs::path prefix = platform::winePrefix();
   for (const fs::path& start : {prefix / "drive_c", prefix}) {
-    if (isFolder(start))
+    if (platform::isHostFolder(start))
       return start;
   }
   return {};

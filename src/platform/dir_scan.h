@@ -50,11 +50,6 @@ enum class ScanFilter { SkipFolders, Open };
 // are given, as Windows gives them for "*", with the folder's set minus the hidden bit.
 std::vector<DirEntry> scanDirectory(std::string_view pattern, ScanFilter filter);
 
-// scanDirectory(pattern, filter).size(), without reading each entry's attributes where the file
-// system tells an entry's type on its own (a count of thousands of flight plans then costs no
-// file status at all).
-std::size_t countEntries(std::string_view pattern, ScanFilter filter);
-
 // The same for a folder already mapped to a host path, so that a caller that maps a folder once
 // can scan it and count it without mapping it again.
 std::vector<DirEntry> scanFolder(const std::filesystem::path& folder, std::string_view wildcard,

@@ -21,17 +21,7 @@ bool matchesWildcard(std::string_view name, std::string_view wildcard) {
   // that restarts at every full stop of "Race 157438007 on 2026.06.10.csv".
   if (!wildcard.empty() && wildcard.front() == '*' &&
       wildcard.find_first_of("*?", 1) == std::string_view::npos) {
-    const std::string_view suffix = wildcard.substr(1);
-    if (name.size() < suffix.size()) {
-      return false;
-    }
-    const std::string_view tail = name.substr(name.size() - suffix.size());
-    for (std::size_t i = 0; i < suffix.size(); ++i) {
-      if (foldAscii(tail[i]) != foldAscii(suffix[i])) {
-        return false;
-      }
-    }
-    return true;
+    return text::endsWithIgnoringAsciiCase(name, wildcard.substr(1));
   }
   std::size_t n = 0;
   std::size_t w = 0;
@@ -58,6 +48,15 @@ bool matchesWildcard(std::string_view name, std::string_view wildcard) {
   return w == wildcard.size();
 }
 
+FileStamp stampFrom(const struct stat& info) {
+  FileStamp stamp;
+  stamp.size = static_cast<std::uint64_t>(info.st_size);
+  stamp.modified =
+      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+  stamp.identity = static_cast<std::uint64_t>(info.st_ino);
+  return stamp;
+}
+
 // Looked up relative to the open folder: a path joined per entry would make the kernel walk
 // every component of the folder again for each one.
 std::uint32_t attributesOf(int folder, const std::string& name, FileStamp& stamp) {
@@ -67,10 +66,7 @@ std::uint32_t attributesOf(int folder, const std::string& name, FileStamp& stamp
       fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
     return kAttributeArchive;
   }
-  stamp.size = static_cast<std::uint64_t>(info.st_size);
-  stamp.modified =
-      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-  stamp.identity = static_cast<std::uint64_t>(info.st_ino);
+  stamp = stampFrom(info);
   std::uint32_t attributes = S_ISDIR(info.st_mode) ? kAttributeFolder : kAttributeArchive;
   const bool dots = name == "." || name == "..";
   if (!dots && !name.empty() && name.front() == '.') {
@@ -123,27 +119,12 @@ std::vector<DirEntry> scanDirectory(std::string_view pattern, ScanFilter filter)
   }
 }
 
-std::size_t countEntries(std::string_view pattern, ScanFilter filter) {
-  try {
-    std::string_view wildcard;
-    const std::filesystem::path folder = patternFolder(pattern, wildcard);
-    return countFolderEntries(folder, wildcard, filter);
-  } catch (...) {
-    return 0;
-  }
-}
-
 std::optional<FileStamp> stampOf(const std::filesystem::path& file) {
   struct stat info {};
   if (file.empty() || ::stat(file.c_str(), &info) != 0) {
     return std::nullopt;
   }
-  FileStamp stamp;
-  stamp.size = static_cast<std::uint64_t>(info.st_size);
-  stamp.modified =
-      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-  stamp.identity = static_cast<std::uint64_t>(info.st_ino);
-  return stamp;
+  return stampFrom(info);
 }
 
 std::vector<DirEntry> scanFolder(const std::filesystem::path& folderPath, std::string_view wildcard,

@@ -13,6 +13,18 @@
 
 namespace platform {
 
+namespace {
+
+FileStamp stampFrom(DWORD sizeHigh, DWORD sizeLow, const FILETIME& modified) {
+  FileStamp stamp;
+  stamp.size = (static_cast<std::uint64_t>(sizeHigh) << 32) | sizeLow;
+  stamp.modified = static_cast<std::int64_t>(
+      (static_cast<std::uint64_t>(modified.dwHighDateTime) << 32) | modified.dwLowDateTime);
+  return stamp;
+}
+
+}  // namespace
+
 std::vector<DirEntry> scanDirectory(std::string_view pattern, ScanFilter filter) {
   std::vector<DirEntry> entries;
   try {
@@ -28,12 +40,9 @@ std::vector<DirEntry> scanDirectory(std::string_view pattern, ScanFilter filter)
       if (filter == ScanFilter::SkipFolders && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         continue;
       }
-      FileStamp stamp;
-      stamp.size = (static_cast<std::uint64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
-      stamp.modified = static_cast<std::int64_t>(
-          (static_cast<std::uint64_t>(found.ftLastWriteTime.dwHighDateTime) << 32) |
-          found.ftLastWriteTime.dwLowDateTime);
-      entries.push_back(DirEntry{win32::wideToUtf8(found.cFileName), attributes, stamp});
+      entries.push_back(
+          DirEntry{win32::wideToUtf8(found.cFileName), attributes,
+                   stampFrom(found.nFileSizeHigh, found.nFileSizeLow, found.ftLastWriteTime)});
     } while (FindNextFileW(search.get(), &found));
   } catch (...) {
     entries.clear();
@@ -41,21 +50,12 @@ std::vector<DirEntry> scanDirectory(std::string_view pattern, ScanFilter filter)
   return entries;
 }
 
-std::size_t countEntries(std::string_view pattern, ScanFilter filter) {
-  return scanDirectory(pattern, filter).size();  // the scan gives attributes for free here
-}
-
 std::optional<FileStamp> stampOf(const std::filesystem::path& file) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
   if (file.empty() || !GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data)) {
     return std::nullopt;
   }
-  FileStamp stamp;
-  stamp.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-  stamp.modified = static_cast<std::int64_t>(
-      (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |
-      data.ftLastWriteTime.dwLowDateTime);
-  return stamp;
+  return stampFrom(data.nFileSizeHigh, data.nFileSizeLow, data.ftLastWriteTime);
 }
 
 std::vector<DirEntry> scanFolder(const std::filesystem::path& folder, std::string_view wildcard,

@@ -4,7 +4,6 @@
 
 #include "platform/environment.h"
 #include "platform/registry.h"
-#include "platform/wine_registry.h"
 #include "text/ascii.h"
 
 namespace platform {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace platform {
 
@@ -28,6 +29,17 @@ std::filesystem::path toHostPath(std::string_view text);
 // elsewhere) as a path component, and back. Never throw.
 std::filesystem::path hostName(std::string_view name);
 std::string nameText(const std::filesystem::path& name);
+
+// The same two tests for a host path, which needs no mapping.
+inline bool isHostFolder(const std::filesystem::path& path) {
+  std::error_code error;
+  return !path.empty() && std::filesystem::is_directory(path, error) && !error;
+}
+inline bool isHostFile(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
 
 // True only for an existing folder (links followed). Never throws; anything odd gives false.
 bool isFolder(std::string_view text);

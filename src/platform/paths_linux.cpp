@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/paths.h"
-#include "platform/wine_registry.h"
 #include "text/ascii.h"
 
 namespace platform {
@@ -136,8 +136,7 @@ bool isFolder(std::string_view text) {
     if (text.empty()) {
       return false;
     }
-    std::error_code error;
-    return fs::is_directory(toHostPath(text), error);
+    return isHostFolder(toHostPath(text));
   } catch (...) {
     return false;
   }
@@ -148,9 +147,7 @@ bool isFile(std::string_view text) {
     if (text.empty()) {
       return false;
     }
-    std::error_code error;
-    const auto status = fs::status(toHostPath(text), error);
-    return !error && fs::exists(status) && !fs::is_directory(status);
+    return isHostFile(toHostPath(text));
   } catch (...) {
     return false;
   }

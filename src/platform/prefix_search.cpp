@@ -41,17 +41,9 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
-bool isRegularFile(const fs::path& file) {
-  std::error_code error;
-  return fs::is_regular_file(file, error) && !error;
-}
-
-// A regular file up to limit bytes, through the readers' one bounded reading; nullopt when it
-// cannot be read or is larger.
+// A file up to limit bytes, through the readers' one bounded reading (which reads anything but a
+// regular file as empty); nullopt when it cannot be read or is larger.
 std::optional<std::string> readSmallFile(const fs::path& file, std::size_t limit) {
-  if (!isRegularFile(file)) {
-    return std::nullopt;
-  }
   std::string bytes;
   int error = 0;
   if (!text::tryReadFile(file, limit, bytes, error)) {

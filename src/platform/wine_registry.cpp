@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view kHeader = "WINE REGISTRY Version 2";
 
-using text::foldAscii;
+using text::foldedAscii;
 using text::hexDigitValue;
 
 bool isSpace(char c) {
@@ -180,12 +180,7 @@ std::string foldPath(std::string_view path) {
   while (!path.empty() && path.back() == '\\') {
     path.remove_suffix(1);
   }
-  std::string out;
-  out.reserve(path.size());
-  for (char c : path) {
-    out += foldAscii(c);
-  }
-  return out;
+  return foldedAscii(path);
 }
 
 // Walks a file line by line, joining hex continuation lines.

@@ -19,12 +19,6 @@ namespace {
 
 constexpr std::string_view kFlightPlans = "*.fpl";
 
-bool isPlainFile(const fs::path& path) {
-  std::error_code error;
-  const auto status = fs::status(path, error);
-  return !error && fs::exists(status) && !fs::is_directory(status);
-}
-
 }  // namespace
 
 fs::path raceFolderPath(std::string_view dirraces) {
@@ -45,7 +39,7 @@ std::vector<RaceFile> listRaceFiles(const fs::path& folder) {
   std::vector<RaceFile> files;
   for (platform::DirEntry& entry :
        platform::scanFolder(folder, kFlightPlans, platform::ScanFilter::Open)) {
-    if (entry.attributes == platform::kAttributeFolder || entry.name == "." || entry.name == "..")
+    if (entry.attributes == platform::kAttributeFolder)
       continue;
     const bool folder = (entry.attributes & platform::kAttributeFolder) != 0;
     files.push_back(RaceFile{std::move(entry.name), entry.stamp, folder});
@@ -88,10 +82,10 @@ std::optional<fs::path> resultsFileOf(const fs::path& flightPlan) {
   const fs::path exact = folder / platform::hostName(name);
   std::error_code error;
   if (fs::exists(fs::symlink_status(exact, error)))
-    return isPlainFile(exact) ? std::optional(exact) : std::nullopt;
+    return platform::isHostFile(exact) ? std::optional(exact) : std::nullopt;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     if (text::equalsIgnoringAsciiCase(platform::nameText(it->path().filename()), name))
-      return isPlainFile(it->path()) ? std::optional(it->path()) : std::nullopt;
+      return platform::isHostFile(it->path()) ? std::optional(it->path()) : std::nullopt;
   }
   return std::nullopt;
 }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // The simulator's files and Wine's registry compare names with only the ASCII letters folded,
@@ -10,6 +11,14 @@ namespace text {
 
 constexpr char foldAscii(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+inline std::string foldedAscii(std::string_view text) {
+  std::string folded(text);
+  for (char& c : folded) {
+    c = foldAscii(c);
+  }
+  return folded;
 }
 
 constexpr bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {

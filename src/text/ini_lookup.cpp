@@ -42,14 +42,6 @@ std::string_view unquote(std::string_view value) {
   return value;
 }
 
-std::string foldedAscii(std::string_view name) {
-  std::string folded(name);
-  for (char& c : folded) {
-    c = foldAscii(c);
-  }
-  return folded;
-}
-
 bool findable(std::string_view name) {
   return !name.empty() && name.front() != ';';
 }
@@ -262,14 +254,15 @@ std::string IniLookup::readText(std::string_view section, std::string_view key,
 std::vector<std::string> IniLookup::readTexts(std::string_view section,
                                               const std::vector<std::string>& keys,
                                               std::string_view defaultText) const {
-  // The keys asked for, folded, each to the first place it is asked for (a key may be asked for
-  // twice). A line's key is folded only when its length is one of theirs.
+  // The keys asked for, folded, each to the first place it is asked for: a key asked for twice
+  // shares that place. A line's key is folded only when its length is one of theirs.
   std::unordered_map<std::string, std::size_t> wanted;
+  std::vector<std::size_t> place(keys.size(), SIZE_MAX);  // SIZE_MAX: a name never found
   std::size_t shortest = SIZE_MAX;
   std::size_t longest = 0;
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (findable(keys[i])) {
-      wanted.emplace(foldedAscii(keys[i]), i);
+      place[i] = wanted.emplace(foldedAscii(keys[i]), i).first->second;
       shortest = std::min(shortest, keys[i].size());
       longest = std::max(longest, keys[i].size());
     }
@@ -295,12 +288,9 @@ std::vector<std::string> IniLookup::readTexts(std::string_view section,
   }
   std::vector<std::string> texts;
   texts.reserve(keys.size());
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    std::optional<std::string_view> value = values[i];
-    if (!value && findable(keys[i])) {
-      value = values[wanted.at(foldedAscii(keys[i]))];
-    }
-    texts.emplace_back(value ? unquote(*value) : defaultText);
+  for (const std::size_t at : place) {
+    const bool found = at != SIZE_MAX && values[at];
+    texts.emplace_back(found ? unquote(*values[at]) : defaultText);
   }
   return texts;
 }
@@ -338,7 +328,6 @@ bool parseInteger(std::string_view s, std::int32_t& result) {
   for (; i < s.size(); ++i) {
     // Not a digit (-1) turns into a value past every base.
     const auto digit = static_cast<unsigned>(hexDigitValue(s[i]));
-    ;
     if (digit >= base) {
       return false;
     }

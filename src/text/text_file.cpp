@@ -49,13 +49,20 @@ std::size_t TextLines::count() const {
   return breaks + (last == '\r' || last == '\n' ? 0 : 1);
 }
 
-std::vector<std::string> splitTextLines(std::string_view bytes) {
-  TextLines text{std::string(bytes)};
+namespace {
+
+std::vector<std::string> everyLine(TextLines text) {
   std::vector<std::string> lines;
   for (std::string_view line; text.next(line);) {
     lines.emplace_back(line);
   }
   return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> splitTextLines(std::string_view bytes) {
+  return everyLine(TextLines(std::string(bytes)));
 }
 
 std::string readFileBytes(const std::filesystem::path& file) {
@@ -68,7 +75,7 @@ std::string readFileBytes(const std::filesystem::path& file) {
 }
 
 std::vector<std::string> readTextLines(const std::filesystem::path& file) {
-  return splitTextLines(readFileBytes(file));
+  return everyLine(TextLines(readFileBytes(file)));  // the file's bytes moved in, not copied
 }
 
 }  // namespace text

@@ -21,13 +21,6 @@ std::optional<std::string> environment(const char* name) {
   return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
 }
 
-std::string fold(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    c = text::foldAscii(c);
-  return out;
-}
-
 // Decodes UTF-8 into code points; a byte that starts no whole sequence stands for itself.
 template <typename Emit>
 void forEachCodePoint(std::string_view text, Emit emit) {
@@ -190,11 +183,11 @@ std::string FakeWinePrefix::escapeText(std::string_view text) {
 
 void FakeWinePrefix::setLine(Hive& hive, std::string_view key, std::string_view name,
                              std::string line) {
-  auto& block = hive[fold(key)];
+  auto& block = hive[text::foldedAscii(key)];
   if (block.path.empty()) {
     block.path = std::string(key);
   }
-  block.valueLines[fold(name)] = std::move(line);
+  block.valueLines[text::foldedAscii(name)] = std::move(line);
   writeAll();
 }
 
@@ -235,7 +228,7 @@ void FakeWinePrefix::setMachineDword(std::string_view key, std::string_view name
 }
 
 void FakeWinePrefix::setUserKeyStamp(std::string_view key, std::int64_t stamp) {
-  auto& block = user_[fold(key)];
+  auto& block = user_[text::foldedAscii(key)];
   if (block.path.empty()) {
     block.path = std::string(key);
   }
