@@ -177,16 +177,8 @@ int main(int argc, char** argv) {
   };
   // What a click reads of a results file: every line counted, the shown standings cut.
   const auto standings = [](const fs::path& file) {
-    text::TextLines lines(text::readFileBytes(file));
-    const std::size_t count = lines.count();
-    std::size_t rows = 0;
-    std::string_view line;
-    lines.next(line);
-    while (rows < races::kShownStandings && lines.next(line)) {
-      races::ResultsRow(text::SplitResultsLine(line, races::kResultsFields));
-      ++rows;
-    }
-    return std::to_string(count) + " lines, " + std::to_string(rows) + " rows";
+    const races::Standings read = races::readStandings(text::TextLines(text::readFileBytes(file)));
+    return std::to_string(read.lines) + " lines, " + std::to_string(read.rows.size()) + " rows";
   };
   // What the race list reads of a flight plan, and what a click reads of its task.
   const auto summary = [](const fs::path& file) {

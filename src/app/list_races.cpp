@@ -15,6 +15,7 @@
 #include "platform/registry.h"
 #include "races/race_folder.h"
 #include "races/race_list.h"
+#include "races/results_table.h"
 #include "races/task_details.h"
 #include "text/ini_lookup.h"
 #include "text/text_file.h"
@@ -34,7 +35,7 @@ struct Listed {
 };
 
 // The texts as the race list's cells show them: bytes that are not UTF-8 become U+FFFD.
-std::string shown(const std::string& bytes) {
+std::string validUtf8(const std::string& bytes) {
   return QString::fromStdString(bytes).toStdString();
 }
 
@@ -56,7 +57,7 @@ std::optional<std::filesystem::path> discoveredRaceFolder(std::ostream& err) {
       env::chooseStartFolder(registry, found.PersoCondorDir, found.DirInstall, "");
   const env::WorkingFolder folder = env::checkWorkingFolder(start.CurrentDir);
   if (folder.racesExist != env::Light::Ok) {
-    err << "thermalog: no race folder found (" << shown(folder.Dirraces) << ")\n";
+    err << "thermalog: no race folder found (" << validUtf8(folder.Dirraces) << ")\n";
     return std::nullopt;
   }
   return races::raceFolderPath(folder.Dirraces);
@@ -67,8 +68,7 @@ std::optional<std::size_t> standingsOf(const std::filesystem::path& flightPlan) 
   if (!results)
     return std::nullopt;
   try {
-    const std::size_t lines = text::TextLines(text::readFileBytes(*results)).count();
-    return lines > 0 ? lines - 1 : 0;  // the first line is the header
+    return races::standingsIn(text::TextLines(text::readFileBytes(*results)).count());
   } catch (const std::exception&) {
     return std::nullopt;  // shown as an empty table: no standings to count
   }
@@ -165,16 +165,16 @@ int listRaces(Format format, std::ostream& out, std::ostream& err) {
   for (const races::RaceFile& file : races::listRaceFiles(*folder)) {
     Listed row;
     const std::filesystem::path flightPlan = races::flightPlanPath(*folder, file.name);
-    row.file = shown(file.name);
-    row.date = shown(races::raceDateText(file.name));
+    row.file = validUtf8(file.name);
+    row.date = validUtf8(races::raceDateText(file.name));
     try {
       const races::RaceSummary summary = races::readRaceSummary(text::IniLookup(flightPlan));
-      row.landscape = shown(summary.landscape);
-      row.planeClass = shown(summary.planeClass);
-      row.description = shown(summary.description);
+      row.landscape = validUtf8(summary.landscape);
+      row.planeClass = validUtf8(summary.planeClass);
+      row.description = validUtf8(summary.description);
       const races::CondorClubTask task = races::findCondorClubTask(summary.description);
       if (task.hasLink())
-        row.task = shown(task.taskId);
+        row.task = validUtf8(task.taskId);
     } catch (const std::exception& e) {
       // The listing goes on; the status at its end tells that a plan was left out.
       err << "thermalog: " << e.what() << '\n';

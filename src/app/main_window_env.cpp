@@ -77,11 +77,7 @@ void TForm1::CondorPathChange() {
   // A load follows the folder it lists; a change that loads nothing leaves the list unfollowed.
   stopFollowingRaceFolder();
   // The race shown so far belongs to the folder being left.
-  onCC->hide();
-  s.CcTaskId.clear();
-  nomscene->setText(qt(env::kUnknown));
-  ListClass->clear();
-  Memo2->clear();
+  clearRaceDetails();
   yieldToEventLoop();
 
   const env::WorkingFolder folder = env::checkWorkingFolder(s.DirSelect);

@@ -29,11 +29,6 @@ namespace fs = std::filesystem;
 // to be quiet this long before it reads, so that a burst of files is one update.
 constexpr int kQuietMs = 500;
 
-QTreeWidgetItem* selectedRow(const QTreeWidget* list) {
-  const QList<QTreeWidgetItem*> rows = list->selectedItems();
-  return rows.isEmpty() ? nullptr : rows.first();
-}
-
 // A flight plan that cannot be read yet (still being written, or locked) is no error the pilot
 // asked for: its row waits for the next change of the folder.
 void readInto(app::RaceRow& row, const races::RaceFile& file) {
@@ -138,7 +133,7 @@ void TForm1::RaceFolderUpdate() {
       files.begin(), files.end(), [](const races::RaceFile& file) { return !file.folder; }));
   races::RaceFolderChanges changes = races::compareRaceFolder(listed, std::move(files));
 
-  const QTreeWidgetItem* selected = selectedRow(ListFiles);
+  const QTreeWidgetItem* selected = app::selectedRow(ListFiles);
   bool selectedChanged = false;
   bool selectedRemoved = false;
   for (const auto& [index, file] : changes.changed) {

@@ -21,6 +21,7 @@
 #include "app/main_window.h"
 #include "app/race_rows.h"
 #include "app/shown_text.h"
+#include "env/discovery.h"
 #include "env/simulator_places.h"
 #include "platform/file_copy.h"
 #include "races/flight_plan_copy.h"
@@ -29,7 +30,6 @@
 #include "races/results_table.h"
 #include "races/task_details.h"
 #include "text/ini_lookup.h"
-#include "text/results_line.h"
 #include "text/text_file.h"
 
 namespace {
@@ -38,11 +38,6 @@ namespace fs = std::filesystem;
 
 QString qs(const std::string& text) {
   return app::shown(text);
-}
-
-QTreeWidgetItem* selectedRow(const QTreeWidget* list) {
-  const QList<QTreeWidgetItem*> rows = list->selectedItems();
-  return rows.isEmpty() ? nullptr : rows.first();
 }
 
 // The copy question. Both buttons take one role so that "yes" stays left of "No" on every
@@ -92,20 +87,15 @@ class ConfirmationBox : public QMessageBox {
 void TForm1::Loadraces() {
   Trace(QStringLiteral("Loading races from ") + qs(state_.Dirraces));
   stopFollowingRaceFolder();
-  shownResults_.reset();
   BarFiles->setValue(0);
   const auto folder = std::make_shared<const fs::path>(races::raceFolderPath(state_.Dirraces));
   const int planCount = races::countRaceFiles(*folder);
   BarFiles->setRange(0, planCount);
   ListFiles->clear();
   setListFilesHintShown(false);
-  nomscene->setText(qs(env::kUnknown));
-  Memo2->clear();
-  ListClass->clear();
-  ListFiles->setSelectionMode(QAbstractItemView::SingleSelection);
   // The button must not open the page of a race that is no longer listed.
-  onCC->hide();
-  state_.CcTaskId.clear();
+  clearRaceDetails();
+  ListFiles->setSelectionMode(QAbstractItemView::SingleSelection);
   yieldToEventLoop();
 
   const std::vector<races::RaceFile> files = races::listRaceFiles(*folder);
@@ -149,18 +139,20 @@ void TForm1::RacesExistClick() {
 }
 
 void TForm1::ListFilesClick() {
-  const QTreeWidgetItem* row = selectedRow(ListFiles);
+  const QTreeWidgetItem* row = app::selectedRow(ListFiles);
   if (row == nullptr)
     return;
   ListTP();
   const std::string landscape = app::rowLandscape(*row);
   nomscene->setText(qs(landscape));
-  setIndicator(IsDirOK1, races::landscapeInstalled(state_.DirInstall, landscape) ? 0 : 1);
+  setIndicator(IsDirOK1, races::landscapeInstalled(state_.DirInstall, landscape)
+                             ? env::Light::Ok
+                             : env::Light::Missing);
 }
 
 void TForm1::ListTP() {
   Memo2->clear();
-  const QTreeWidgetItem* row = selectedRow(ListFiles);
+  const QTreeWidgetItem* row = app::selectedRow(ListFiles);
   if (row == nullptr)
     return;
   const std::string fileName = app::rowFileName(*row);
@@ -172,33 +164,29 @@ void TForm1::ListTP() {
   if (resultsFile) {
     const std::string resultsText = races::resultsPathFor(state_.Dirraces + "\\" + fileName);
     Trace(QStringLiteral("Fichier csv ") + qs(resultsText) + QStringLiteral(" found"));
-    std::optional<text::TextLines> lines;
+    std::optional<races::Standings> standings;
     try {
-      lines.emplace(text::readFileBytes(*resultsFile));
+      standings = races::readStandings(text::TextLines(text::readFileBytes(*resultsFile)));
     } catch (const std::exception&) {
       // A results file that cannot be read shows as an empty table; the task still follows.
     }
-    const std::size_t records = lines ? lines->count() : 0;
-    Trace(QString::number(records) + QStringLiteral("records found "));
+    Trace(QString::number(standings ? standings->lines : 0) + QStringLiteral("records found "));
     ListClass->show();
     ListClass->clear();
-    QList<QTreeWidgetItem*> standings;
-    const std::size_t shown = std::min(records > 0 ? records - 1 : 0, races::kShownStandings);
-    standings.reserve(static_cast<qsizetype>(shown) + 1);
-    std::string_view line;
-    if (lines)
-      lines->next(line);  // the header
-    while (static_cast<std::size_t>(standings.size()) < shown && lines->next(line)) {
-      QStringList cells{QString()};
-      for (const std::string& cell :
-           races::ResultsRow(text::SplitResultsLine(line, races::kResultsFields)))
-        cells << qs(cell);
-      standings.append(new QTreeWidgetItem(cells));
+    QList<QTreeWidgetItem*> items;
+    if (standings) {
+      items.reserve(static_cast<qsizetype>(standings->rows.size()) + 1);
+      for (const races::ResultsRowTexts& row : standings->rows) {
+        QStringList cells{QString()};
+        for (const std::string& cell : row)
+          cells << qs(cell);
+        items.append(new QTreeWidgetItem(cells));
+      }
+      if (standings->cut())
+        items.append(
+            new QTreeWidgetItem(QStringList{QString(), qs(std::string(races::kStandingsCut))}));
     }
-    if (records > 0 && records - 1 > shown)
-      standings.append(
-          new QTreeWidgetItem(QStringList{QString(), qs(std::string(races::kStandingsCut))}));
-    ListClass->addTopLevelItems(standings);
+    ListClass->addTopLevelItems(items);
   } else {
     TracePlain(QStringLiteral("Results file for ") + qs(fileName) + QStringLiteral(" not found"));
   }
@@ -245,7 +233,7 @@ void TForm1::ListFilesDblClick() {
   }
   const std::string destination = races::copyDestination(state_.CopyMode, state_.PersoCondorDir,
                                                          state_.SecondName, state_.FirstName);
-  const QTreeWidgetItem* row = selectedRow(ListFiles);
+  const QTreeWidgetItem* row = app::selectedRow(ListFiles);
   if (row == nullptr)
     return;
   const std::string fileName = app::rowFileName(*row);

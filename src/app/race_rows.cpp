@@ -68,6 +68,11 @@ bool RaceRow::operator<(const QTreeWidgetItem& other) const {
   return collator.compare(text(column).toCaseFolded(), other.text(column).toCaseFolded()) < 0;
 }
 
+QTreeWidgetItem* selectedRow(const QTreeWidget* list) {
+  const QList<QTreeWidgetItem*> rows = list->selectedItems();
+  return rows.isEmpty() ? nullptr : rows.first();
+}
+
 std::string rowFileName(const QTreeWidgetItem& row) {
   if (const auto* race = dynamic_cast<const RaceRow*>(&row))
     return race->fileName();

@@ -61,6 +61,9 @@ class RaceRow : public QTreeWidgetItem {
   std::optional<QCollatorSortKey> sortKey_;
 };
 
+// The list's selected row, or none.
+QTreeWidgetItem* selectedRow(const QTreeWidget* list);
+
 // A row's file name (sub-item 1), landscape (sub-item 3) and description (sub-item 5) as bytes.
 // Rows made elsewhere give their cell texts.
 std::string rowFileName(const QTreeWidgetItem& row);

@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include "races/results_table.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "text/ascii.h"
+#include "text/results_line.h"
 
 namespace races {
 
@@ -42,6 +44,18 @@ ResultsRowTexts ResultsRow(const std::vector<std::string>& fields) {
   return ResultsRowTexts{field(0),      field(1),       field(2),      field(3),
                          field(4),      field(5),       joined(6, 7),  field(8),
                          joined(9, 10), joined(11, 12), joined(13, 14)};
+}
+
+Standings readStandings(text::TextLines lines) {
+  Standings standings;
+  standings.lines = lines.count();
+  const std::size_t shown = std::min(standingsIn(standings.lines), kShownStandings);
+  standings.rows.reserve(shown);
+  std::string_view line;
+  lines.next(line);  // the header
+  while (standings.rows.size() < shown && lines.next(line))
+    standings.rows.push_back(ResultsRow(text::SplitResultsLine(line, kResultsFields)));
+  return standings;
 }
 
 }  // namespace races

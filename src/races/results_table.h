@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/text_file.h"
+
 namespace races {
 
 // The results file saved beside a flight plan: the same path with the file name's final ".fpl"
@@ -30,5 +32,18 @@ ResultsRowTexts ResultsRow(const std::vector<std::string>& fields);
 // row reading kStandingsCut.
 inline constexpr std::size_t kShownStandings = 10000;
 inline constexpr std::string_view kStandingsCut = "\u2026";
+
+// The standings of a results file of that many lines: every line after the header.
+inline std::size_t standingsIn(std::size_t lines) {
+  return lines > 0 ? lines - 1 : 0;
+}
+
+// A results file's standings as the table lists them.
+struct Standings {
+  std::size_t lines = 0;              // every line of the file, the header included
+  std::vector<ResultsRowTexts> rows;  // the first kShownStandings standings
+  bool cut() const { return standingsIn(lines) > rows.size(); }
+};
+Standings readStandings(text::TextLines lines);
 
 }  // namespace races

@@ -51,3 +51,38 @@ TEST(ResultsRow, JoinsWithOneBlankEvenWhenFieldsAreEmptyOrMissing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReadStandings, EveryLineAfterTheHeaderUpToTheShownBound) {
+  struct Case {
+    const char* name;
+    std::string file;
+    std::size_t lines;
+    std::size_t rows;
+    bool cut;
+  };
+  std::string many = "Rank\r\n";
+  for (std::size_t i = 0; i <= races::kShownStandings; ++i)
+    many += "1,Finished\r\n";
+  const Case cases[] = {
+      {"empty file", "", 0, 0, false},
+      {"header alone", "Rank,Status\r\n", 1, 0, false},
+      {"two standings", "Rank,Status\r\n1,Finished\r\n2,Landed", 3, 2, false},
+      {"one more than shown", many, races::kShownStandings + 2, races::kShownStandings, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const races::Standings read = races::readStandings(text::TextLines(c.file));
+    EXPECT_EQ(read.lines, c.lines);
+    EXPECT_EQ(read.rows.size(), c.rows);
+    EXPECT_EQ(read.cut(), c.cut);
+  }
+  const races::Standings two =
+      races::readStandings(text::TextLines("h\r\n1,Finished,Anna\r\n2,Landed,Jo\r\n"));
+  ASSERT_EQ(two.rows.size(), 2u);
+  EXPECT_EQ(two.rows[1][0], "2");
+  EXPECT_EQ(two.rows[1][2], "Jo");
+}
+
+}  // namespace
