@@ -63,8 +63,9 @@ std::optional<std::filesystem::path> discoveredRaceFolder(std::ostream& err) {
   return races::raceFolderPath(folder.Dirraces);
 }
 
-std::optional<std::size_t> standingsOf(const std::filesystem::path& flightPlan) {
-  const std::optional<std::filesystem::path> results = races::resultsFileOf(flightPlan);
+std::optional<std::size_t> standingsOf(const std::filesystem::path& flightPlan,
+                                       races::ResultsFinder& resultsFiles) {
+  const std::optional<std::filesystem::path> results = resultsFiles.of(flightPlan);
   if (!results)
     return std::nullopt;
   try {
@@ -162,6 +163,7 @@ int listRaces(Format format, std::ostream& out, std::ostream& err) {
 
   bool unreadable = false;
   std::vector<Listed> rows;
+  races::ResultsFinder resultsFiles(*folder);
   for (const races::RaceFile& file : races::listRaceFiles(*folder)) {
     Listed row;
     const std::filesystem::path flightPlan = races::flightPlanPath(*folder, file.name);
@@ -180,7 +182,7 @@ int listRaces(Format format, std::ostream& out, std::ostream& err) {
       err << "thermalog: " << e.what() << '\n';
       unreadable = true;
     }
-    row.standings = standingsOf(flightPlan);
+    row.standings = standingsOf(flightPlan, resultsFiles);
     rows.push_back(std::move(row));
   }
   std::sort(rows.begin(), rows.end(), [](const Listed& a, const Listed& b) {

@@ -6,7 +6,6 @@
 #include <system_error>
 #include <unordered_map>
 
-#include "platform/dir_scan.h"
 #include "platform/paths.h"
 #include "races/results_table.h"
 #include "text/ascii.h"
@@ -75,19 +74,29 @@ RaceFolderChanges compareRaceFolder(const std::vector<ListedRace>& listed,
 }
 
 std::optional<fs::path> resultsFileOf(const fs::path& flightPlan) {
+  return ResultsFinder(flightPlan.parent_path()).of(flightPlan);
+}
+
+ResultsFinder::ResultsFinder(fs::path folder) : folder_(std::move(folder)) {}
+
+std::optional<fs::path> ResultsFinder::of(const fs::path& flightPlan) {
   const std::string name = resultsPathFor(platform::nameText(flightPlan.filename()));
   if (name.empty())
     return std::nullopt;
-  const fs::path folder = flightPlan.parent_path();
-  const fs::path exact = folder / platform::hostName(name);
+  const fs::path exact = folder_ / platform::hostName(name);
   std::error_code error;
   if (fs::exists(fs::symlink_status(exact, error)))
     return platform::isHostFile(exact) ? std::optional(exact) : std::nullopt;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    if (text::equalsIgnoringAsciiCase(platform::nameText(it->path().filename()), name))
-      return platform::isHostFile(it->path()) ? std::optional(it->path()) : std::nullopt;
+  if (!byFoldedName_) {
+    byFoldedName_.emplace();
+    for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error))
+      byFoldedName_->emplace(text::foldedAscii(platform::nameText(it->path().filename())),
+                             it->path());
   }
-  return std::nullopt;
+  const auto found = byFoldedName_->find(text::foldedAscii(name));
+  if (found == byFoldedName_->end() || !platform::isHostFile(found->second))
+    return std::nullopt;
+  return found->second;
 }
 
 std::string landscapeFolder(std::string_view dirInstall, std::string_view landscape) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -63,6 +64,20 @@ std::vector<RaceFile> listRaceFiles(const std::filesystem::path& folder);
 // has that exact name, one whose name differs from it only in ASCII letter case, as Wine finds
 // it. None when the flight plan's name has no ".fpl" or no such file exists.
 std::optional<std::filesystem::path> resultsFileOf(const std::filesystem::path& flightPlan);
+
+// resultsFileOf for many flight plans of one folder: the folder's names are read once, and only
+// when a plan's exact results name is missing, so a folder listed whole costs one read of its
+// names rather than one per race without results.
+class ResultsFinder {
+ public:
+  explicit ResultsFinder(std::filesystem::path folder);
+  std::optional<std::filesystem::path> of(const std::filesystem::path& flightPlan);
+
+ private:
+  std::filesystem::path folder_;
+  // Each name folded to ASCII lower case, to its first entry in the folder's order.
+  std::optional<std::unordered_map<std::string, std::filesystem::path>> byFoldedName_;
+};
 
 // <dirInstall>\Landscapes\<landscape>, and whether that folder exists.
 std::string landscapeFolder(std::string_view dirInstall, std::string_view landscape);

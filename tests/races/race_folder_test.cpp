@@ -81,6 +81,11 @@ TEST(ResultsFileOf, FindsTheResultsBesideTheFlightPlanAsWineWould) {
     for (const char* file : c.files)
       dir.write(file, "Rank\n");
     const auto found = races::resultsFileOf(dir.path() / c.flightPlan);
+    // The same answers from a finder that reads the folder's names once for many plans: asked
+    // first for a plan without results, so that the second answer comes from its names.
+    races::ResultsFinder finder(dir.path());
+    EXPECT_FALSE(finder.of(dir.path() / "Missing.fpl").has_value());
+    EXPECT_EQ(finder.of(dir.path() / c.flightPlan), found);
     if (*c.expected == '\0') {
       EXPECT_FALSE(found.has_value()) << *found;
     } else {
@@ -97,6 +102,10 @@ TEST(ResultsFileOf, AFolderOfThatNameIsNoResultsFile) {
   dir.makeDir("Race.csv");
   dir.write("RACE.csv", "Rank\n");  // the exact name wins, and it is no file
   EXPECT_FALSE(races::resultsFileOf(dir.path() / "Race.fpl").has_value());
+  // Nor is a folder whose name differs only in case.
+  dir.makeDir("Other.CSV");
+  EXPECT_FALSE(races::resultsFileOf(dir.path() / "Other.fpl").has_value());
+  EXPECT_FALSE(races::ResultsFinder(dir.path()).of(dir.path() / "other.fpl").has_value());
 }
 #endif
 
