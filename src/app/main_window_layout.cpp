@@ -171,7 +171,7 @@ void TForm1::buildLayout() {
                          QStringLiteral("Results for selected race"), 16, true);
   CondorRef = makeLabel(this, QStringLiteral("CondorRef"), {24, 54},
                         QStringLiteral("User's Condor3 directory"), 16, true);
-  Image1 = makePicture(this, QStringLiteral("Image1"), QRect(504, 4, 128, 128), pictures::logo());
+  Image1 = makePicture(this, QStringLiteral("Image1"), QRect(504, 4, 128, 128));
 
   Memo3 = makeText(this, QStringLiteral("Memo3"), QRect(816, 624, 234, 168));
   {
@@ -197,7 +197,7 @@ void TForm1::buildLayout() {
     CondorPath->addAction(browse, QLineEdit::TrailingPosition);
   }
 
-  Image2 = makePicture(this, QStringLiteral("Image2"), QRect(776, 40, 110, 94), pictures::arrow());
+  Image2 = makePicture(this, QStringLiteral("Image2"), QRect(776, 40, 110, 94));
   Image2->setCursor(Qt::ForbiddenCursor);
   Image2->setEnabled(false);
 
@@ -245,7 +245,7 @@ void TForm1::buildLayout() {
   Label5 = makeLabel(this, QStringLiteral("Label5"), {816, 136}, QStringLiteral("Selected Scenery"),
                      16, true);
   nomscene = makeLabel(this, QStringLiteral("nomscene"), {848, 168}, QStringLiteral("---"));
-  Image3 = makePicture(this, QStringLiteral("Image3"), QRect(392, 3, 110, 76), pictures::emblem());
+  Image3 = makePicture(this, QStringLiteral("Image3"), QRect(392, 3, 110, 76));
 
   Label6 = makeLabel(this, QStringLiteral("Label6"), {8, 4}, QStringLiteral("Thermalog"), 33, true);
   {
@@ -255,7 +255,7 @@ void TForm1::buildLayout() {
     Label6->adjustSize();
   }
 
-  Image4 = makePicture(this, QStringLiteral("Image4"), QRect(7, 141, 16, 16), pictures::reload());
+  Image4 = makePicture(this, QStringLiteral("Image4"), QRect(7, 141, 16, 16));
   Image4->setCursor(Qt::PointingHandCursor);
   Image4->setToolTip(QStringLiteral("Click here to reload the races list"));
 
@@ -265,7 +265,7 @@ void TForm1::buildLayout() {
   for (FormLabel* hidden : {RefCC, RefCC2, CCtask})
     hidden->hide();
 
-  onCC = makePicture(this, QStringLiteral("onCC"), QRect(980, 162, 60, 26), pictures::condorClub());
+  onCC = makePicture(this, QStringLiteral("onCC"), QRect(980, 162, 60, 26));
   onCC->setCursor(Qt::PointingHandCursor);
   onCC->setToolTip(QStringLiteral("Click here to access to this circuit on CondorClub"));
   onCC->hide();
@@ -308,8 +308,7 @@ void TForm1::buildLayout() {
     Label1->setText(QStringLiteral("3"));
   }
 
-  Image5 =
-      makePicture(this, QStringLiteral("Image5"), QRect(360, 16, 32, 32), pictures::englishFlag());
+  Image5 = makePicture(this, QStringLiteral("Image5"), QRect(360, 16, 32, 32));
 
   DirOK = new ImageList(this);
   DirOK->setObjectName(QStringLiteral("DirOK"));
