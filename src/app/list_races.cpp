@@ -47,7 +47,7 @@ std::optional<std::filesystem::path> discoveredRaceFolder(std::ostream& err) {
   try {
     if (found.error)
       std::rethrow_exception(found.error);
-    if (found.pilotFound)
+    if (found.pilotFound())
       env::readPilotProfile(found.PersoCondorDir, found.LastPlayer);  // as the window's start does
   } catch (const std::exception& e) {
     err << "thermalog: " << e.what() << '\n';

@@ -46,7 +46,7 @@ void TForm1::loadreg() {
     StatusPanel0->setText(timeStamp() + qt(found.statusMessage));
   if (found.error)
     std::rethrow_exception(found.error);
-  if (found.pilotFound)
+  if (found.pilotFound())
     ReadPilot();
 
   const env::StartFolder start =

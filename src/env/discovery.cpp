@@ -53,10 +53,10 @@ void readRegistry(const platform::RegistrySnapshot& registry, Installation& foun
     found.traceLines.push_back("Personal directory for Condor3  not found");
   key.close();
 
-  found.pilotFound = platform::isFile(pilotIniPath(found.PersoCondorDir, found.LastPlayer));
-  found.pilotIniOk = lightFor(found.pilotFound);
+  found.pilotIniOk =
+      lightFor(platform::isFile(pilotIniPath(found.PersoCondorDir, found.LastPlayer)));
   found.traceLines.push_back("Pilot " + found.LastPlayer +
-                             (found.pilotFound ? " found" : " not found"));
+                             (found.pilotFound() ? " found" : " not found"));
 }
 
 }  // namespace

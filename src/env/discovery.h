@@ -32,12 +32,14 @@ struct Installation {
   std::string PersoCondorDir;
   Light isDirOk = Light::Missing;
   Light pilotIniOk = Light::Blank;  // blank: the pilot was not looked for
-  bool pilotFound = false;          // the profile exists: read it before choosing the start folder
   std::string statusMessage;        // for the status bar after the time stamp; empty for none
   std::vector<std::string> traceLines;
   // A registry value of a kind that is not text ends the reading where it was met. What was
   // read and traced before it is kept, so that the window shows it before reporting the error.
   std::exception_ptr error;
+
+  // The profile exists: read it before choosing the start folder.
+  bool pilotFound() const { return pilotIniOk == Light::Ok; }
 };
 
 Installation findInstallation(const platform::RegistrySnapshot& registry);

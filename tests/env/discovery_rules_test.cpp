@@ -61,7 +61,7 @@ TEST_F(DiscoveryRules, ComparesTheInstallationPathsOfBothKeys) {
     expected.insert(expected.end(), c.comparisonLines.begin(), c.comparisonLines.end());
     expected.push_back("Pilot Jan found");
     EXPECT_EQ(found.traceLines, expected);
-    EXPECT_TRUE(found.pilotFound);
+    EXPECT_TRUE(found.pilotFound());
     EXPECT_EQ(found.pilotIniOk, Light::Ok);
     EXPECT_EQ(found.statusMessage, "");
   }
@@ -113,7 +113,7 @@ TEST_F(DiscoveryRules, WithoutTheUserKeyNothingElseIsReadAndThePlaceholderIsTheS
     EXPECT_EQ(found.LastPlayer, "");
     EXPECT_EQ(found.isDirOk, Light::Missing);
     EXPECT_EQ(found.pilotIniOk, Light::Blank);
-    EXPECT_FALSE(found.pilotFound);
+    EXPECT_FALSE(found.pilotFound());
 
     const env::StartFolder folder = start(found);
     EXPECT_EQ(folder.CurrentDir, "---");
@@ -172,7 +172,7 @@ TEST_F(DiscoveryRules, AValueThatIsNoTextEndsTheReadingAndKeepsWhatWasReadBefore
     EXPECT_EQ(found.DirInstall, c.dirInstall);
     EXPECT_EQ(found.Dir64, c.dir64);
     EXPECT_EQ(found.PersoCondorDir, c.persoCondorDir);
-    EXPECT_FALSE(found.pilotFound);
+    EXPECT_FALSE(found.pilotFound());
     EXPECT_EQ(found.pilotIniOk, Light::Blank);
     EXPECT_EQ(found.traceLines.front(), "Looking for information in Registry");
   }
@@ -212,7 +212,7 @@ TEST_F(DiscoveryRules, APilotProfileThatCannotBeOpenedThrowsNamingIt) {
   const testing_support::UnopenableFile unopenable(file);
   if (!unopenable.made())
     GTEST_SKIP() << "no unopenable file can be made here";
-  EXPECT_TRUE(find().pilotFound);
+  EXPECT_TRUE(find().pilotFound());
   try {
     env::readPilotProfile(userFolder(prefix), "Jan");
     ADD_FAILURE() << "no error";
