@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::string_view kHeader = "WINE REGISTRY Version 2";
 
-using text::foldedAscii;
 using text::hexDigitValue;
 
 bool isSpace(char c) {
@@ -173,14 +172,15 @@ std::optional<RegistryValue> parseData(std::string_view s) {
   return value;
 }
 
-std::string foldPath(std::string_view path) {
+// A key path without the backslashes that may open or close it.
+std::string_view trimBackslashes(std::string_view path) {
   while (!path.empty() && path.front() == '\\') {
     path.remove_prefix(1);
   }
   while (!path.empty() && path.back() == '\\') {
     path.remove_suffix(1);
   }
-  return foldedAscii(path);
+  return path;
 }
 
 // Walks a file line by line, joining hex continuation lines.
@@ -446,7 +446,8 @@ std::vector<Key> parse(std::string_view fileBytes) {
 }
 
 std::optional<KeyWithStamp> findKeyWithStamp(std::string_view fileBytes, std::string_view keyPath) {
-  const std::string wanted = foldPath(keyPath);
+  // Compared without letter case below, in place.
+  const std::string_view wanted = trimBackslashes(keyPath);
   bool exists = false;
   std::optional<std::int64_t> ownStamp;
   std::optional<std::int64_t> newestBelow;
@@ -460,13 +461,7 @@ std::optional<KeyWithStamp> findKeyWithStamp(std::string_view fileBytes, std::st
       fileBytes,
       [&](const std::string& path, std::string_view rest) {
         // Compared in place: a copy folded per header is most of the time of a walk.
-        std::string_view trimmed(path);
-        while (!trimmed.empty() && trimmed.front() == '\\') {
-          trimmed.remove_prefix(1);
-        }
-        while (!trimmed.empty() && trimmed.back() == '\\') {
-          trimmed.remove_suffix(1);
-        }
+        const std::string_view trimmed = trimBackslashes(path);
         if (trimmed.size() < wanted.size() ||
             !text::equalsIgnoringAsciiCase(trimmed.substr(0, wanted.size()), wanted)) {
           return false;
