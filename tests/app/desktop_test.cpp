@@ -35,6 +35,7 @@
 #include "app/main_window.h"
 #include "app/pictures.h"
 #include "races/races_window_fixture.h"
+#include "support/error_reports.h"
 #include "support/gui_helpers.h"
 #include "support/temp_dir.h"
 
@@ -416,10 +417,9 @@ TEST_F(KeyboardTest, ReturnAndEnterAskTheCopyQuestionOfTheSelectedRace) {
 TEST_F(KeyboardTest, ReturnWithoutASelectedRaceAsksNothing) {
   list()->clearSelection();
   list()->setFocus();
-  auto box = testing_support::answerNextMessageBox("No", 300);
+  testing_support::ErrorReports boxes;  // a question would be closed and counted here
   QTest::keyClick(list(), Qt::Key_Return);
-  QTest::qWait(400);
-  EXPECT_FALSE(box->seen);
+  EXPECT_EQ(boxes.texts, QStringList());
 }
 
 // The reloads a window ran, counted from its trace (lines with or without their time stamps).

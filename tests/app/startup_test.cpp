@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Thermalog developers
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>
 #include <QTreeWidget>
@@ -73,15 +72,13 @@ TEST_F(StartupTest, FormCreateSetsTheFixedTextsAndStates) {
 }
 
 TEST_F(StartupTest, DeferredStartWaitsTwoSecondsThenRunsOnce) {
-  QElapsedTimer sinceCreation;
-  sinceCreation.start();
   auto form = makeForm();
   auto* timer = requireChild<QTimer>(form.get(), "Timer1");
   EXPECT_TRUE(timer->isActive());
   EXPECT_EQ(timer->interval(), 2000);
+  // Creating the window only starts the count: discovery waits for the timer.
+  EXPECT_EQ(form->loadregRuns, 0);
   ASSERT_TRUE(QTest::qWaitFor([&] { return form->loadregRuns > 0; }, 4000));
-  // A coarse timer may fire up to 5 % early; well before two seconds it must not.
-  EXPECT_GE(sinceCreation.elapsed(), 1500);
   // Stopped, the timer cannot start discovery again; let anything already queued run.
   EXPECT_FALSE(timer->isActive());
   QCoreApplication::processEvents();

@@ -29,6 +29,18 @@ class FollowTest : public RacesWindowTest {
   }
   QStringList updates() const { return traceMessages().filter(QStringLiteral("Races updated: ")); }
 
+  // The timer that waits for the folder to be quiet before an update.
+  QTimer* quietTimer() const {
+    return testing_support::requireChild<QTimer>(form_.get(), QStringLiteral("RaceFolderQuiet"));
+  }
+
+  // Lets the folder's pending notices in and waits until no further update is due, so that a
+  // count of the updates is final.
+  bool waitUntilSettled() {
+    QCoreApplication::processEvents();
+    return QTest::qWaitFor([&] { return !quietTimer()->isActive(); }, 5000);
+  }
+
   QStringList names() const { return column(1); }
 
   QStringList watched() const {
@@ -46,9 +58,12 @@ TEST_F(FollowTest, ANewRaceAppearsOnceWithItsTextsAndTheCountFollows) {
   const auto before = hardening_test::snapshotTree(temp_.path(), false);
 
   writePlan("Race 1 on 2026.06.11.fpl", flightPlan("Slovenia3", "Standard", "Caf\xE9 cup", kTask));
-  QTest::qWait(500);  // the simulator writes the results file a moment after the flight plan
+  // The simulator writes the results file a moment after the flight plan: once the window has
+  // seen the plan and waits for the folder to be quiet.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return quietTimer()->isActive(); }, 5000));
   temp_.write(races_ / "Race 1 on 2026.06.11.csv", "Rank\r\n1,Finished,Anna\r\n");
   ASSERT_TRUE(waitForUpdates());
+  ASSERT_TRUE(waitUntilSettled());
 
   EXPECT_EQ(names(), (QStringList{"a.fpl", "Race 1 on 2026.06.11.fpl"}));  // at the end
   EXPECT_EQ(rows().back(), (std::vector<QString>{"", "Race 1 on 2026.06.11.fpl", "2026.06.11",
