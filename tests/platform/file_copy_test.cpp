@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <string>
 
 #include "support/wine_prefix.h"
@@ -217,6 +218,7 @@ TEST_F(FileCopy, ALinkToNothingYetMakesTheFileWhereItPoints) {
 struct Node {
   const char* name;
   std::function<bool(const fs::path&)> make;  // false when it cannot be made here
+  bool needsRoot = false;  // only root may make it: elsewhere the case is passed over
 };
 
 // Bound by its name within its folder: a whole path deep in a prefix is too long for a socket.
@@ -242,7 +244,8 @@ const Node kNodes[] = {
     {"FIFO", [](const fs::path& at) { return ::mkfifo(at.c_str(), 0666) == 0; }},
     // The numbers of /dev/full, whose node the copy once replaced.
     {"device",
-     [](const fs::path& at) { return ::mknod(at.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0; }},
+     [](const fs::path& at) { return ::mknod(at.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0; },
+     true},
     {"socket", makeSocket},
     {"folder", [](const fs::path& at) { return fs::create_directory(at); }},
     {"read-only file",
@@ -261,7 +264,12 @@ TEST_F(FileCopy, ADestinationThatIsNoWritableFileFailsAndChangesNothing) {
       SCOPED_TRACE(std::string(node.name) + (throughLink ? " through a link" : " itself"));
       const fs::path at = throughLink ? nodes / node.name : destination;
       if (!node.make(at)) {
-        ADD_FAILURE() << "cannot make it: " << std::strerror(errno);
+        const int error = errno;
+        if (node.needsRoot && error == EPERM) {
+          std::cout << "[  SKIPPED ] " << node.name << ": making one needs root here\n";
+          continue;
+        }
+        ADD_FAILURE() << "cannot make it: " << std::strerror(error);
         continue;
       }
       if (throughLink) {

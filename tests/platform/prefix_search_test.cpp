@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "hardening/tree_snapshot.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
+#include "support/permission_bits.h"
 #include "support/temp_dir.h"
 #include "support/unopenable_file.h"
 #include "support/wine_prefix.h"
@@ -269,13 +271,33 @@ TEST(FindSimulatorPrefixes, SkipsWhatCannotBeReadAndWritesNothing) {
   home.write(".local/share/Steam/steamapps/libraryfolders.vdf",
              "\"libraryfolders\" { \"1\" { \"path\" \"/nonexistent/lib\" } \"2\" { \"path\" ");
   home.write(".config/lutris/games/broken.yml", "game:\n  prefix: \"" + h.string() + "/.wine-lo");
-  fs::create_directories(h / "Games/locked");
-  fs::permissions(h / "Games/locked", fs::perms::none);
 
   const auto before = hardening_test::snapshotTree(home.home().parent_path());
   const auto found = findSimulatorPrefixes(home.where());
   EXPECT_EQ(hardening_test::snapshotTree(home.home().parent_path()), before);
-  fs::permissions(h / "Games/locked", fs::perms::owner_all);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].prefix, good);
+}
+
+// A prefix in a folder the search may not read is passed over, and the search goes on: the
+// locked prefix's key is the newer one, so it would come first if it were read.
+TEST(FindSimulatorPrefixes, PassesOverAFolderItMayNotReadAndWritesNothing) {
+  FakeHome home;
+  const fs::path good = home.simulator(".wine-condor", 1797000000);
+  const fs::path locked = home.simulator("Games/locked", 1797000001);
+  fs::permissions(locked, fs::perms::none);
+
+  const auto before = hardening_test::snapshotTree(home.home().parent_path());
+  std::vector<PrefixCandidate> found;
+  {
+    const testing_support::PermissionBitsHold bitsHold;
+    if (!bitsHold.holds())
+      GTEST_SKIP() << "running as root, whose right to read past permission bits cannot be "
+                      "lowered here: the locked folder would be read";
+    ASSERT_FALSE(std::ifstream(locked / "user.reg").is_open()) << "the folder is not locked";
+    found = findSimulatorPrefixes(home.where());
+  }
+  EXPECT_EQ(hardening_test::snapshotTree(home.home().parent_path()), before);
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].prefix, good);
 }
