@@ -22,7 +22,7 @@
 #include "app/prefix_choice.h"
 #include "env/discovery.h"
 #include "hardening/tree_snapshot.h"
-#include "platform/paths.h"
+#include "support/chosen_wine_prefix.h"
 #include "support/temp_dir.h"
 #include "support/unopenable_file.h"
 #include "support/wine_prefix.h"
@@ -460,9 +460,10 @@ TEST(FolderChooserStart, FollowsThePrefixInUse) {
   EXPECT_EQ(env::folderChooserStart("C:\\condor3"), prefix.prefix() / "dosdevices/c:/Condor3");
   TempDir other;
   other.makeDir("drive_c");
-  platform::setWinePrefix(other.path());
-  EXPECT_EQ(env::folderChooserStart(""), other.path() / "drive_c");
-  platform::setWinePrefix({});
+  {
+    const testing_support::ChosenWinePrefix inUse(other.path());
+    EXPECT_EQ(env::folderChooserStart(""), other.path() / "drive_c");
+  }
   fs::remove_all(prefix.prefix() / "drive_c");
   EXPECT_EQ(env::folderChooserStart(""), prefix.prefix());
 }

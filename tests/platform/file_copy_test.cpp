@@ -22,6 +22,7 @@
 #include <iostream>
 #include <string>
 
+#include "support/temp_dir.h"
 #include "support/wine_prefix.h"
 
 namespace {
@@ -230,13 +231,11 @@ bool makeSocket(const fs::path& at) {
     return false;
   }
   name.copy(address.sun_path, sizeof address.sun_path - 1);
-  const fs::path before = fs::current_path();
-  fs::current_path(at.parent_path());
+  const testing_support::ScopedCurrentPath inFolder(at.parent_path());
   const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
   const bool made =
       fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
   ::close(fd);
-  fs::current_path(before);
   return made;
 }
 

@@ -13,6 +13,7 @@
 #include "hardening/tree_snapshot.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
+#include "support/chosen_wine_prefix.h"
 #include "support/permission_bits.h"
 #include "support/temp_dir.h"
 #include "support/unopenable_file.h"
@@ -355,13 +356,14 @@ TEST(SetWinePrefix, OverridesTheEnvironmentUntilCleared) {
   FakeWinePrefix environmentPrefix;
   FakeHome home;
   const fs::path chosen = home.simulator(".wine-condor", 1797000000, "Chosen_Pilot");
-  platform::setWinePrefix(chosen);
-  EXPECT_EQ(platform::winePrefix(), chosen);
-  EXPECT_EQ(platform::toHostPath("C:\\users"), chosen / "dosdevices/c:/users");
   platform::RegistryKey key;
-  ASSERT_TRUE(key.open(platform::RegistryRoot::CurrentUser, "Software\\Condor3"));
-  EXPECT_EQ(key.readText("LastPlayer"), "Chosen_Pilot");
-  platform::setWinePrefix({});
+  {
+    const testing_support::ChosenWinePrefix inUse(chosen);
+    EXPECT_EQ(platform::winePrefix(), chosen);
+    EXPECT_EQ(platform::toHostPath("C:\\users"), chosen / "dosdevices/c:/users");
+    ASSERT_TRUE(key.open(platform::RegistryRoot::CurrentUser, "Software\\Condor3"));
+    EXPECT_EQ(key.readText("LastPlayer"), "Chosen_Pilot");
+  }
   EXPECT_EQ(platform::winePrefix(), environmentPrefix.prefix());
   EXPECT_FALSE(key.open(platform::RegistryRoot::CurrentUser, "Software\\Condor3"));
 }
