@@ -15,13 +15,16 @@
 #include <fstream>
 #include <functional>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "platform/environment.h"
 #include "platform/registry.h"
 #include "races/race_list.h"
 #include "races/task_details.h"
+#include "support/temp_dir.h"
 #include "support/wine_prefix.h"
 #include "text/ini_lookup.h"
 #include "text/text_file.h"
@@ -43,7 +46,8 @@ enum Outcome {
 };
 
 constexpr std::size_t kMiB = std::size_t{1} << 20;
-// The registry files' cap, written out like the bounds below.
+// The caps of the text files and of the registry files, written out like the bounds below.
+constexpr std::size_t kTextCapMiB = 32;
 constexpr std::size_t kRegistryCapMiB = 256;
 
 // Runs `check` in a child process whose address space is limited to `bound` bytes, so a reader
@@ -122,17 +126,19 @@ class EndlessFiles : public testing::Test {
 
   // Three times the cap, plus room for the test program itself. Written out rather than taken
   // from the readers' constants, so that a reader without a cap cannot raise its own bound.
-  static std::size_t boundFor(const ReaderCase& c) {
-    return (3 * c.capMiB + 256) * kMiB;
+  static std::size_t boundFor(std::size_t capMiB) {
+    return (3 * capMiB + 256) * kMiB;
   }
 
   FakeWinePrefix prefix;
+  // The environment lookup's case reads HOMEDRIVE from the registry alone.
+  testing_support::ScopedVariable homeDrive_{"HOMEDRIVE", std::nullopt};
   const ReaderCase cases_[4] = {
-      {"readTextLines", 32, "[Task]\r\nLandscape=AA3\r\n",
+      {"readTextLines", kTextCapMiB, "[Task]\r\nLandscape=AA3\r\n",
        [](const fs::path& file) {
          return throwsText([&] { text::readTextLines(file); }, tooLargeText("Cannot read", file));
        }},
-      {"IniLookup", 32, "[Task]\r\nLandscape=AA3\r\n",
+      {"IniLookup", kTextCapMiB, "[Task]\r\nLandscape=AA3\r\n",
        [](const fs::path& file) {
          return throwsText([&] { text::IniLookup lookup(file); },
                            tooLargeText("Cannot open", file));
@@ -150,7 +156,6 @@ class EndlessFiles : public testing::Test {
 };
 
 TEST_F(EndlessFiles, AFileOneByteOverTheCapIsNotRead) {
-  ::unsetenv("HOMEDRIVE");
   for (const auto& c : cases_) {
     SCOPED_TRACE(c.name);
     const fs::path file = fileFor(c);
@@ -164,18 +169,20 @@ TEST_F(EndlessFiles, AFileOneByteOverTheCapIsNotRead) {
     }
     // Sparse: the file claims the size without a byte of it written.
     fs::resize_file(file, c.capMiB * kMiB + 1);
-    EXPECT_EQ(runBounded(boundFor(c), [&] { return c.refuses(file); }), kAsExpected);
+    EXPECT_EQ(runBounded(boundFor(c.capMiB), [&] { return c.refuses(file); }), kAsExpected);
   }
 }
 
 TEST_F(EndlessFiles, ALinkToAFileThatNeverEndsStopsAtTheCap) {
-  ::unsetenv("HOMEDRIVE");
+  std::error_code error;
+  if (!fs::exists(kEndless, error))
+    GTEST_SKIP() << kEndless << " does not exist here: no file that never ends to link to";
   for (const auto& c : cases_) {
     SCOPED_TRACE(c.name);
     const fs::path file = fileFor(c);
     fs::remove(file);
     fs::create_symlink(kEndless, file);
-    EXPECT_EQ(runBounded(boundFor(c), [&] { return c.refuses(file); }), kAsExpected);
+    EXPECT_EQ(runBounded(boundFor(c.capMiB), [&] { return c.refuses(file); }), kAsExpected);
   }
 }
 
@@ -189,7 +196,8 @@ TEST_F(EndlessFiles, AFileOfMillionsOfLinesOrHeadersTakesAFewTimesItsSize) {
     while (block.size() < kMiB) {
       block += line;
     }
-    for (std::size_t size = head.size(); size + block.size() <= 32 * kMiB; size += block.size()) {
+    for (std::size_t size = head.size(); size + block.size() <= kTextCapMiB * kMiB;
+         size += block.size()) {
       out << block;
     }
     return file;
@@ -222,8 +230,7 @@ TEST_F(EndlessFiles, AFileOfMillionsOfLinesOrHeadersTakesAFewTimesItsSize) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const ReaderCase cap{c.name, 32, "", nullptr};
-    EXPECT_EQ(runBounded(boundFor(cap), [&] { return c.reads(c.file); }), kAsExpected);
+    EXPECT_EQ(runBounded(boundFor(kTextCapMiB), [&] { return c.reads(c.file); }), kAsExpected);
     fs::remove(c.file);
   }
 }
