@@ -55,9 +55,12 @@ TEST(Landscape, IsInstalledWhenItsFolderIsUnderTheInstallation) {
 
 TEST(CopyTargetPath, DependsOnTheModeAndRefusesPilotNamesThatLeaveThePilotsFolder) {
   testing_support::FakeWinePrefix prefix;
+  const char* const expected =
+      "C:\\users\\pilot\\Documents\\Condor3\\Pilots\\Kestrel_Anna\\Flightplan.fpl";
   const std::string defaultFlight = races::copyDestination(1, kUser, true, "Kestrel", "Anna");
+  EXPECT_EQ(defaultFlight, expected);
   EXPECT_EQ(resolved(races::copyTargetPath(1, defaultFlight, "Race.fpl", "Kestrel", "Anna")),
-            onHost(prefix, defaultFlight.c_str()));
+            onHost(prefix, expected));
   EXPECT_EQ(resolved(races::copyTargetPath(2, "C:\\u\\FlightPlans\\", "Race.fpl", "K", "A")),
             onHost(prefix, "C:\\u\\FlightPlans\\Race.fpl"));
   EXPECT_EQ(races::copyTargetPath(1, "", "Race.fpl", "Kestrel", "Anna"), std::nullopt);
