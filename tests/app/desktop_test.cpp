@@ -25,7 +25,6 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +37,7 @@
 #include "support/error_reports.h"
 #include "support/gui_helpers.h"
 #include "support/temp_dir.h"
+#include "support/window_test.h"
 
 namespace {
 
@@ -382,10 +382,6 @@ TEST_F(KeyboardTest, AKeyThatLeavesTheRowWhereItIsShowsNothingAgain) {
 TEST_F(KeyboardTest, ReturnAndEnterAskTheCopyQuestionOfTheSelectedRace) {
   const fs::path pilot = temp_.makeDir(user_ / "Pilots" / "Kestrel_Anna");
   const fs::path defaultFlight = temp_.write(pilot / "Flightplan.fpl", "old default flight");
-  const auto read = [](const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  };
   const QString destination =
       QString::fromStdString(user_.string()) + "\\Pilots\\Kestrel_Anna\\Flightplan.fpl";
   const int row = rowOf("bravo.fpl");
@@ -400,14 +396,15 @@ TEST_F(KeyboardTest, ReturnAndEnterAskTheCopyQuestionOfTheSelectedRace) {
     EXPECT_EQ(no->title, "Confirmation Request");
     EXPECT_EQ(no->text, "Do you confirm to copy bravo.fpl to " + destination + " ?");
     EXPECT_EQ(no->buttons, (QStringList{"yes", "No"}));
-    EXPECT_EQ(read(defaultFlight), "old default flight");
+    EXPECT_EQ(testing_support::readAll(defaultFlight), "old default flight");
     EXPECT_EQ(form_->StatusPanel0->text(),
               "Copy of \"bravo.fpl\" to " + destination + " cancelled ");
 
     auto yes = testing_support::answerNextMessageBox("yes");
     QTest::keyClick(list(), key);
     ASSERT_TRUE(yes->seen);
-    EXPECT_EQ(read(defaultFlight), read(races_ / "bravo.fpl"));
+    EXPECT_EQ(testing_support::readAll(defaultFlight),
+              testing_support::readAll(races_ / "bravo.fpl"));
     EXPECT_EQ(form_->StatusPanel0->text(),
               "Copy of \"bravo.fpl\" to " + destination + " : succeeded");
     temp_.write(defaultFlight, "old default flight");
@@ -573,11 +570,8 @@ TEST_F(LinkTest, AnOpenedAddressLeavesTheStatusBarAsItWas) {
 // ---------------------------------------------------------------------------------------------
 // The window's icon.
 
-class IconTest : public ::testing::Test {
+class IconTest : public testing_support::WindowTestBase {
  protected:
-  IconTest()
-      : home_("HOME", QByteArray::fromStdString(temp_.makeDir("home").string())),
-        prefix_("WINEPREFIX", QByteArray::fromStdString(temp_.makeDir("prefix").string())) {}
   void SetUp() override {
     paths_ = QIcon::themeSearchPaths();
     theme_ = QIcon::themeName();
@@ -589,14 +583,9 @@ class IconTest : public ::testing::Test {
     QIcon::setThemeName(theme_);
   }
 
-  testing_support::TempDir temp_;
   QStringList paths_;
   QStringList fallbackPaths_;
   QString theme_;
-
- private:
-  testing_support::ScopedEnvironment home_;
-  testing_support::ScopedEnvironment prefix_;
 };
 
 TEST_F(IconTest, TheThemesIconOfTheApplicationIdIsTheWindowsIcon) {

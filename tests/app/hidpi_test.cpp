@@ -14,16 +14,12 @@
 #include "app/form_label.h"
 #include "app/main_window.h"
 #include "support/gui_helpers.h"
-#include "support/temp_dir.h"
+#include "support/window_test.h"
 
 namespace {
 
-class HiDpiTest : public ::testing::Test {
+class HiDpiTest : public testing_support::WindowTestBase {
  protected:
-  HiDpiTest()
-      : home_("HOME", QByteArray::fromStdString(temp_.makeDir("home").string())),
-        prefix_("WINEPREFIX", QByteArray::fromStdString(temp_.makeDir("prefix").string())) {}
-
   void SetUp() override {
     ratio_ = qEnvironmentVariable("THERMALOG_TEST_RATIO", QStringLiteral("1")).toDouble();
     form_ = std::make_unique<TForm1>(QStringList{"thermalog", "/nl"});
@@ -34,12 +30,7 @@ class HiDpiTest : public ::testing::Test {
   }
 
   qreal ratio_ = 1;
-  testing_support::TempDir temp_;
   std::unique_ptr<TForm1> form_;
-
- private:
-  testing_support::ScopedEnvironment home_;
-  testing_support::ScopedEnvironment prefix_;
 };
 
 TEST_F(HiDpiTest, PicturesArePaintedAtTheScreensRatioAndKeepTheirSizesAndPlaces) {

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/shown_text.h"
 #include "races/races_window_fixture.h"
 #include "races/results_table.h"
 #include "support/error_reports.h"
+#include "support/shown_cut.h"
 
 namespace hardening_test {
 namespace {
@@ -16,14 +16,11 @@ namespace {
 namespace fs = std::filesystem;
 using races_test::flightPlan;
 using testing_support::cellText;
+using testing_support::isShownCut;
 
 // Downloaded flight plans with one enormous line, under the readers' cap: listed, clicked and
 // painted, each text shown cut, the whole value kept where the program uses it.
 class HugeTextTest : public races_test::RacesWindowTest {};
-
-bool isCut(const QString& text) {
-  return text.size() == app::kShownLength && text.endsWith(QChar(0x2026));
-}
 
 TEST_F(HugeTextTest, A20MegabyteDescriptionOrTurnpointIsShownCut) {
   const std::string huge(20u << 20, 'x');
@@ -33,7 +30,7 @@ TEST_F(HugeTextTest, A20MegabyteDescriptionOrTurnpointIsShownCut) {
   testing_support::ErrorReports reports;
   reload();
   ASSERT_EQ(list()->topLevelItemCount(), 2);
-  EXPECT_TRUE(isCut(cellText(list(), rowOf("long text.fpl"), 5)));
+  EXPECT_TRUE(isShownCut(cellText(list(), rowOf("long text.fpl"), 5)));
   // A sort by description compares the texts and repaints the list.
   Q_EMIT list()->header()->sectionClicked(5);
   form_->repaint();
@@ -45,7 +42,7 @@ TEST_F(HugeTextTest, A20MegabyteDescriptionOrTurnpointIsShownCut) {
   EXPECT_EQ(form_->state().CcTaskId, "AXUBEC ");
   clickRace("long point.fpl");
   const QString firstLine = taskPanel().front();
-  EXPECT_TRUE(isCut(firstLine)) << firstLine.size();
+  EXPECT_TRUE(isShownCut(firstLine)) << firstLine.size();
   EXPECT_TRUE(firstLine.startsWith(QStringLiteral("Takeoff from : xxx")));
 
   form_->repaint();  // every widget painted with these texts

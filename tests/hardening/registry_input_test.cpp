@@ -14,6 +14,7 @@
 #include "app/shown_text.h"
 #include "support/error_reports.h"
 #include "support/gui_helpers.h"
+#include "support/shown_cut.h"
 #include "support/wine_prefix.h"
 #include "tree_snapshot.h"
 
@@ -22,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::FakeWinePrefix;
+using testing_support::isShownCut;
 
 const std::string kInstallDir = "C:\\Condor3";
 const std::string kCondor3Block = "[Software\\\\Condor3] 1797345785\n#time=1dd8ca29803849a\n";
@@ -149,12 +151,9 @@ TEST(RegistryInput, MegabyteValuesAreKeptWholeAndShownCut) {
   EXPECT_EQ(form.state().FirstName, firstName);
   ASSERT_EQ(form.ListFiles->topLevelItemCount(), 1);
 
-  const auto isCut = [](const QString& text) {
-    return text.size() == app::kShownLength && text.endsWith(QChar(0x2026));
-  };
-  EXPECT_TRUE(isCut(form.Prenom->text()));
+  EXPECT_TRUE(isShownCut(form.Prenom->text()));
   const QStringList trace = form.Memo1->toPlainText().split(u'\n');
-  EXPECT_TRUE(std::any_of(trace.begin(), trace.end(), isCut));  // the install folder's line
+  EXPECT_TRUE(std::any_of(trace.begin(), trace.end(), isShownCut));  // the install folder's line
   for (const QString& line : trace)
     EXPECT_LE(line.size(), app::kShownLength);
 
@@ -163,8 +162,8 @@ TEST(RegistryInput, MegabyteValuesAreKeptWholeAndShownCut) {
   auto question = testing_support::answerNextMessageBox(QStringLiteral("No"));
   testing_support::doubleClickRow(form.ListFiles, 0);
   ASSERT_TRUE(question->seen);
-  EXPECT_TRUE(isCut(question->text));
-  EXPECT_TRUE(isCut(form.StatusPanel0->text()));
+  EXPECT_TRUE(isShownCut(question->text));
+  EXPECT_TRUE(isShownCut(form.StatusPanel0->text()));
 }
 
 }  // namespace

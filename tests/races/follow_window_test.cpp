@@ -125,11 +125,7 @@ TEST_F(FollowTest, AChangedSelectedRaceIsShownAgainAndAVanishedOneClearsTheDetai
   EXPECT_EQ(updates().back(), "Races updated: 0 added, 0 changed, 1 removed");
   EXPECT_EQ(names(), QStringList{"b.fpl"});
   EXPECT_EQ(form_->Nraces->text(), "1");
-  EXPECT_EQ(form_->Memo2->toPlainText(), "");
-  EXPECT_EQ(form_->nomscene->text(), "---");
-  EXPECT_EQ(form_->ListClass->topLevelItemCount(), 0);
-  EXPECT_FALSE(form_->onCC->isVisible());
-  EXPECT_EQ(form_->state().CcTaskId, "");
+  expectNoRaceDetails();
 }
 
 TEST_F(FollowTest, ResultsSavedAfterTheRaceWasSelectedAreShown) {

@@ -125,11 +125,7 @@ TEST_F(RacesWindowTest, LoadingEmptiesTheDependentPanelsAndHidesTheCondorClubBut
   ASSERT_EQ(form_->ListClass->topLevelItemCount(), 1);
 
   reload();
-  EXPECT_EQ(form_->nomscene->text(), "---");
-  EXPECT_EQ(form_->Memo2->toPlainText(), "");
-  EXPECT_EQ(form_->ListClass->topLevelItemCount(), 0);
-  EXPECT_FALSE(form_->onCC->isVisible());
-  EXPECT_EQ(form_->state().CcTaskId, "");
+  expectNoRaceDetails();
 }
 
 TEST_F(RacesWindowTest, AFlightPlanThatCannotBeOpenedStopsTheLoadThroughTheErrorReport) {

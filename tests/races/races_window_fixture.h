@@ -124,6 +124,15 @@ class RacesWindowTest : public testing_support::WindowTestBase {
 
   QStringList taskPanel() const { return form_->Memo2->toPlainText().split(u'\n'); }
 
+  // Nothing of a race is shown: no landscape name, task, standings, CondorClub button or task id.
+  void expectNoRaceDetails() const {
+    EXPECT_EQ(form_->nomscene->text(), "---");
+    EXPECT_EQ(form_->Memo2->toPlainText(), "");
+    EXPECT_EQ(form_->ListClass->topLevelItemCount(), 0);
+    EXPECT_FALSE(form_->onCC->isVisible());
+    EXPECT_EQ(form_->state().CcTaskId, "");
+  }
+
   fs::path user_;
   fs::path races_;
   fs::path install_;
