@@ -128,9 +128,7 @@ void TForm1::RaceFolderUpdate() {
     }
   }
   std::vector<races::RaceFile> files = races::listRaceFiles(followedFolder_);
-  // The bar counts the flight plans that are no folders, as a load's count does.
-  const int planCount = static_cast<int>(std::count_if(
-      files.begin(), files.end(), [](const races::RaceFile& file) { return !file.folder; }));
+  const int planCount = races::countRaceFiles(files);
   races::RaceFolderChanges changes = races::compareRaceFolder(listed, std::move(files));
 
   const QTreeWidgetItem* selected = app::selectedRow(ListFiles);

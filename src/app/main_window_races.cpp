@@ -89,7 +89,9 @@ void TForm1::Loadraces() {
   stopFollowingRaceFolder();
   BarFiles->setValue(0);
   const auto folder = std::make_shared<const fs::path>(races::raceFolderPath(state_.Dirraces));
-  const int planCount = races::countRaceFiles(*folder);
+  // One read of the folder: the bar's length is counted from the list the rows are made from.
+  const std::vector<races::RaceFile> files = races::listRaceFiles(*folder);
+  const int planCount = races::countRaceFiles(files);
   BarFiles->setRange(0, planCount);
   ListFiles->clear();
   setListFilesHintShown(false);
@@ -98,7 +100,6 @@ void TForm1::Loadraces() {
   ListFiles->setSelectionMode(QAbstractItemView::SingleSelection);
   yieldToEventLoop();
 
-  const std::vector<races::RaceFile> files = races::listRaceFiles(*folder);
   int counter = 0;
   ListFiles->setCursor(Qt::ArrowCursor);
 

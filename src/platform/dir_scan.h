@@ -51,10 +51,8 @@ enum class ScanFilter { SkipFolders, Open };
 std::vector<DirEntry> scanDirectory(std::string_view pattern, ScanFilter filter);
 
 // The same for a folder already mapped to a host path, so that a caller that maps a folder once
-// can scan it and count it without mapping it again.
+// can scan it without mapping it again.
 std::vector<DirEntry> scanFolder(const std::filesystem::path& folder, std::string_view wildcard,
                                  ScanFilter filter);
-std::size_t countFolderEntries(const std::filesystem::path& folder, std::string_view wildcard,
-                               ScanFilter filter);
 
 }  // namespace platform

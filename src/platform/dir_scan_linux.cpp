@@ -78,19 +78,6 @@ std::uint32_t attributesOf(int folder, const std::string& name, FileStamp& stamp
   return attributes;
 }
 
-// Whether an entry is a folder, from the type readdir gives where it can (no stat at all);
-// links are followed, as attributesOf does.
-bool isFolderEntry(int folder, const dirent& entry) {
-  if (entry.d_type == DT_DIR) {
-    return true;
-  }
-  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) {
-    return false;
-  }
-  struct stat info {};
-  return fstatat(folder, entry.d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
-}
-
 using DirHandle = std::unique_ptr<DIR, int (*)(DIR*)>;
 
 // The host folder of a pattern, and its wildcard.
@@ -152,30 +139,6 @@ std::vector<DirEntry> scanFolder(const std::filesystem::path& folderPath, std::s
     entries.clear();
   }
   return entries;
-}
-
-std::size_t countFolderEntries(const std::filesystem::path& folderPath, std::string_view wildcard,
-                               ScanFilter filter) {
-  try {
-    const DirHandle dir = openFolder(folderPath);
-    if (!dir) {
-      return 0;
-    }
-    const int folder = dirfd(dir.get());
-    std::size_t count = 0;
-    while (const dirent* entry = readdir(dir.get())) {
-      if (!matchesWildcard(entry->d_name, wildcard)) {
-        continue;
-      }
-      if (filter == ScanFilter::SkipFolders && isFolderEntry(folder, *entry)) {
-        continue;
-      }
-      ++count;
-    }
-    return count;
-  } catch (...) {
-    return 0;
-  }
 }
 
 }  // namespace platform

@@ -72,10 +72,5 @@ std::vector<DirEntry> scanFolder(const std::filesystem::path& folder, std::strin
   }
 }
 
-std::size_t countFolderEntries(const std::filesystem::path& folder, std::string_view wildcard,
-                               ScanFilter filter) {
-  return scanFolder(folder, wildcard, filter).size();
-}
-
 }  // namespace platform
 #endif

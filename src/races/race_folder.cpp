@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include "races/race_folder.h"
 
+#include <algorithm>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
@@ -29,9 +30,9 @@ fs::path flightPlanPath(const fs::path& folder, std::string_view name) {
   return folder / platform::hostName(name);
 }
 
-int countRaceFiles(const fs::path& folder) {
+int countRaceFiles(const std::vector<RaceFile>& files) {
   return static_cast<int>(
-      platform::countFolderEntries(folder, kFlightPlans, platform::ScanFilter::SkipFolders));
+      std::count_if(files.begin(), files.end(), [](const RaceFile& file) { return !file.folder; }));
 }
 
 std::vector<RaceFile> listRaceFiles(const fs::path& folder) {

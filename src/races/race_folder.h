@@ -52,8 +52,8 @@ RaceFolderChanges compareRaceFolder(const std::vector<ListedRace>& listed,
 // The race folder `Dirraces` on this host.
 std::filesystem::path raceFolderPath(std::string_view dirraces);
 
-// Number of "*.fpl" entries of the folder that are not folders: the length of the progress bar.
-int countRaceFiles(const std::filesystem::path& folder);
+// Number of listed entries that are not folders: the length of the progress bar.
+int countRaceFiles(const std::vector<RaceFile>& files);
 
 // The entries a load lists, in the scan's order: every "*.fpl" entry but the plain folders (a
 // set of attributes exactly 16) and the dot entries. A hidden or read-only folder of that name is

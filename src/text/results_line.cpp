@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace text {
 
@@ -14,6 +15,10 @@ bool isBlank(char c) {
 }
 
 }  // namespace
+
+std::vector<std::string> SplitResultsLine(std::string_view line) {
+  return SplitResultsLine(line, std::numeric_limits<std::size_t>::max());
+}
 
 std::vector<std::string> SplitResultsLine(std::string_view line, std::size_t maxFields) {
   std::vector<std::string> fields;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,9 +17,10 @@ namespace text {
 //   own.
 // - A line that ends with a comma (blanks may follow) ends with one empty field; blanks alone at
 //   the end add nothing.
-// Only the first `maxFields` fields are cut and kept; the rest of the line is not looked at, so a
-// line of millions of words costs no more than the fields a caller uses.
-std::vector<std::string> SplitResultsLine(
-    std::string_view line, std::size_t maxFields = std::numeric_limits<std::size_t>::max());
+std::vector<std::string> SplitResultsLine(std::string_view line);
+
+// The same, but only the first `maxFields` fields are cut and kept; the rest of the line is not
+// looked at, so a line of millions of words costs no more than the fields a caller uses.
+std::vector<std::string> SplitResultsLine(std::string_view line, std::size_t maxFields);
 
 }  // namespace text

@@ -38,8 +38,8 @@ TEST(RaceFolder, ListsFlightPlansAndTheOddFoldersButCountsOnlyFiles) {
   dir.makeDir("RaceResults/plain folder.fpl");
   dir.makeDir("RaceResults/.hidden folder.fpl");  // attributes 16 + 2: listed, as ever
 
-  EXPECT_EQ(races::countRaceFiles(folder), 3);
   const auto files = races::listRaceFiles(folder);
+  EXPECT_EQ(races::countRaceFiles(files), 3);
   ASSERT_EQ(files.size(), 4u);
   EXPECT_EQ(sortedNames(files)[0], ".hidden folder.fpl");
   for (const races::RaceFile& file : files) {
@@ -51,7 +51,6 @@ TEST(RaceFolder, ListsFlightPlansAndTheOddFoldersButCountsOnlyFiles) {
     EXPECT_EQ(plan.filename().string(), file.name);
   }
 
-  EXPECT_EQ(races::countRaceFiles(dir.path() / "missing"), 0);
   EXPECT_TRUE(races::listRaceFiles(dir.path() / "missing").empty());
 }
 
