@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <filesystem>
@@ -22,15 +23,28 @@ std::vector<fs::path> filesBelow(const fs::path& folder) {
   return files;
 }
 
+// Hands the folder chooser to `answer` once it shows; gives up after five seconds, so that a
+// chooser that never opens leaves no poll behind for the next test.
+template <typename Answer>
+void whenFolderChooserShows(Answer answer) {
+  auto* poll = new QTimer(QApplication::instance());
+  const QDeadlineTimer deadline(5000);
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, deadline, answer] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr && !deadline.hasExpired())
+      return;
+    poll->stop();
+    poll->deleteLater();
+    if (dialog != nullptr)
+      answer(dialog);
+  });
+  poll->start();
+}
+
 // Answers the folder chooser once it shows: picks `folder`, or closes it when `folder` is empty.
 void answerFolderChooser(const QString& folder) {
-  auto* poll = new QTimer(QApplication::instance());
-  poll->setInterval(10);
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, folder] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr)
-      return;
-    poll->deleteLater();
+  whenFolderChooserShows([folder](QFileDialog* dialog) {
     if (folder.isEmpty()) {
       dialog->reject();
     } else {
@@ -39,22 +53,14 @@ void answerFolderChooser(const QString& folder) {
       QMetaObject::invokeMethod(dialog, "accept");
     }
   });
-  poll->start();
 }
 
 // Closes the folder chooser once it shows, keeping the folder it opened in.
 void noteFolderChooserStart(QString* opened) {
-  auto* poll = new QTimer(QApplication::instance());
-  poll->setInterval(10);
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, opened] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr)
-      return;
-    poll->deleteLater();
+  whenFolderChooserShows([opened](QFileDialog* dialog) {
     *opened = dialog->directory().canonicalPath();
     dialog->reject();
   });
-  poll->start();
 }
 
 class BrowseTest : public WindowTest {

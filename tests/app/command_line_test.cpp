@@ -20,9 +20,7 @@
 #include <vector>
 
 #include "app/prefix_choice.h"
-#include "env/discovery.h"
 #include "hardening/tree_snapshot.h"
-#include "support/chosen_wine_prefix.h"
 #include "support/temp_dir.h"
 #include "support/unopenable_file.h"
 #include "support/wine_prefix.h"
@@ -452,20 +450,4 @@ TEST_F(ListRaces, NoRaceFolderExitsOneWithAMessage) {
 }
 
 // Where the folder chooser opens, without the window.
-TEST(FolderChooserStart, FollowsThePrefixInUse) {
-  FakeWinePrefix prefix;
-  prefix.makeFolder("C:\\Condor3");
-  EXPECT_EQ(env::folderChooserStart(""), prefix.prefix() / "drive_c");
-  EXPECT_EQ(env::folderChooserStart("C:\\nowhere"), prefix.prefix() / "drive_c");
-  EXPECT_EQ(env::folderChooserStart("C:\\condor3"), prefix.prefix() / "dosdevices/c:/Condor3");
-  TempDir other;
-  other.makeDir("drive_c");
-  {
-    const testing_support::ChosenWinePrefix inUse(other.path());
-    EXPECT_EQ(env::folderChooserStart(""), other.path() / "drive_c");
-  }
-  fs::remove_all(prefix.prefix() / "drive_c");
-  EXPECT_EQ(env::folderChooserStart(""), prefix.prefix());
-}
-
 }  // namespace

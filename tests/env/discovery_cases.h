@@ -5,6 +5,7 @@
 // Cases of discovery shared by the tests of its rules and the tests of the window that applies
 // them, so that both read the same registry and expect the same outcome.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,19 @@ inline void installWithNonText(testing_support::FakeWinePrefix& prefix, const No
   } else {
     prefix.setMachineDword(c.key, c.value, 1);
   }
+}
+
+// A simulator installed for the machine whose user key was never written, the user folder there;
+// with `racesBesideTheProgram`, a relative "---\RaceResults" exists in the current folder.
+inline void installWithoutUserKey(testing_support::FakeWinePrefix& prefix,
+                                  bool racesBesideTheProgram) {
+  prefix.makeUserProfile();
+  prefix.setMachineText("Software\\Classes\\Cndr3\\DefaultIcon", "", "C:\\Condor3\\C.exe,0");
+  prefix.setMachineText("Software\\Wow6432Node\\Condor3", "InstallDir", "C:\\Condor3");
+  prefix.makeFolder(userFolder(prefix) + "\\RaceResults");
+  std::filesystem::remove_all(std::filesystem::current_path() / "---");
+  if (racesBesideTheProgram)
+    std::filesystem::create_directories(std::filesystem::current_path() / "---" / "RaceResults");
 }
 
 }  // namespace env_test

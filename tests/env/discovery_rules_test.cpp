@@ -11,8 +11,10 @@
 #include "discovery_cases.h"
 #include "env/discovery.h"
 #include "platform/registry.h"
+#include "support/chosen_wine_prefix.h"
 #include "support/temp_dir.h"
 #include "support/unopenable_file.h"
+#include "support/wine_prefix.h"
 
 namespace env_test {
 namespace {
@@ -93,13 +95,7 @@ TEST_F(DiscoveryRules, WithoutTheUserKeyNothingElseIsReadAndThePlaceholderIsTheS
     SCOPED_TRACE(racesBesideTheProgram ? "a relative ---\\RaceResults in the current folder"
                                        : "nothing beside the program");
     FakeWinePrefix prefix;
-    prefix.makeUserProfile();
-    prefix.setMachineText("Software\\Classes\\Cndr3\\DefaultIcon", "", "C:\\Condor3\\C.exe,0");
-    prefix.setMachineText("Software\\Wow6432Node\\Condor3", "InstallDir", "C:\\Condor3");
-    prefix.makeFolder(userFolder(prefix) + "\\RaceResults");
-    fs::remove_all(fs::current_path() / "---");
-    if (racesBesideTheProgram)
-      fs::create_directories(fs::current_path() / "---" / "RaceResults");
+    installWithoutUserKey(prefix, racesBesideTheProgram);
     const env::Installation found = find();
 
     EXPECT_FALSE(found.error);
@@ -290,4 +286,20 @@ TEST_F(DiscoveryRules, AWorkingFolderIsCheckedForItsTwoSubFoldersAsItsTextIsJoin
 }
 
 }  // namespace
+TEST(FolderChooserStart, FollowsThePrefixInUse) {
+  FakeWinePrefix prefix;
+  prefix.makeFolder("C:\\Condor3");
+  EXPECT_EQ(env::folderChooserStart(""), prefix.prefix() / "drive_c");
+  EXPECT_EQ(env::folderChooserStart("C:\\nowhere"), prefix.prefix() / "drive_c");
+  EXPECT_EQ(env::folderChooserStart("C:\\condor3"), prefix.prefix() / "dosdevices/c:/Condor3");
+  testing_support::TempDir other;
+  other.makeDir("drive_c");
+  {
+    const testing_support::ChosenWinePrefix inUse(other.path());
+    EXPECT_EQ(env::folderChooserStart(""), other.path() / "drive_c");
+  }
+  fs::remove_all(prefix.prefix() / "drive_c");
+  EXPECT_EQ(env::folderChooserStart(""), prefix.prefix());
+}
+
 }  // namespace env_test

@@ -91,13 +91,7 @@ TEST_F(DiscoveryTest, WithoutTheUserKeyTheStatusBarSaysSoAndTheFieldGetsThePlace
   for (const NoUserKeyCase& c : cases) {
     SCOPED_TRACE(c.name);
     FakeWinePrefix prefix;
-    prefix.makeUserProfile();
-    prefix.setMachineText("Software\\Classes\\Cndr3\\DefaultIcon", "", "C:\\Condor3\\C.exe,0");
-    prefix.setMachineText("Software\\Wow6432Node\\Condor3", "InstallDir", "C:\\Condor3");
-    prefix.makeFolder(userFolder(prefix) + "\\RaceResults");
-    std::filesystem::remove_all(std::filesystem::current_path() / "---");
-    if (c.racesBesideTheProgram)
-      std::filesystem::create_directories(std::filesystem::current_path() / "---" / "RaceResults");
+    installWithoutUserKey(prefix, c.racesBesideTheProgram);
     auto form = makeForm();
     discover(*form);
 
