@@ -92,8 +92,8 @@ void sparse(const fs::path& file, const std::string& head, std::uintmax_t size) 
 
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-  char pattern[] = "/tmp/thermalog-limits-XXXXXX";
-  if (!::mkdtemp(pattern)) {
+  std::string pattern = (fs::temp_directory_path() / "thermalog-limits-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) {
     std::perror("mkdtemp");
     return 1;
   }

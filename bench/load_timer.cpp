@@ -277,7 +277,6 @@ int timeFollow(const std::string& folder, int repeat) {
 
 int timeWorst(const std::string& folder, const std::string& name, std::size_t pilotBytes) {
   Window window;
-  const long before = peakResidentKilobytes();
   TForm1& form = window.form;
   const double load = window.load(folder);
   const double paint = seconds([&] { form.repaint(); });
@@ -312,9 +311,8 @@ int timeWorst(const std::string& folder, const std::string& name, std::size_t pi
   form.runGuarded([&] { form.ListFilesDblClick(); });
   std::printf(
       "load_seconds=%.3f paint_seconds=%.3f click_seconds=%.3f sort_seconds=%.3f "
-      "question_seconds=%.3f maxrss_before_kb=%ld maxrss_kb=%ld standings=%d\n",
-      load, paint, click, sort, question, before, peakResidentKilobytes(),
-      form.ListClass->topLevelItemCount());
+      "question_seconds=%.3f maxrss_kb=%ld\n",
+      load, paint, click, sort, question, peakResidentKilobytes());
   return 0;
 }
 

@@ -21,11 +21,17 @@ const char* benchHome() {
   return std::getenv("THERMALOG_BENCH_HOME");
 }
 
-void findSimulatorPrefixes(benchmark::State& state) {
-  if (benchHome() == nullptr) {
+// The home to search, or none (the benchmark then skips, saying why).
+const char* homeOrSkip(benchmark::State& state) {
+  const char* home = benchHome();
+  if (home == nullptr)
     state.SkipWithError("set THERMALOG_BENCH_HOME to a home made by bench/make_home.py");
+  return home;
+}
+
+void findSimulatorPrefixes(benchmark::State& state) {
+  if (homeOrSkip(state) == nullptr)
     return;
-  }
   const auto where = platform::SearchHome::from(benchHome(), "", "");
   std::size_t found = 0;
   for (auto _ : state) {
@@ -40,10 +46,8 @@ BENCHMARK(findSimulatorPrefixes)->Unit(benchmark::kMillisecond);
 // The floor: reading every user.reg of the home in one read each, as the search does, without
 // looking at them.
 void readEveryUserReg(benchmark::State& state) {
-  if (benchHome() == nullptr) {
-    state.SkipWithError("set THERMALOG_BENCH_HOME to a home made by bench/make_home.py");
+  if (homeOrSkip(state) == nullptr)
     return;
-  }
   std::vector<std::filesystem::path> files;
   const std::filesystem::path home(benchHome());
   for (const auto& root : {home, std::filesystem::path(home.string() + "-steamlibrary"),
@@ -72,11 +76,13 @@ BENCHMARK(readEveryUserReg)->Unit(benchmark::kMillisecond);
 // One candidate's user.reg, read and searched for the key: the part of the search that grows
 // with the size of the registry.
 void findKeyInUserReg(benchmark::State& state) {
-  if (benchHome() == nullptr) {
-    state.SkipWithError("set THERMALOG_BENCH_HOME to a home made by bench/make_home.py");
+  if (homeOrSkip(state) == nullptr)
+    return;
+  std::ifstream in(std::string(benchHome()) + "/.wine/user.reg", std::ios::binary);
+  if (!in) {
+    state.SkipWithError("the home has no .wine/user.reg: make it with bench/make_home.py");
     return;
   }
-  std::ifstream in(std::string(benchHome()) + "/.wine/user.reg", std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   for (auto _ : state) {
     auto key = platform::wine::findKeyWithStamp(bytes, "Software\\Condor3");
