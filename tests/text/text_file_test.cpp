@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -143,6 +145,20 @@ void expectThrowsNaming(const std::filesystem::path& file, const std::string& re
       EXPECT_NE(message.find(reason), std::string::npos) << message;
     }
   }
+}
+
+TEST(ReadFileBytes, AFileHoldingMoreThanItClaimsIsReadWhole) {
+  // Files of /proc claim size 0: what they hold past the first page is read into chunks that
+  // are joined at the end. kallsyms holds megabytes and stays the same between two reads.
+  const std::filesystem::path file = "/proc/kallsyms";
+  std::ifstream in(file, std::ios::binary);
+  const std::string expected((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+  if (expected.size() < (std::size_t{2} << 20))
+    GTEST_SKIP() << "no large /proc/kallsyms here";
+  const std::string bytes = text::readFileBytes(file);
+  EXPECT_EQ(bytes.size(), expected.size());
+  EXPECT_TRUE(bytes == expected);  // not printed: megabytes
 }
 
 TEST(ReadTextLines, AMissingFileThrowsNamingPathAndReason) {
