@@ -4,6 +4,7 @@
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "hardening/tree_snapshot.h"
@@ -138,6 +139,21 @@ TEST_F(FollowTest, ResultsSavedAfterTheRaceWasSelectedAreShown) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return form_->ListClass->topLevelItemCount() == 1; }, 5000));
   EXPECT_EQ(cellText(form_->ListClass, 0, 3), "Anna");
   EXPECT_EQ(updates().back(), "Races updated: 0 added, 0 changed, 0 removed");
+}
+
+TEST_F(FollowTest, ResultsRewrittenInPlaceAreShownAgain) {
+  writePlan("a.fpl", flightPlan("AA3", "Club", "x", kTask));
+  temp_.write(races_ / "a.csv", "Rank\r\n1,Flying,Anna\r\n");
+  reload();
+  clickRace("a.fpl");
+  ASSERT_EQ(cellText(form_->ListClass, 0, 2), "Flying");
+  // The same file written again in place (opened for update, not replaced), as the simulator
+  // updates the standings: the folder sees nothing, only the file does.
+  {
+    std::ofstream out(races_ / "a.csv", std::ios::binary | std::ios::in | std::ios::out);
+    out << "Rank\r\n1,Landed,Anna\r\n";
+  }
+  EXPECT_TRUE(QTest::qWaitFor([&] { return cellText(form_->ListClass, 0, 2) == "Landed"; }, 5000));
 }
 
 TEST_F(FollowTest, ABurstOfHundredsOfFilesListsEachRaceOnce) {
