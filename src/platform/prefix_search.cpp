@@ -137,14 +137,11 @@ class Search {
     }
     candidate.place = std::string(place);
     candidate.keyTime = key->stamp.value_or(0);
-    // A value written twice counts with its last line, as when Wine loads the file.
-    for (auto it = key->values.rbegin(); it != key->values.rend(); ++it) {
-      if (text::equalsIgnoringAsciiCase(it->name, "LastPlayer")) {
-        try {
-          candidate.lastPlayer = wine::valueText(it->value, it->name);
-        } catch (...) {
-        }
-        break;
+    if (const wine::NamedValue* lastPlayer = wine::lastValue(key->values, "LastPlayer")) {
+      try {
+        candidate.lastPlayer = wine::valueText(lastPlayer->value, lastPlayer->name);
+      } catch (...) {
+        // A pilot's name that is no text is left out of the listing, the prefix is not.
       }
     }
     found_.push_back(std::move(candidate));

@@ -111,13 +111,8 @@ std::string RegistryKey::readText(std::string_view valueName) const {
   if (!impl_) {
     return {};
   }
-  // A value written twice counts with its last line, as when Wine loads the file.
-  for (auto it = impl_->values.rbegin(); it != impl_->values.rend(); ++it) {
-    if (text::equalsIgnoringAsciiCase(it->name, valueName)) {
-      return wine::valueText(it->value, valueName);
-    }
-  }
-  return {};
+  const wine::NamedValue* value = wine::lastValue(impl_->values, valueName);
+  return value != nullptr ? wine::valueText(value->value, valueName) : std::string();
 }
 
 void RegistryKey::close() {

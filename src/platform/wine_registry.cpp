@@ -508,4 +508,13 @@ std::string valueText(const RegistryValue& value, std::string_view valueName) {
   return text;
 }
 
+const NamedValue* lastValue(const std::vector<NamedValue>& values, std::string_view name) {
+  for (auto it = values.rbegin(); it != values.rend(); ++it) {
+    if (text::equalsIgnoringAsciiCase(it->name, name)) {
+      return &*it;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace platform::wine

@@ -71,4 +71,8 @@ std::optional<std::pair<std::string, std::size_t>> unescape(std::string_view tex
 // without data gives "". Any other kind holding data throws std::runtime_error naming the value.
 std::string valueText(const RegistryValue& value, std::string_view valueName);
 
+// The value of that name (ASCII case ignored) as Wine loads a key: a value written twice counts
+// with its last line. Null when the key has none.
+const NamedValue* lastValue(const std::vector<NamedValue>& values, std::string_view name);
+
 }  // namespace platform::wine

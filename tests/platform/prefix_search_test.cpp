@@ -323,6 +323,20 @@ TEST(FindSimulatorPrefixes, KeyInAnyLetterCaseOrOnlyThroughAKeyBelow) {
   EXPECT_EQ(found[1].lastPlayer, "Lower");
 }
 
+TEST(FindSimulatorPrefixes, ALastPlayerWrittenTwiceCountsWithItsLastLineAsInTheRegistryReader) {
+  FakeHome home;
+  const auto prefix = FakeWinePrefix::at(home.home() / ".wine");
+  prefix->appendUserRaw(
+      "[Software\\\\Condor3] 1797345785\n\"LastPlayer\"=\"First\"\n\"lastplayer\"=\"Second\"\n");
+  const auto found = findSimulatorPrefixes(home.where());
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].lastPlayer, "Second");
+  const testing_support::ChosenWinePrefix inUse(prefix->prefix());
+  platform::RegistryKey key;
+  ASSERT_TRUE(key.open(platform::RegistryRoot::CurrentUser, "Software\\Condor3"));
+  EXPECT_EQ(key.readText("LastPlayer"), "Second");
+}
+
 TEST(SteamLibraryPaths, ReadsBothLayouts) {
   EXPECT_EQ(
       platform::steamLibraryPaths("\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\t\"1\"\n"
