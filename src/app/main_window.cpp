@@ -263,8 +263,8 @@ void TForm1::runGuarded(const std::function<void()>& routine) {
   }
 }
 
-void TForm1::runOrDefer(void (TForm1::*routine)()) {
-  if (yielding_ > 0) {
+void TForm1::runOrDefer(void (TForm1::*routine)(), DeferWhile when) {
+  if (yielding_ > 0 || (when == DeferWhile::AnyRoutine && guardDepth_ > 0)) {
     if (!deferred_.contains(routine))
       deferred_.append(routine);
     return;

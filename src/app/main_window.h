@@ -193,7 +193,11 @@ class TForm1 : public QWidget {
   void browseForFolder();
   void reportError(const QString& text);
   void runOnce(const std::function<void()>& routine);
-  void runOrDefer(void (TForm1::*routine)());
+  // A routine of the pilot's waits while another yields; one the program starts by itself (a
+  // timer's) waits while any routine runs, so that it never runs inside one: within a question
+  // awaiting its answer, say.
+  enum class DeferWhile { Yielding, AnyRoutine };
+  void runOrDefer(void (TForm1::*routine)(), DeferWhile when = DeferWhile::Yielding);
 
   AppState state_;
   QStringList arguments_;

@@ -58,16 +58,9 @@ void TForm1::followRaceFolder(const fs::path& folder) {
             qOverload<>(&QTimer::start));
     connect(raceFolderWatch_, &QFileSystemWatcher::fileChanged, raceFolderQuiet_,
             qOverload<>(&QTimer::start));
-    connect(raceFolderQuiet_, &QTimer::timeout, this, [this] {
-      // Never inside another routine: one letting events run, or a question awaiting its answer.
-      // The update then runs once that routine has ended.
-      if (guardDepth_ > 0 || yielding_ > 0) {
-        if (!deferred_.contains(&TForm1::RaceFolderUpdate))
-          deferred_.append(&TForm1::RaceFolderUpdate);
-        return;
-      }
-      runGuarded([this] { RaceFolderUpdate(); });
-    });
+    // Never inside another routine: the update then runs once that routine has ended.
+    connect(raceFolderQuiet_, &QTimer::timeout, this,
+            [this] { runOrDefer(&TForm1::RaceFolderUpdate, DeferWhile::AnyRoutine); });
   }
   stopFollowingRaceFolder();
   if (raceFolderWatch_->addPath(app::pathText(folder)))

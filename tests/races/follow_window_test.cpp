@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Thermalog developers
+#include <QAbstractButton>
 #include <QFileSystemWatcher>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -154,6 +157,35 @@ TEST_F(FollowTest, ResultsRewrittenInPlaceAreShownAgain) {
     out << "Rank\r\n1,Landed,Anna\r\n";
   }
   EXPECT_TRUE(QTest::qWaitFor([&] { return cellText(form_->ListClass, 0, 2) == "Landed"; }, 5000));
+}
+
+TEST_F(FollowTest, ARaceSavedWhileTheCopyQuestionIsOpenIsListedOnceItIsAnswered) {
+  writePlan("a.fpl", flightPlan("AA3", "Club", "x", kTask));
+  reload();
+  clickRace("a.fpl");
+  auto* quiet = form_->findChild<QTimer*>(QStringLiteral("RaceFolderQuiet"));
+  ASSERT_NE(quiet, nullptr);
+
+  int rowsWhileAsked = -1;
+  bool fellQuiet = false;
+  auto question = testing_support::detail::whenMessageBoxShows(
+      [&](QMessageBox* box) {
+        writePlan("b.fpl", flightPlan("AA3", "Club", "saved meanwhile"));
+        // The folder changes and falls quiet while the question waits for its answer.
+        fellQuiet = QTest::qWaitFor([&] { return quiet->isActive(); }, 5000) &&
+                    QTest::qWaitFor([&] { return !quiet->isActive(); }, 5000);
+        rowsWhileAsked = list()->topLevelItemCount();
+        for (QAbstractButton* button : box->buttons())
+          if (button->text() == QStringLiteral("No"))
+            button->click();
+      },
+      15000);
+  testing_support::doubleClickRow(list(), rowOf("a.fpl"));
+  ASSERT_TRUE(question->seen);
+  ASSERT_TRUE(fellQuiet);
+  EXPECT_EQ(rowsWhileAsked, 1);  // nothing ran inside the question
+  ASSERT_TRUE(waitForUpdates());
+  EXPECT_EQ(names(), (QStringList{"a.fpl", "b.fpl"}));
 }
 
 TEST_F(FollowTest, ABurstOfHundredsOfFilesListsEachRaceOnce) {
