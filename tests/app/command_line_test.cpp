@@ -368,7 +368,8 @@ std::vector<std::vector<std::string>> readCsv(const std::string& text) {
 }
 
 // A simulator with three races in its user folder: one with results and a CondorClub link in a
-// description that needs quoting, one without results, one that cannot be read.
+// description that needs quoting in CSV and escapes in JSON (a backslash, a tab, a control
+// byte), one without results, one that cannot be read.
 class ListRaces : public Program {
  protected:
   ListRaces() {
@@ -378,9 +379,10 @@ class ListRaces : public Program {
     prefix_->setUserText("Software\\Condor3", "InstallDir", "C:\\Condor3");
     races_ = prefix_->documentsText() + "\\Condor3\\RaceResults";
     prefix_->makeFolder(races_);
-    prefix_->writeFile(races_ + "\\Race 2 on 2026.06.10.fpl",
-                       "[Task]\r\nLandscape=AA3\r\n[Plane]\r\nClass=Club\r\n[Description]\r\n"
-                       "Text=Caf\xE9, \"Cup\" --- Task #AXUBEC found on www.condor.club\r\n");
+    prefix_->writeFile(
+        races_ + "\\Race 2 on 2026.06.10.fpl",
+        "[Task]\r\nLandscape=AA3\r\n[Plane]\r\nClass=Club\r\n[Description]\r\n"
+        "Text=Caf\xE9, \"Cup\" \\\t\x01 --- Task #AXUBEC found on www.condor.club\r\n");
     prefix_->writeFile(races_ + "\\Race 2 on 2026.06.10.csv",
                        "Rank,Status\r\n1,Finished\r\n2,Finished\r\n");
     prefix_->writeFile(races_ + "\\Race 1 on 2026.06.10.fpl",
@@ -402,7 +404,7 @@ TEST_F(ListRaces, CsvReadsBackAsTheRaceListShowsItSortedByDateAndName) {
       {"file", "date", "landscape", "class", "description", "condorclub_task", "standings"},
       {"Race 1 on 2026.06.10.fpl", "2026.06.10", "Slovenia3", "Open", "---", "", ""},
       {"Race 2 on 2026.06.10.fpl", "2026.06.10", "AA3", "Club",
-       "Caf\u00e9, \"Cup\" --- Task #AXUBEC found on www.condor.club", "AXUBEC ", "2"},
+       "Caf\u00e9, \"Cup\" \\\t\x01 --- Task #AXUBEC found on www.condor.club", "AXUBEC ", "2"},
   };
   EXPECT_EQ(readCsv(run.out), expected);
   EXPECT_EQ(snapshot(), before);
@@ -421,8 +423,9 @@ TEST_F(ListRaces, JsonParsesWithNullForNoResults) {
   EXPECT_EQ(races[0].toObject().value("landscape").toString(), "Slovenia3");
   const QJsonObject second = races[1].toObject();
   EXPECT_EQ(second.value("file").toString(), "Race 2 on 2026.06.10.fpl");
-  EXPECT_EQ(second.value("description").toString(),
-            QString::fromUtf8("Caf\u00e9, \"Cup\" --- Task #AXUBEC found on www.condor.club"));
+  EXPECT_EQ(
+      second.value("description").toString(),
+      QString::fromUtf8("Caf\u00e9, \"Cup\" \\\t\x01 --- Task #AXUBEC found on www.condor.club"));
   EXPECT_EQ(second.value("condorclub_task").toString(), "AXUBEC ");
   EXPECT_EQ(second.value("standings").toInt(-1), 2);
 }
