@@ -2,101 +2,208 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include "app/command_line.h"
 
-#include <algorithm>
-#include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "app/version.h"
+#include "text/line_escape.h"
 
 namespace app {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kLongOptions = {
-    "--help", "--version", "--prefix", "--list-prefixes", "--list-races", "--format"};
+using Action = CommandLine::Action;
 
-bool isLongOption(std::string_view argument) {
-  return std::find(kLongOptions.begin(), kLongOptions.end(), argument) != kLongOptions.end();
+// What an option does with its value: sets its field of the command line, and returns the fault
+// ("takes csv or json, not \"xml\"", written after the option's name) or "" when the value is
+// good. Options that take no value have none.
+using Apply = std::string (*)(CommandLine& line, const std::string& value);
+
+struct Option {
+  std::string_view name;   // "--prefix"
+  std::string_view value;  // what it takes, as --help writes it ("DIR"); "": takes no value
+  Action action;           // what it asks the program to do; Window: nothing of its own
+  unsigned goesWith;       // the actions it serves (bits of actions()); 0: any
+  Apply apply;
+};
+
+constexpr unsigned actions(std::initializer_list<Action> these) {
+  unsigned bits = 0;
+  for (const Action a : these) {
+    bits |= 1u << static_cast<unsigned>(a);
+  }
+  return bits;
+}
+
+// A value among fixed words, in their exact spelling.
+template <typename T, std::size_t N>
+std::string choose(const std::pair<std::string_view, T> (&words)[N], const std::string& value,
+                   T& into) {
+  std::string listed;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (words[i].first == value) {
+      into = words[i].second;
+      return {};
+    }
+    listed += (i == 0 ? "" : i + 1 == N ? " or " : ", ") + std::string(words[i].first);
+  }
+  return "takes " + listed + ", not \"" + text::escapedForLine(value) + "\"";
+}
+
+constexpr std::pair<std::string_view, Format> kFormats[] = {{"csv", Format::Csv},
+                                                            {"json", Format::Json}};
+
+// Every option of the program. To add one: one line here, its field or action in CommandLine,
+// and its line in usageText().
+const Option kOptions[] = {
+    {"--help", "", Action::Help, 0, nullptr},
+    {"--version", "", Action::Version, 0, nullptr},
+    {"--prefix", "DIR", Action::Window, 0,
+     [](CommandLine& line, const std::string& value) {
+       line.prefix = std::filesystem::path(value);
+       return std::string();
+     }},
+    {"--list-prefixes", "", Action::ListPrefixes, 0, nullptr},
+    {"--list-races", "", Action::ListRaces, 0, nullptr},
+    {"--format", "csv|json", Action::Window, actions({Action::ListRaces}),
+     [](CommandLine& line, const std::string& value) {
+       return choose(kFormats, value, line.format);
+     }},
+};
+
+// Short spellings, each standing for one option.
+constexpr std::pair<std::string_view, std::string_view> kShortOptions[] = {{"-h", "--help"},
+                                                                           {"-V", "--version"}};
+
+const Option* findOption(std::string_view name) {
+  for (const auto& [shortName, longName] : kShortOptions) {
+    if (name == shortName) {
+      name = longName;
+    }
+  }
+  for (const Option& option : kOptions) {
+    if (option.name == name) {
+      return &option;
+    }
+  }
+  return nullptr;
+}
+
+bool isOption(std::string_view argument) {
+  return argument.rfind("--", 0) == 0 || findOption(argument) != nullptr;
+}
+
+// The option that asks for an action, for messages.
+std::string_view optionOf(Action action) {
+  for (const Option& option : kOptions) {
+    if (option.action == action) {
+      return option.name;
+    }
+  }
+  return {};
 }
 
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine result;
-  bool help = false;
-  bool version = false;
-  bool listPrefixes = false;
-  bool listRaces = false;
-  bool formatGiven = false;
   std::string error;
   const auto fail = [&error](std::string message) {
     if (error.empty()) {
       error = std::move(message);
     }
   };
+  unsigned given = 0;               // actions asked for, as bits of actions()
+  std::vector<const Option*> used;  // options given, to check what they go with
+  std::optional<Action> command;    // the one thing to do besides help and version
+  bool optionsEnd = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    // An option that takes a value does not take the next option as one: "--prefix --help" is a
-    // forgotten folder rather than a folder named --help.
-    const bool valueFollows = i + 1 < arguments.size() && !isLongOption(arguments[i + 1]);
-    if (argument == "--help") {
-      help = true;
-    } else if (argument == "--version") {
-      version = true;
-    } else if (argument == "--list-prefixes") {
-      listPrefixes = true;
-    } else if (argument == "--list-races") {
-      listRaces = true;
-    } else if (argument == "--prefix") {
-      if (!valueFollows) {
-        fail("--prefix needs a folder");
-        continue;
-      }
-      result.prefix = std::filesystem::path(arguments[++i]);
-    } else if (argument == "--format") {
-      formatGiven = true;
-      if (!valueFollows) {
-        fail("--format needs csv or json");
-        continue;
-      }
-      const std::string& value = arguments[++i];
-      if (value == "csv") {
-        result.format = Format::Csv;
-      } else if (value == "json") {
-        result.format = Format::Json;
-      } else {
-        fail("--format takes csv or json, not \"" + value + "\"");
-      }
-    } else {
+    if (optionsEnd || !isOption(argument)) {
       result.windowArguments.push_back(argument);
+      continue;
+    }
+    if (argument == "--") {  // the usual end of the options: the rest go to the window
+      optionsEnd = true;
+      continue;
+    }
+    const std::size_t equals = argument.find('=');
+    const std::string name = argument.substr(0, equals);
+    const Option* option = findOption(name);
+    if (option == nullptr) {
+      fail("unknown option " + text::escapedForLine(argument));
+      continue;
+    }
+    std::string value;
+    if (option->value.empty()) {
+      if (equals != std::string::npos) {
+        fail(std::string(option->name) + " takes no value");
+        continue;
+      }
+    } else if (equals != std::string::npos) {
+      value = argument.substr(equals + 1);
+    } else if (i + 1 < arguments.size() && !isOption(arguments[i + 1])) {
+      // An option does not take the next option as its value: "--prefix --help" is a forgotten
+      // folder rather than a folder named --help.
+      value = arguments[++i];
+    }
+    if (!option->value.empty() && value.empty()) {
+      fail(std::string(option->name) + " needs a value: " + std::string(option->name) + " " +
+           std::string(option->value));
+      continue;
+    }
+    if (option->apply != nullptr) {
+      if (std::string fault = option->apply(result, value); !fault.empty()) {
+        fail(std::string(option->name) + " " + fault);
+        continue;
+      }
+    }
+    used.push_back(option);
+    const Action asked = option->action;
+    given |= actions({asked});
+    if (asked != Action::Window && asked != Action::Help && asked != Action::Version) {
+      if (command && *command != asked) {
+        fail(std::string(optionOf(*command)) + " and " + std::string(option->name) +
+             " cannot be given together");
+      }
+      command = asked;
     }
   }
-  if (formatGiven && !listRaces) {
-    fail("--format goes with --list-races");
-  }
-  if (listPrefixes && listRaces) {
-    fail("--list-prefixes and --list-races cannot be given together");
+  for (const Option* option : used) {
+    if (option->goesWith != 0 && (option->goesWith & given) == 0) {
+      std::string with;
+      for (const Option& other : kOptions) {
+        if (other.action != Action::Window && (option->goesWith & actions({other.action})) != 0) {
+          with += (with.empty() ? "" : " or ") + std::string(other.name);
+        }
+      }
+      fail(std::string(option->name) + " goes with " + with);
+    }
   }
   if (!error.empty()) {
-    result.action = CommandLine::Action::UsageError;
+    result.action = Action::UsageError;
     result.error = std::move(error);
-  } else if (help) {
-    result.action = CommandLine::Action::Help;
-  } else if (version) {
-    result.action = CommandLine::Action::Version;
-  } else if (listPrefixes) {
-    result.action = CommandLine::Action::ListPrefixes;
-  } else if (listRaces) {
-    result.action = CommandLine::Action::ListRaces;
+  } else if ((given & actions({Action::Help})) != 0) {
+    result.action = Action::Help;
+  } else if ((given & actions({Action::Version})) != 0) {
+    result.action = Action::Version;
+  } else if (command) {
+    result.action = *command;
   }
   return result;
+}
+
+std::string usageHint() {
+  return "Try 'thermalog --help'.\n";
 }
 
 std::string usageText() {
   return R"(Usage: thermalog [/d] [/nl] [--prefix DIR]
        thermalog --list-races [--format csv|json] [--prefix DIR]
        thermalog --list-prefixes
-       thermalog --help | --version
+       thermalog -h | --help | -V | --version
 
 Lists the races flown in the Condor 3 gliding simulator, from the flight plans and results
 kept in its RaceResults folder.
@@ -105,15 +212,22 @@ Switches of the window:
   /d                  show the trace panel
   /nl                 find the folders but do not load the race list
 
-Options:
+Options (a value follows as the next argument or after "=", as in --prefix=DIR):
   --prefix DIR        read the simulator from the Wine prefix DIR
   --list-prefixes     print every Wine prefix holding the simulator, newest first, one a line:
                       folder, LastPlayer and the time its key changed (UTC), tab-separated;
                       --prefix and WINEPREFIX play no part
   --list-races        print the races of the RaceResults folder; no window
   --format csv|json   how --list-races prints them (csv when not given)
-  --help              print this text
-  --version           print the version
+  -h, --help          print this text
+  -V, --version       print the version
+Any other argument starting with "--" is an error.
+
+Exit status:
+  0  the window was closed, or the output was printed
+  1  nothing found (no prefix, no race folder), or the output could not be written
+  2  a usage error, or a --prefix that is no folder
+  3  --list-races printed the list but could not read every flight plan
 
 Environment:
   WINEPREFIX                 the Wine prefix to read when --prefix is not given

@@ -11,17 +11,19 @@
 
 namespace app {
 
-// What the command line asks for. The long options count only when spelt exactly so; every other
-// argument (the window's /d and /nl, and anything else) is left for the window, which ignores
-// what it does not know.
+// What the command line asks for. An argument that starts with "--" is an option, with its value
+// as the next argument or after "=" (the options are declared in one table, kOptions in
+// command_line.cpp); "-h" and "-V" are --help and --version. Every other argument (the window's
+// /d and /nl, their look-alikes such as -d or /D, and anything else) is left for the window,
+// which ignores what it does not know.
 struct CommandLine {
   enum class Action { Window, Help, Version, ListPrefixes, ListRaces, UsageError };
   Action action = Action::Window;
   std::optional<std::filesystem::path> prefix;  // --prefix DIR
   Format format = Format::Csv;                  // --format csv|json
-  std::string error;                            // for UsageError: what is wrong
-  // The arguments for the window: all but --prefix and its folder, so a folder named "/d" does
-  // not switch the trace on.
+  std::string error;                            // for UsageError: what is wrong, one line
+  // The arguments for the window: all but the options and their values, so a folder named "/d"
+  // does not switch the trace on.
   std::vector<std::string> windowArguments;
 };
 
@@ -32,5 +34,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 std::string usageText();
 // "thermalog <version>\n".
 std::string versionText();
+// The second line of a usage error: "Try 'thermalog --help'.\n".
+std::string usageHint();
 
 }  // namespace app

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   // The options that only print need no Qt at all.
   switch (commandLine.action) {
     case app::CommandLine::Action::UsageError:
-      std::cerr << "thermalog: " << commandLine.error << "\n\n" << app::usageText();
+      std::cerr << "thermalog: " << commandLine.error << '\n' << app::usageHint();
       return 2;
     case app::CommandLine::Action::Help:
       std::cout << app::usageText();

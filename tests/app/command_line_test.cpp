@@ -64,11 +64,40 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"Nothing", {}, Action::Window, {}},
         ParseCase{"WindowSwitches", {"/d", "/nl"}, Action::Window, {"/d", "/nl"}},
         ParseCase{"LookAlikesGoToTheWindowUntouched",
-                  {"-d", "/D", "--D", "/NL", "--help=1", "-help", "--HELP", "--prefix=/x",
-                   "--list_prefixes", "--format=json", "-version", ""},
+                  {"-d", "/D", "/NL", "-nl", "/d ", "-help", "-H", "-v", "-version", "-hV", "-h=1",
+                   "/nl/d", ""},
                   Action::Window,
-                  {"-d", "/D", "--D", "/NL", "--help=1", "-help", "--HELP", "--prefix=/x",
-                   "--list_prefixes", "--format=json", "-version", ""}},
+                  {"-d", "/D", "/NL", "-nl", "/d ", "-help", "-H", "-v", "-version", "-hV", "-h=1",
+                   "/nl/d", ""}},
+        ParseCase{"EndOfOptionsLeavesTheRestToTheWindow",
+                  {"/d", "--", "--help", "--bogus", "/nl"},
+                  Action::Window,
+                  {"/d", "--help", "--bogus", "/nl"}},
+        ParseCase{"ShortHelp", {"/d", "-h"}, Action::Help, {"/d"}},
+        ParseCase{"ShortVersion", {"-V"}, Action::Version, {}},
+        ParseCase{
+            "PrefixWithEquals", {"--prefix=/p", "/nl"}, Action::Window, {"/nl"}, fs::path("/p")},
+        ParseCase{"PrefixValueMayHoldEqualsAndLookLikeAnOption",
+                  {"--prefix=/a=b"},
+                  Action::Window,
+                  {},
+                  fs::path("/a=b")},
+        ParseCase{"PrefixValueAfterEqualsMayStartWithDashes",
+                  {"--prefix=--x"},
+                  Action::Window,
+                  {},
+                  fs::path("--x")},
+        ParseCase{"PrefixValueThatIsAWindowSwitch",
+                  {"--prefix", "/nl"},
+                  Action::Window,
+                  {},
+                  fs::path("/nl")},
+        ParseCase{"FormatWithEquals",
+                  {"--list-races", "--format=json"},
+                  Action::ListRaces,
+                  {},
+                  std::nullopt,
+                  app::Format::Json},
         ParseCase{"PrefixAndItsFolderAreNotTheWindows",
                   {"/d", "--prefix", "/d", "/nl"},
                   Action::Window,
@@ -100,7 +129,18 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"FormatInOtherCase", {"--list-races", "--format", "CSV"}, Action::UsageError, {}},
         ParseCase{"FormatWithoutListRaces", {"--format", "csv"}, Action::UsageError, {}},
         ParseCase{"BothListings", {"--list-prefixes", "--list-races"}, Action::UsageError, {}},
-        ParseCase{"UsageErrorOverHelp", {"--help", "--prefix"}, Action::UsageError, {}}),
+        ParseCase{"UsageErrorOverHelp", {"--help", "--prefix"}, Action::UsageError, {}},
+        ParseCase{"UnknownOption", {"/d", "--bogus"}, Action::UsageError, {}},
+        ParseCase{"UnknownOptionNearAKnownOne", {"--helpme"}, Action::UsageError, {}},
+        ParseCase{"UnknownOptionInOtherCase", {"--HELP"}, Action::UsageError, {}},
+        ParseCase{"UnknownOptionWithUnderscore", {"--list_races"}, Action::UsageError, {}},
+        ParseCase{"UnknownOptionWithValue", {"--bogus=1"}, Action::UsageError, {}},
+        ParseCase{"FlagWithValue", {"--help=x"}, Action::UsageError, {}},
+        ParseCase{"ListingWithValue", {"--list-races=yes"}, Action::UsageError, {}},
+        ParseCase{"PrefixWithEmptyValue", {"--prefix="}, Action::UsageError, {}},
+        ParseCase{
+            "FormatEqualsOtherValue", {"--list-races", "--format=xml"}, Action::UsageError, {}},
+        ParseCase{"PrefixFollowedByShortHelp", {"--prefix", "-h"}, Action::UsageError, {}}),
     [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
 // ---- the built program, run as a child process ----
@@ -225,34 +265,53 @@ class Program : public testing::Test {
 };
 
 TEST_F(Program, HelpAndVersionPrintAndEnd) {
-  ChildRun run = runThermalog({"--help", "/d"}, environment());
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, app::usageText());
-  EXPECT_EQ(run.err, "");
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"--help", "/d"}, {"-h"}, {"-V", "--help"}}) {
+    const ChildRun run = runThermalog(arguments, environment());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, app::usageText());
+    EXPECT_EQ(run.err, "");
+  }
+  const std::string usage = app::usageText();
   for (const char* needed :
        {"/d", "/nl", "--prefix DIR", "--list-prefixes", "--list-races", "--format csv|json",
-        "WINEPREFIX", "THERMALOG_CONDORCLUB_HOST", "compatdata/*/pfx", "libraryfolders.vdf",
-        "bottles/bottles/*", "lutris/games/*.yml", ".PlayOnLinux/wineprefix/*", ".cxoffice/*"}) {
-    EXPECT_NE(run.out.find(needed), std::string::npos) << needed;
+        "-h, --help", "-V, --version", "Exit status", "WINEPREFIX", "THERMALOG_CONDORCLUB_HOST",
+        "compatdata/*/pfx", "libraryfolders.vdf", "bottles/bottles/*", "lutris/games/*.yml",
+        ".PlayOnLinux/wineprefix/*", ".cxoffice/*"}) {
+    EXPECT_NE(usage.find(needed), std::string::npos) << needed;
   }
-  run = runThermalog({"--version"}, environment());
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "thermalog " THERMALOG_PROJECT_VERSION "\n");
-  EXPECT_EQ(run.err, "");
+  for (const char* version : {"--version", "-V"}) {
+    const ChildRun run = runThermalog({version}, environment());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "thermalog " THERMALOG_PROJECT_VERSION "\n");
+    EXPECT_EQ(run.err, "");
+  }
 }
 
-TEST_F(Program, UsageErrorsExitTwoWithTheUsage) {
-  for (const auto& arguments :
-       std::vector<std::vector<std::string>>{{"--prefix"},
-                                             {"--list-races", "--format", "xml"},
-                                             {"--list-races", "--format"},
-                                             {"--format", "json"},
-                                             {"/d", "--prefix", "--list-prefixes"}}) {
-    const ChildRun run = runThermalog(arguments, environment());
-    EXPECT_EQ(run.status, 2) << arguments.back();
+// A usage error is one line naming the fault and the hint, exit 2; the window never opens.
+TEST_F(Program, UsageErrorsExitTwoWithOneLineAndTheHint) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string fault;
+  } cases[] = {
+      {{"--bogus"}, "unknown option --bogus"},
+      {{"/d", "--helpme"}, "unknown option --helpme"},
+      {{"--bo\ngus\x1b[2J"}, "unknown option --bo\\ngus\\x1b[2J"},
+      {{"--help=x"}, "--help takes no value"},
+      {{"--prefix"}, "--prefix needs a value: --prefix DIR"},
+      {{"/d", "--prefix", "--list-prefixes"}, "--prefix needs a value: --prefix DIR"},
+      {{"--list-races", "--format", "xml"}, "--format takes csv or json, not \"xml\""},
+      {{"--list-races", "--format=XML"}, "--format takes csv or json, not \"XML\""},
+      {{"--list-races", "--format"}, "--format needs a value: --format csv|json"},
+      {{"--format=json"}, "--format goes with --list-races"},
+      {{"--list-prefixes", "--list-races"},
+       "--list-prefixes and --list-races cannot be given together"},
+  };
+  for (const auto& c : cases) {
+    const ChildRun run = runThermalog(c.arguments, environment());
+    EXPECT_EQ(run.status, 2) << c.fault;
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.rfind("thermalog: ", 0), 0u) << run.err;
-    EXPECT_NE(run.err.find(app::usageText()), std::string::npos);
+    EXPECT_EQ(run.err, "thermalog: " + c.fault + "\nTry 'thermalog --help'.\n");
   }
 }
 
@@ -428,6 +487,26 @@ TEST_F(ListRaces, JsonParsesWithNullForNoResults) {
       QString::fromUtf8("Caf\u00e9, \"Cup\" \\\t\x01 --- Task #AXUBEC found on www.condor.club"));
   EXPECT_EQ(second.value("condorclub_task").toString(), "AXUBEC ");
   EXPECT_EQ(second.value("standings").toInt(-1), 2);
+}
+
+// Both spellings of a value are heard: a --prefix after "=" wins over WINEPREFIX, a --format
+// after "=" chooses JSON.
+TEST_F(ListRaces, OptionValuesAfterEqualsOrAsTheNextArgument) {
+  const fs::path other = dir_.path() / "other";  // a prefix without the simulator
+  fs::create_directories(other);
+  const std::string prefix = prefix_->prefix().string();
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           {"--list-races", "--prefix=" + prefix, "--format=json"},
+           {"--prefix", prefix, "--format", "json", "--list-races"}}) {
+    const ChildRun run = runThermalog(arguments, environment({"WINEPREFIX=" + other.string()}));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(firstLine(run.err), "thermalog: Wine prefix " + prefix + " (--prefix)");
+    QJsonParseError error{};
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out;
+    EXPECT_EQ(document.array().size(), 2);
+  }
 }
 
 TEST_F(ListRaces, AnUnreadablePlanIsListedEmptyNamedOnStandardErrorAndEndsWithThree) {
