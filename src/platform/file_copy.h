@@ -11,7 +11,9 @@ namespace platform {
 // folder. The source is opened up to three times, 10 ms apart. The data goes to a temporary
 // file beside the destination that is renamed over it only when every block was written, so a
 // failed copy leaves the old destination as it was. A read-only destination fails, and on
-// Windows one that another program holds open. The copy gets the time of the copy. A file copied
+// Windows one that another program holds open. A source that is no regular file (Linux), or that
+// holds or grows past text::kTextFileLimit bytes, fails: at most that much is read. The copy gets
+// the time of the copy. A file copied
 // onto itself is left as it is (true). Never throws.
 // On Linux the copy keeps the permission bits of the file it replaces and gets default permissions
 // when it is new. A destination that is a link is written where the link points, provided that is

@@ -6,12 +6,14 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <thread>
 
 #include "platform/file_copy.h"
 #include "platform/paths.h"
+#include "text/file_bytes.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -71,8 +73,12 @@ bool writeAll(int fd, const char* data, std::size_t size) {
   return true;
 }
 
+// At most text::kTextFileLimit bytes: no flight plan is larger than the readers take, and a
+// source that grows past it (a link to an endless file, a file still being appended to) is no
+// plan, and would otherwise fill the disk while the window waits.
 bool copyData(int from, int to) {
   char buffer[kBlockSize];
+  std::size_t total = 0;
   while (true) {
     const ssize_t got = ::read(from, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) {
@@ -83,6 +89,10 @@ bool copyData(int from, int to) {
     }
     if (got == 0) {
       return true;
+    }
+    total += static_cast<std::size_t>(got);
+    if (total > text::kTextFileLimit) {
+      return false;
     }
     if (!writeAll(to, buffer, static_cast<std::size_t>(got))) {
       return false;
@@ -135,7 +145,8 @@ bool copyResolved(const std::string& sourcePath, fs::path destination) {
   struct stat sourceInfo {};
   // Only a regular file is a flight plan: a device such as /dev/zero would fill the disk, a FIFO
   // could block the window for good.
-  if (::fstat(source.get(), &sourceInfo) != 0 || !S_ISREG(sourceInfo.st_mode)) {
+  if (::fstat(source.get(), &sourceInfo) != 0 || !S_ISREG(sourceInfo.st_mode) ||
+      static_cast<std::uintmax_t>(sourceInfo.st_size) > text::kTextFileLimit) {
     return false;
   }
   ::fcntl(source.get(), F_SETFL, ::fcntl(source.get(), F_GETFL) & ~O_NONBLOCK);

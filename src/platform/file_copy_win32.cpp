@@ -6,10 +6,12 @@
 #endif
 #include <windows.h>
 
+#include <cstddef>
 #include <string>
 
 #include "platform/file_copy.h"
 #include "platform/win32_text.h"
+#include "text/file_bytes.h"
 
 namespace platform {
 namespace {
@@ -94,6 +96,7 @@ bool copyWide(const std::wstring& source, const std::wstring& destination) {
 
   bool written = true;
   char buffer[kBlockSize];
+  std::size_t total = 0;
   while (written) {
     DWORD got = 0;
     if (!ReadFile(in.get(), buffer, kBlockSize, &got, nullptr)) {
@@ -101,6 +104,12 @@ bool copyWide(const std::wstring& source, const std::wstring& destination) {
       break;
     }
     if (got == 0) {
+      break;
+    }
+    // No flight plan is larger than the readers take; a source that grows past it is no plan.
+    total += got;
+    if (total > text::kTextFileLimit) {
+      written = false;
       break;
     }
     DWORD put = 0;

@@ -177,6 +177,46 @@ TEST_F(CopyFaultTest, NoFaultLeavesATornOrLostFlightPlan) {
   std::signal(SIGXFSZ, oldHandler);
 }
 
+// The race's file becomes, before the answer, a link to a file that never ends or a FIFO, both
+// made in the test's own folder: the copy fails at once, with no temporary file left. The test's
+// file size limit sits a little above the readers' cap, and SIGXFSZ is left to end the process:
+// a copy that read on past the cap would end the test there instead of filling the disk.
+TEST_F(CopyFaultTest, ARaceThatBecomesAnEndlessFileOrAFifoFailsTheCopy) {
+  rlimit oldLimit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+  const struct {
+    const char* name;
+    std::function<bool()> make;
+  } kinds[] = {
+      {"a link to an endless file",
+       [this] {
+         std::error_code error;
+         fs::create_symlink("/proc/self/pagemap", source_, error);
+         return !error && fs::exists("/proc/self/pagemap");
+       }},
+      {"a FIFO", [this] { return ::mkfifo(source_.c_str(), 0600) == 0; }},
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    const fs::path old = temp_.write(pilot_ / "Flightplan.fpl", "old default flight");
+    loadAndSelect();
+    fs::remove(source_);
+    ASSERT_TRUE(kind.make());
+    const std::vector<std::string> before = snapshotTree(temp_.path(), false);
+
+    const rlimit bounded{rlim_t{48} << 20, oldLimit.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &bounded), 0);
+    const QString status = copyWithYes();
+    ::setrlimit(RLIMIT_FSIZE, &oldLimit);
+
+    EXPECT_EQ(status, defaultFlightStatus("failed"));
+    EXPECT_EQ(readAll(old), "old default flight");
+    EXPECT_EQ(snapshotTree(temp_.path(), false), before);
+    fs::remove(source_);
+    temp_.write(source_, bigPlan());
+  }
+}
+
 // On Linux a listed name may hold a backslash, which a mapping of Windows texts would read as a
 // separator: the copy takes the listed file's own bytes, never another file's.
 TEST_F(CopyFaultTest, ARaceNameHoldingABackslashCopiesTheListedFile) {

@@ -15,6 +15,8 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -322,6 +324,81 @@ TEST_F(FileCopy, AShortWriteLeavesTheOldDestinationWhole) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the copy reported success";
   EXPECT_EQ(readAll(old), "old content");
   EXPECT_EQ(namesIn(pilotFolder), std::vector<std::string>{"Flightplan.fpl"});
+}
+
+// Sources that are no flight plan: one that never ends (a link made in the test's folder to a
+// file that claims size 0 and holds 8 bytes per page of the address space), one larger than the
+// readers' cap, a FIFO with no writer. Each fails, leaving the old destination and no temporary
+// file. The copy runs in a child whose file size and address space are bounded a little above
+// the cap: a copy that read on would be ended by SIGXFSZ there, not fill the disk.
+TEST_F(FileCopy, ASourceThatIsNoPlanOrPassesTheCapFails) {
+  const auto old = prefix.writeFile(kDefaultFlight, "old content");
+  const fs::path folder = source.parent_path();
+  const struct {
+    const char* name;
+    std::function<bool(const fs::path&)> make;
+  } sources[] = {
+      {"a link to an endless file",
+       [](const fs::path& at) {
+         std::error_code error;
+         fs::create_symlink("/proc/self/pagemap", at, error);
+         return !error && fs::exists("/proc/self/pagemap");
+       }},
+      {"a file over the cap",
+       [](const fs::path& at) {
+         std::ofstream(at, std::ios::binary) << "[Task]\r\n";
+         std::error_code error;
+         fs::resize_file(at, (std::uintmax_t{32} << 20) + 1, error);  // sparse
+         return !error;
+       }},
+      {"a FIFO", [](const fs::path& at) { return ::mkfifo(at.c_str(), 0600) == 0; }},
+  };
+  for (const auto& kind : sources) {
+    SCOPED_TRACE(kind.name);
+    fs::remove(source);
+    if (!kind.make(source)) {
+      ADD_FAILURE() << "cannot make " << kind.name;
+      continue;
+    }
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const rlimit fileSize{rlim_t{48} << 20, rlim_t{48} << 20};
+      // What the process holds now, and room for the copy's own needs; none grows with the
+      // source.
+      std::size_t pages = 0;
+      if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%zu", &pages) != 1) {
+          pages = 0;
+        }
+        std::fclose(statm);
+      }
+      const rlim_t room = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t{256} << 20);
+      const rlimit addressSpace{room, room};
+      if (pages == 0 || setrlimit(RLIMIT_FSIZE, &fileSize) != 0 ||
+          setrlimit(RLIMIT_AS, &addressSpace) != 0) {
+        _exit(3);
+      }
+      _exit(copyFile(kSource, kDefaultFlight) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the copy reported success; 3: no limits";
+    EXPECT_EQ(readAll(old), "old content");
+    EXPECT_EQ(namesIn(pilotFolder), std::vector<std::string>{"Flightplan.fpl"});
+  }
+  fs::remove(source);
+  EXPECT_EQ(namesIn(folder), std::vector<std::string>{});
+}
+
+// The cap itself is still a flight plan.
+TEST_F(FileCopy, ASourceAtTheCapIsCopied) {
+  std::string bytes(std::size_t{32} << 20, 'p');
+  writeAt(source, bytes);
+  ASSERT_TRUE(copyFile(kSource, kDefaultFlight));
+  EXPECT_EQ(fs::file_size(pilotFolder / "Flightplan.fpl"), bytes.size());
 }
 
 }  // namespace
