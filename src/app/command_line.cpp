@@ -216,7 +216,8 @@ Options (a value follows as the next argument or after "=", as in --prefix=DIR):
   --prefix DIR        read the simulator from the Wine prefix DIR
   --list-prefixes     print every Wine prefix holding the simulator, newest first, one a line:
                       folder, LastPlayer and the time its key changed (UTC), tab-separated;
-                      --prefix and WINEPREFIX play no part
+                      --prefix and WINEPREFIX play no part; control characters of a name
+                      are written escaped (\t, \n, \\, \xHH)
   --list-races        print the races of the RaceResults folder; no window
   --format csv|json   how --list-races prints them (csv when not given)
   -h, --help          print this text

@@ -12,12 +12,15 @@
 #include <vector>
 
 #include "env/discovery.h"
+#include "env/simulator_places.h"
+#include "platform/paths.h"
 #include "platform/registry.h"
 #include "races/race_folder.h"
 #include "races/race_list.h"
 #include "races/results_table.h"
 #include "races/task_details.h"
 #include "text/ini_lookup.h"
+#include "text/line_escape.h"
 #include "text/text_file.h"
 
 namespace app {
@@ -39,6 +42,25 @@ std::string validUtf8(const std::string& bytes) {
   return QString::fromStdString(bytes).toStdString();
 }
 
+// The host path tried for the race folder; when the registry named no folder to try, which
+// folders it lacked. Never the window's "---".
+std::string whereRacesWereLookedFor(const env::Installation& found, const env::StartFolder& start) {
+  const auto hostPath = [](const std::string& windowsText) {
+    return text::escapedForLine(platform::toHostPath(windowsText).string());
+  };
+  const bool named = !start.CurrentDir.empty() && start.CurrentDir != env::kUnknown;
+  if (named)
+    return hostPath(start.Dirraces) + " is not a folder";
+  const std::string prefix = text::escapedForLine(platform::winePrefix().string());
+  if (!found.PersoCondorDir.empty() && found.PersoCondorDir != env::kUnknown) {
+    return hostPath(found.PersoCondorDir) +
+           " is not a folder, and the registry of the Wine prefix " + prefix +
+           " names no installation folder";
+  }
+  return "the registry of the Wine prefix " + prefix +
+         " names neither the simulator's user folder nor its installation folder";
+}
+
 // The race folder the window would list after its start, or none when discovery stops early
 // or finds no folder.
 std::optional<std::filesystem::path> discoveredRaceFolder(std::ostream& err) {
@@ -50,14 +72,14 @@ std::optional<std::filesystem::path> discoveredRaceFolder(std::ostream& err) {
     if (found.pilotFound())
       env::readPilotProfile(found.PersoCondorDir, found.LastPlayer);  // as the window's start does
   } catch (const std::exception& e) {
-    err << "thermalog: " << e.what() << '\n';
+    err << "thermalog: " << text::escapedForLine(e.what()) << '\n';
     return std::nullopt;
   }
   const env::StartFolder start =
       env::chooseStartFolder(registry, found.PersoCondorDir, found.DirInstall, "");
   const env::WorkingFolder folder = env::checkWorkingFolder(start.CurrentDir);
   if (folder.racesExist != env::Light::Ok) {
-    err << "thermalog: no race folder found (" << validUtf8(folder.Dirraces) << ")\n";
+    err << "thermalog: no race folder found: " << whereRacesWereLookedFor(found, start) << '\n';
     return std::nullopt;
   }
   return races::raceFolderPath(folder.Dirraces);
@@ -179,7 +201,7 @@ int listRaces(Format format, std::ostream& out, std::ostream& err) {
         row.task = validUtf8(task.taskId);
     } catch (const std::exception& e) {
       // The listing goes on; the status at its end tells that a plan was left out.
-      err << "thermalog: " << e.what() << '\n';
+      err << "thermalog: " << text::escapedForLine(e.what()) << '\n';
       unreadable = true;
     }
     row.standings = standingsOf(flightPlan, resultsFiles);

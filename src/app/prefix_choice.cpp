@@ -8,23 +8,10 @@
 #include <system_error>
 
 #include "platform/paths.h"
+#include "text/line_escape.h"
 
 namespace app {
 namespace fs = std::filesystem;
-
-namespace {
-
-// One line per prefix: a tab or line break in a pilot's name would split it.
-std::string oneField(std::string text) {
-  for (char& c : text) {
-    if (c == '\t' || c == '\n' || c == '\r') {
-      c = ' ';
-    }
-  }
-  return text;
-}
-
-}  // namespace
 
 std::optional<int> applyPrefixChoice(const std::optional<fs::path>& commandLinePrefix,
                                      std::ostream& err) {
@@ -34,7 +21,8 @@ std::optional<int> applyPrefixChoice(const std::optional<fs::path>& commandLineP
   return std::nullopt;
 #else
   if (commandLinePrefix && !platform::isHostFolder(*commandLinePrefix)) {
-    err << "thermalog: --prefix " << commandLinePrefix->string() << ": not a folder\n";
+    err << "thermalog: --prefix " << text::escapedForLine(commandLinePrefix->string())
+        << ": not a folder\n";
     return 2;
   }
   const char* variable = std::getenv("WINEPREFIX");
@@ -46,18 +34,27 @@ std::optional<int> applyPrefixChoice(const std::optional<fs::path>& commandLineP
 #endif
 }
 
-int listPrefixes(const platform::SearchHome& where, std::ostream& out) {
+int listPrefixes(const platform::SearchHome& where, std::ostream& out, std::ostream& err) {
 #ifdef _WIN32
   (void)where;
   (void)out;
+  err << "thermalog: --list-prefixes: Windows has no Wine prefixes\n";
   return 1;
 #else
-  const auto found = platform::findSimulatorPrefixes(where);
-  for (const auto& candidate : found) {
-    out << oneField(candidate.prefix.string()) << '\t' << oneField(candidate.lastPlayer) << '\t'
-        << platform::isoUtc(candidate.keyTime) << '\n';
+  const platform::PrefixSearch search = platform::searchSimulatorPrefixes(where);
+  for (const auto& candidate : search.found) {
+    // Escaped, a name holding a tab or a line break stays one field of one line.
+    out << text::escapedForLine(candidate.prefix.string()) << '\t'
+        << text::escapedForLine(candidate.lastPlayer) << '\t' << platform::isoUtc(candidate.keyTime)
+        << '\n';
   }
-  return found.empty() ? 1 : 0;
+  if (search.found.empty()) {
+    err << "thermalog: no Wine prefix holding Software\\Condor3 was found; searched:\n";
+    for (const std::string& place : search.searched)
+      err << "  " << text::escapedForLine(place) << '\n';
+    return 1;
+  }
+  return 0;
 #endif
 }
 

@@ -21,8 +21,9 @@ std::optional<int> applyPrefixChoice(const std::optional<std::filesystem::path>&
                                      std::ostream& err);
 
 // thermalog --list-prefixes: every prefix the search finds, newest first, one line each: folder,
-// tab, LastPlayer, tab, the key's change time in ISO 8601 UTC. Exit status 0, or 1 with nothing
-// written when there is none.
-int listPrefixes(const platform::SearchHome& where, std::ostream& out);
+// tab, LastPlayer, tab, the key's change time in ISO 8601 UTC ("unknown" when out of range); the
+// folder and the name escaped (text::escapedForLine). Exit status 0, or 1 when there is none,
+// with nothing on out and the places searched on err, one a line.
+int listPrefixes(const platform::SearchHome& where, std::ostream& out, std::ostream& err);
 
 }  // namespace app

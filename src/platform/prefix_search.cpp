@@ -13,6 +13,7 @@
 #include "platform/wine_registry.h"
 #include "text/ascii.h"
 #include "text/file_bytes.h"
+#include "text/line_escape.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -27,6 +28,8 @@ constexpr std::string_view kSimulatorKey = "Software\\Condor3";
 constexpr std::string_view kRegistryHeader = "WINE REGISTRY Version 2";
 // Steam and Lutris files are small; anything larger is not one of theirs.
 constexpr std::size_t kSmallFileLimit = std::size_t{1} << 20;
+// A Steam installation has a library per disk or so; far more than any pilot has.
+constexpr std::size_t kMaxSteamLibraries = 64;
 
 bool isSpace(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
@@ -148,6 +151,7 @@ class Search {
   }
 
   void considerEach(const fs::path& folder, std::string_view place, const fs::path& below = {}) {
+    note(below.empty() ? folder / "*" : folder / "*" / below);
     for (const std::string& name : folderNames(folder)) {
       consider(below.empty() ? folder / name : folder / name / below, place);
     }
@@ -156,7 +160,9 @@ class Search {
   std::vector<PrefixCandidate> run() {
     const fs::path& home = where_.home;
     if (!home.empty()) {
+      note(home / ".wine");
       consider(home / ".wine", "~/.wine");
+      note(home / ".wine*");
       for (const std::string& name : folderNames(home)) {
         if (name.rfind(".wine", 0) == 0 && name != ".wine") {
           consider(home / name, "~/.wine*");
@@ -179,6 +185,7 @@ class Search {
       if (base.empty()) {
         continue;
       }
+      note(base / "lutris" / "games" / "*.yml");
       for (const fs::path& file : filesEndingIn(base / "lutris" / "games", ".yml")) {
         const auto bytes = readSmallFile(file, kSmallFileLimit);
         const fs::path prefix = expandHome(bytes ? lutrisPrefix(*bytes) : std::string());
@@ -198,6 +205,9 @@ class Search {
         [](const PrefixCandidate& a, const PrefixCandidate& b) { return a.keyTime > b.keyTime; });
     return std::move(found_);
   }
+
+  // The places looked at, in the search's order, as patterns ("/home/anna/Games/*").
+  std::vector<std::string> searched() const { return searched_; }
 
  private:
   void searchSteam() {
@@ -220,7 +230,16 @@ class Search {
       if (!vdf) {
         continue;
       }
+      // A file may name a library any number of times (a damaged or crafted one, thousands):
+      // each is listed once, and no more libraries are taken from one file than Steam shows.
+      std::set<std::string> libraries;
       for (const std::string& library : steamLibraryPaths(*vdf)) {
+        if (libraries.size() == kMaxSteamLibraries) {
+          break;
+        }
+        if (!libraries.insert(library).second) {
+          continue;
+        }
         const fs::path folder = expandHome(library);
         if (folder.is_absolute()) {
           considerEach(folder / "steamapps" / "compatdata", "Steam library " + library, "pfx");
@@ -259,7 +278,15 @@ class Search {
 #endif
   }
 
+  void note(const fs::path& pattern) {
+    std::string text = pattern.string();
+    if (std::find(searched_.begin(), searched_.end(), text) == searched_.end()) {
+      searched_.push_back(std::move(text));
+    }
+  }
+
   const SearchHome& where_;
+  std::vector<std::string> searched_;
   std::set<std::string> seen_;
   std::vector<PrefixCandidate> found_;
 };
@@ -292,11 +319,19 @@ SearchHome SearchHome::fromEnvironment() {
 }
 
 std::vector<PrefixCandidate> findSimulatorPrefixes(const SearchHome& where) {
+  return searchSimulatorPrefixes(where).found;
+}
+
+PrefixSearch searchSimulatorPrefixes(const SearchHome& where) {
+  PrefixSearch result;
   try {
-    return Search(where).run();
+    Search search(where);
+    result.found = search.run();
+    result.searched = search.searched();
   } catch (...) {
-    return {};
+    result.found.clear();
   }
+  return result;
 }
 
 PrefixChoice choosePrefix(const std::optional<fs::path>& commandLinePrefix,
@@ -312,8 +347,9 @@ PrefixChoice choosePrefix(const std::optional<fs::path>& commandLinePrefix,
   const auto found = findSimulatorPrefixes(where);
   if (!found.empty()) {
     const PrefixCandidate& newest = found.front();
-    std::string reason = "search: " + newest.place + ", " + std::string(kSimulatorKey) +
-                         " changed " + isoUtc(newest.keyTime);
+    // A place may name a Steam library, a path the pilot's files give.
+    std::string reason = "search: " + text::escapedForLine(newest.place) + ", " +
+                         std::string(kSimulatorKey) + " changed " + isoUtc(newest.keyTime);
     if (found.size() > 1) {
       reason += ", newest of " + std::to_string(found.size());
     }
@@ -324,10 +360,18 @@ PrefixChoice choosePrefix(const std::optional<fs::path>& commandLinePrefix,
 }
 
 std::string prefixChoiceLine(const PrefixChoice& choice) {
-  return "thermalog: Wine prefix " + choice.prefix.string() + " (" + choice.reason + ")";
+  return "thermalog: Wine prefix " + text::escapedForLine(choice.prefix.string()) + " (" +
+         choice.reason + ")";
 }
 
 std::string isoUtc(std::int64_t unixTime) {
+  // A key's time is written by Wine from the clock; one outside the years Windows' own times
+  // cover (1601 to 9999) is a damaged or crafted file, and would also overflow the calendar.
+  constexpr std::int64_t kFirst = -11644473600;  // 1601-01-01T00:00:00Z
+  constexpr std::int64_t kEnd = 253402300800;    // 10000-01-01T00:00:00Z
+  if (unixTime < kFirst || unixTime >= kEnd) {
+    return "unknown";
+  }
   // The calendar of <chrono> needs no time zone data for UTC.
   using namespace std::chrono;
   const sys_seconds time{seconds(unixTime)};

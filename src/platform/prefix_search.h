@@ -41,6 +41,14 @@ struct PrefixCandidate {
 // libraries that are gone are passed over silently. Never throws.
 std::vector<PrefixCandidate> findSimulatorPrefixes(const SearchHome& where);
 
+// The same, with the places looked at, in order, each a path or a pattern of paths
+// ("/home/anna/.local/share/bottles/bottles/*"), for a pilot whose prefix was not found.
+struct PrefixSearch {
+  std::vector<PrefixCandidate> found;
+  std::vector<std::string> searched;
+};
+PrefixSearch searchSimulatorPrefixes(const SearchHome& where);
+
 struct PrefixChoice {
   std::filesystem::path prefix;
   std::string reason;  // which rule chose it, and for the search where it was found
@@ -51,10 +59,11 @@ struct PrefixChoice {
 PrefixChoice choosePrefix(const std::optional<std::filesystem::path>& commandLinePrefix,
                           std::string_view winePrefixVariable, const SearchHome& where);
 
-// "thermalog: Wine prefix <path> (<reason>)", the line the program writes to standard error.
+// "thermalog: Wine prefix <path> (<reason>)", the line the program writes to standard error. The
+// path, and a place named in the reason, are escaped (text::escapedForLine): one line always.
 std::string prefixChoiceLine(const PrefixChoice& choice);
 
-// A Unix time as ISO 8601 UTC: "2026-12-15T14:45:25Z".
+// A Unix time as ISO 8601 UTC: "2026-12-15T14:45:25Z"; "unknown" outside the years 1601 to 9999.
 std::string isoUtc(std::int64_t unixTime);
 
 // The "path" entries of a Steam libraryfolders.vdf (both the current layout with "path" keys and

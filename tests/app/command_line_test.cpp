@@ -3,15 +3,19 @@
 // The command line, by the parser and by running the built program as a pilot would.
 #include "app/command_line.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -147,15 +151,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct ChildRun {
   int status = -1;  // exit status; -1 when it did not exit by itself
+  int signal = 0;   // the signal that ended it, if one did
   std::string out;
   std::string err;
+};
+
+// Where the child's standard output goes: the test's pipe, a file or node of the test's own,
+// or a pipe whose reader is gone.
+struct Output {
+  fs::path file;
+  bool readerGone = false;
 };
 
 // Runs the program with exactly `environment`. With untilFirstErrorLine it is ended once its
 // first line on standard error is in (the window would run for ever).
 ChildRun runThermalog(const std::vector<std::string>& arguments,
-                      const std::vector<std::string>& environment,
-                      bool untilFirstErrorLine = false) {
+                      const std::vector<std::string>& environment, bool untilFirstErrorLine = false,
+                      const Output& output = {}) {
   int outPipe[2];
   int errPipe[2];
   if (pipe(outPipe) != 0 || pipe(errPipe) != 0) {
@@ -176,9 +188,24 @@ ChildRun runThermalog(const std::vector<std::string>& arguments,
   }
   envp.push_back(nullptr);
 
+  int deadPipe[2] = {-1, -1};
+  if (output.readerGone && pipe(deadPipe) == 0) {
+    close(deadPipe[0]);
+  }
   const pid_t child = fork();
   if (child == 0) {
+    // As a shell starts it, whatever the test runner does with SIGPIPE.
+    signal(SIGPIPE, SIG_DFL);
     dup2(outPipe[1], 1);
+    if (!output.file.empty()) {
+      const int fd = open(output.file.c_str(), O_WRONLY);
+      if (fd < 0) {
+        _exit(126);
+      }
+      dup2(fd, 1);
+    } else if (output.readerGone) {
+      dup2(deadPipe[1], 1);
+    }
     dup2(errPipe[1], 2);
     close(outPipe[0]);
     close(errPipe[0]);
@@ -189,6 +216,9 @@ ChildRun runThermalog(const std::vector<std::string>& arguments,
   }
   close(outPipe[1]);
   close(errPipe[1]);
+  if (deadPipe[1] >= 0) {
+    close(deadPipe[1]);
+  }
   ChildRun run;
   bool killed = false;
   pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
@@ -229,6 +259,7 @@ ChildRun runThermalog(const std::vector<std::string>& arguments,
   int wstatus = 0;
   waitpid(child, &wstatus, 0);
   run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+  run.signal = WIFSIGNALED(wstatus) ? WTERMSIG(wstatus) : 0;
   return run;
 }
 
@@ -344,12 +375,54 @@ TEST_F(Program, ListPrefixesNewestFirstIgnoringWinePrefixAndPrefix) {
   EXPECT_EQ(snapshot(), before);
 }
 
-TEST_F(Program, ListPrefixesFindingNoneExitsOneSilently) {
+TEST_F(Program, ListPrefixesFindingNoneNamesThePlacesSearched) {
   FakeWinePrefix::at(home() / ".wine");  // Wine, but no simulator
   const ChildRun run = runThermalog({"--list-prefixes"}, environment());
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err.rfind(
+                "thermalog: no Wine prefix holding Software\\Condor3 was found; searched:\n", 0),
+            0u)
+      << run.err;
+  for (const char* place : {"/.wine\n", "/.wine*\n", "/.local/share/bottles/bottles/*\n",
+                            "/.steam/steam/steamapps/compatdata/*/pfx\n", "/.cxoffice/*\n"}) {
+    EXPECT_NE(run.err.find("\n  " + home().string() + place), std::string::npos) << place;
+  }
+}
+
+// A prefix whose folder name holds a line break, a tab and an escape sequence, and a pilot's
+// name with a tab: each prefix stays one line of three tab-separated fields, and the start line
+// stays one line.
+TEST_F(Program, NamesWithControlCharactersAreEscaped) {
+  const std::string name = ".wine-\nforged\tfield\x1b[2J";
+  const fs::path odd = simulator(home() / name, 1797345925, "Anna\tB");
+  const std::string escaped = home().string() + "/.wine-\\nforged\\tfield\\x1b[2J";
+  ChildRun run = runThermalog({"--list-prefixes"}, environment());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, escaped + "\tAnna\\tB\t2026-12-15T14:45:25Z\n");
+
+  run = runThermalog({"/nl"}, environment(), true);
+  EXPECT_EQ(firstLine(run.err),
+            "thermalog: Wine prefix " + escaped +
+                " (search: ~/.wine*, Software\\Condor3 changed 2026-12-15T14:45:25Z)");
+  EXPECT_TRUE(fs::is_directory(odd));
+}
+
+// A libraryfolders.vdf of about 1 MiB naming one library over and over: the library is searched
+// once and its prefix listed once.
+TEST_F(Program, ASteamLibraryNamedThousandsOfTimesIsListedOnce) {
+  const fs::path library = dir_.path() / "lib";
+  const fs::path prefix = simulator(library / "steamapps/compatdata/1/pfx", 1797345925, "Milan");
+  std::string vdf = "\"libraryfolders\"\n{\n";
+  const std::string entry = "\t\"path\"\t\"" + library.string() + "\"\n";
+  while (vdf.size() + entry.size() + 2 < (std::size_t{1} << 20)) {
+    vdf += entry;
+  }
+  vdf += "}\n";
+  dir_.write("home/.local/share/Steam/steamapps/libraryfolders.vdf", vdf);
+  const ChildRun run = runThermalog({"--list-prefixes"}, environment());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, prefix.string() + "\tMilan\t2026-12-15T14:45:25Z\n");
 }
 
 // The window's start writes the chosen prefix and why, before anything else, and writes nothing
@@ -523,12 +596,61 @@ TEST_F(ListRaces, AnUnreadablePlanIsListedEmptyNamedOnStandardErrorAndEndsWithTh
   EXPECT_NE(run.err.find("x.fpl"), std::string::npos) << run.err;
 }
 
-TEST_F(ListRaces, NoRaceFolderExitsOneWithAMessage) {
+TEST_F(ListRaces, NoRaceFolderExitsOneNamingThePathTried) {
   fs::remove_all(prefix_->hostPath(races_));
-  const ChildRun run = runThermalog({"--list-races"}, env());
+  ChildRun run = runThermalog({"--list-races"}, env());
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_NE(run.err.find("no race folder"), std::string::npos) << run.err;
+  const std::string said = run.err.substr(run.err.find('\n') + 1);
+  EXPECT_EQ(said.rfind("thermalog: no race folder found: /", 0), 0u) << said;
+  EXPECT_NE(said.find("/Condor3/RaceResults is not a folder\n"), std::string::npos) << said;
+
+  // Neither the user folder nor the installation named: no path to give, and no "---".
+  const fs::path bare = dir_.path() / "bare";
+  FakeWinePrefix::at(bare);
+  run = runThermalog({"--list-races", "--prefix", bare.string()}, env());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err.substr(run.err.find('\n') + 1),
+            "thermalog: no race folder found: the registry of the Wine prefix " + bare.string() +
+                " names neither the simulator's user folder nor its installation folder\n");
+}
+
+// Output that cannot be written is a failure, not a silent success. The full disk is a node
+// like /dev/full made in the test's own folder.
+TEST_F(ListRaces, OutputToAFullDiskExitsOneSayingSo) {
+  const fs::path full = dir_.path() / "full";
+  if (mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+    GTEST_SKIP() << "mknod is not permitted here";
+  }
+  const int probe = open(full.c_str(), O_WRONLY);
+  if (probe < 0) {
+    GTEST_SKIP() << "device nodes cannot be opened in this folder";
+  }
+  close(probe);
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"--help"},
+                                             {"-V"},
+                                             {"--list-prefixes"},
+                                             {"--list-races"},
+                                             {"--list-races", "--format=json"}}) {
+    const ChildRun run = runThermalog(arguments, env(), false, Output{full});
+    EXPECT_EQ(run.status, 1) << arguments[0];
+    const std::string said = "thermalog: cannot write the output: No space left on device\n";
+    EXPECT_GE(run.err.size(), said.size());
+    EXPECT_EQ(run.err.substr(run.err.size() - std::min(run.err.size(), said.size())), said)
+        << run.err;
+  }
+}
+
+// A reader that went away (| head -1) ends the program as it ends other tools: by SIGPIPE,
+// without a message.
+TEST_F(ListRaces, AClosedPipeEndsTheProgramAsUsual) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"--help"}, {"--list-races"}}) {
+    const ChildRun run = runThermalog(arguments, env(), false, Output{{}, true});
+    EXPECT_EQ(run.signal, SIGPIPE) << arguments[0];
+    EXPECT_EQ(run.err.find("cannot write"), std::string::npos) << run.err;
+  }
 }
 
 // Where the folder chooser opens, without the window.

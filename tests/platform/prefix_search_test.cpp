@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -213,6 +215,71 @@ TEST(FindSimulatorPrefixes, SteamLibraryListedInLibraryFolders) {
   EXPECT_EQ(found[1].prefix, home.home() / ".steam/steam/steamapps/compatdata/228980/pfx");
 }
 
+// A libraryfolders.vdf naming one library thousands of times searches it once, and one file
+// gives at most 64 libraries.
+TEST(FindSimulatorPrefixes, SteamLibrariesRepeatedOrTooManyAreSearchedOnceAndCapped) {
+  FakeHome home;
+  const fs::path repeated = home.outside("repeated");
+  home.simulator(repeated / "steamapps/compatdata/1/pfx", 1797400000);
+  std::string vdf = "\"libraryfolders\"\n{\n";
+  for (int i = 0; i < 15000; ++i) {  // under the 1 MiB a Steam file may have
+    vdf += "\"path\" \"" + repeated.string() + "\"\n";
+  }
+  std::vector<fs::path> others;
+  for (int i = 0; i < 70; ++i) {
+    others.push_back(home.outside("lib" + std::to_string(i)));
+    home.simulator(others.back() / "steamapps/compatdata/1/pfx", 1797000000 - i);
+    vdf += "\"path\" \"" + others.back().string() + "\"\n";
+  }
+  vdf += "}\n";
+  home.write(".local/share/Steam/steamapps/libraryfolders.vdf", vdf);
+
+  const platform::PrefixSearch search = platform::searchSimulatorPrefixes(home.where());
+  ASSERT_EQ(search.found.size(), 64u);  // the repeated library and the first 63 others
+  EXPECT_EQ(search.found[0].prefix, repeated / "steamapps/compatdata/1/pfx");
+  EXPECT_EQ(search.found[63].prefix, others[62] / "steamapps/compatdata/1/pfx");
+  const std::string pattern = (repeated / "steamapps/compatdata/*/pfx").string();
+  EXPECT_EQ(std::count(search.searched.begin(), search.searched.end(), pattern), 1);
+}
+
+// What --list-prefixes names when it finds nothing: every place, in the search's order.
+TEST(FindSimulatorPrefixes, NamesThePlacesSearched) {
+  FakeHome home;
+  const fs::path h = home.home();
+  home.write(".config/lutris/games/x.yml", "prefix: /nonexistent\n");
+  const platform::PrefixSearch search = platform::searchSimulatorPrefixes(home.where());
+  EXPECT_TRUE(search.found.empty());
+  const std::vector<std::string> expected = {
+      (h / ".wine").string(),
+      (h / ".wine*").string(),
+      (h / ".local/share/wineprefixes/*").string(),
+      (h / ".steam/steam/steamapps/compatdata/*/pfx").string(),
+      (h / ".local/share/Steam/steamapps/compatdata/*/pfx").string(),
+      (h / ".var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/compatdata/*/pfx")
+          .string(),
+      (h / ".local/share/bottles/bottles/*").string(),
+      (h / ".var/app/com.usebottles.bottles/data/bottles/bottles/*").string(),
+      (h / "Games/*").string(),
+      (h / ".config/lutris/games/*.yml").string(),
+      (h / ".local/share/lutris/games/*.yml").string(),
+      (h / ".PlayOnLinux/wineprefix/*").string(),
+      (h / ".cxoffice/*").string(),
+  };
+  EXPECT_EQ(search.searched, expected);
+}
+
+// A folder name holding a line break, a tab or an escape sequence stays on one line.
+TEST(ChoosePrefix, TheLineEscapesWhatAPathCouldForge) {
+  FakeHome home;
+  const fs::path odd = home.simulator(".wine\nthermalog: Wine prefix x\t\x1b[2J", 1797345925);
+  const auto choice = choosePrefix(std::nullopt, "", home.where());
+  ASSERT_EQ(choice.prefix, odd);
+  EXPECT_EQ(platform::prefixChoiceLine(choice),
+            "thermalog: Wine prefix " + home.home().string() +
+                "/.wine\\nthermalog: Wine prefix x\\t\\x1b[2J (search: ~/.wine*, "
+                "Software\\Condor3 changed 2026-12-15T14:45:25Z)");
+}
+
 TEST(FindSimulatorPrefixes, LutrisGameFilesNamePrefixesAnywhere) {
   FakeHome home;
   const fs::path old = home.simulator(home.outside("lutris/condor-old"), 1797000000);
@@ -362,6 +429,17 @@ TEST(IsoUtc, FormatsUnixTimes) {
   EXPECT_EQ(platform::isoUtc(1797345925), "2026-12-15T14:45:25Z");
   EXPECT_EQ(platform::isoUtc(951782400), "2000-02-29T00:00:00Z");
   EXPECT_EQ(platform::isoUtc(-1), "1969-12-31T23:59:59Z");
+}
+
+// Windows' times run from 1601 to 9999; an 18-digit stamp once printed as year -10284.
+TEST(IsoUtc, OutsideTheYearsOfWindowsIsUnknown) {
+  EXPECT_EQ(platform::isoUtc(-11644473600), "1601-01-01T00:00:00Z");
+  EXPECT_EQ(platform::isoUtc(253402300799), "9999-12-31T23:59:59Z");
+  for (const std::int64_t time :
+       {std::int64_t{-11644473601}, std::int64_t{253402300800}, std::int64_t{123456789012345678},
+        std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()}) {
+    EXPECT_EQ(platform::isoUtc(time), "unknown") << time;
+  }
 }
 
 // The prefix the start-up chose is the one the registry and the drive mapping read, whatever
