@@ -93,4 +93,37 @@ void findKeyInUserReg(benchmark::State& state) {
 }
 BENCHMARK(findKeyInUserReg)->Unit(benchmark::kMicrosecond);
 
+// A libraryfolders.vdf of 1 MiB naming one library over and over (a damaged or crafted file),
+// the library holding 20 prefixes: made in a folder of its own under the system's temporary
+// folder, so it needs no THERMALOG_BENCH_HOME. Each library is searched once: the cost is the
+// file's parsing, not 20,000 listings of the library.
+void repeatedSteamLibrary(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  const fs::path home = fs::temp_directory_path() / "thermalog-bench-vdf-home";
+  const fs::path library = fs::temp_directory_path() / "thermalog-bench-vdf-library";
+  for (int i = 0; i < 20; ++i) {
+    fs::create_directories(library / "steamapps/compatdata" / std::to_string(i) / "pfx");
+  }
+  const fs::path steamapps = home / ".local/share/Steam/steamapps";
+  fs::create_directories(steamapps);
+  std::string vdf = "\"libraryfolders\"\n{\n";
+  const std::string entry = "\t\"path\"\t\"" + library.string() + "\"\n";
+  std::size_t repeats = 0;
+  while (vdf.size() + entry.size() + 2 <= (std::size_t{1} << 20)) {
+    vdf += entry;
+    ++repeats;
+  }
+  vdf += "}\n";
+  std::ofstream(steamapps / "libraryfolders.vdf", std::ios::binary) << vdf;
+  const auto where = platform::SearchHome::from(home.string(), "", "");
+  for (auto _ : state) {
+    const auto candidates = platform::findSimulatorPrefixes(where);
+    benchmark::DoNotOptimize(candidates.data());
+  }
+  state.counters["repeats"] = static_cast<double>(repeats);
+  fs::remove_all(home);
+  fs::remove_all(library);
+}
+BENCHMARK(repeatedSteamLibrary)->Unit(benchmark::kMillisecond);
+
 }  // namespace
