@@ -126,6 +126,10 @@ void TForm1::Loadraces() {
     // The row being built stays with its name and date; the pointer stays busy.
     showRows();
     ListFiles->setCursor(Qt::WaitCursor);
+    // The load ends here, but the list still follows its folder: the races it did not reach,
+    // and those saved later, are listed at the folder's next change, the plan that failed among
+    // them as one that cannot be read yet.
+    followRaceFolder(*folder);
     throw;
   }
   showRows();

@@ -249,6 +249,53 @@ TEST_F(FollowTest, ASelectedRaceThatCannotBeReadYetClearsTheDetailsWithoutAnErro
   EXPECT_EQ(reports.texts, QStringList());
 }
 
+// A load that a plan it cannot open ends through the error report stops there; the folder is
+// followed all the same, so the next change lists every race the folder holds, the unreadable
+// plan with placeholders as a new one would have.
+TEST_F(FollowTest, AfterALoadEndedByAnErrorReportTheFolderIsStillFollowed) {
+  writePlan("a.fpl", flightPlan("AA3", "Club", "first"));
+  writePlan("c.fpl", flightPlan("AA3", "Club", "third"));
+  std::optional<testing_support::UnopenableFile> locked;
+  locked.emplace(races_ / "b.fpl");
+  if (!locked->made())
+    GTEST_SKIP() << "no unopenable file can be made here";
+  {
+    testing_support::ErrorReports reports;
+    reload();
+    ASSERT_EQ(reports.texts.size(), 1);
+    EXPECT_TRUE(reports.texts.front().contains(QStringLiteral("b.fpl")));
+  }
+  EXPECT_LT(list()->topLevelItemCount(), 4);
+  EXPECT_EQ(watched(), QStringList{QString::fromStdString(races_.string())});
+
+  testing_support::ErrorReports reports;
+  writePlan("d.fpl", flightPlan("AA3", "Club", "saved later"));
+  ASSERT_TRUE(waitForUpdates());
+  ASSERT_TRUE(waitUntilSettled());
+  EXPECT_EQ(reports.texts, QStringList());
+  std::vector<std::vector<QString>> shown = rows();
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, (std::vector<std::vector<QString>>{
+                       {"", "a.fpl", "fpl", "AA3", "Club", "first"},
+                       {"", "b.fpl", "fpl", "---", "---", "---"},
+                       {"", "c.fpl", "fpl", "AA3", "Club", "third"},
+                       {"", "d.fpl", "fpl", "AA3", "Club", "saved later"},
+                   }));
+  EXPECT_EQ(form_->Nraces->text(), "4");
+
+  // Once the plan can be read, it shows as the others do.
+  locked.reset();
+  std::filesystem::remove(races_ / "b.fpl");
+  writePlan("b.fpl", flightPlan("AA3", "Club", "second"));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const QList<QTreeWidgetItem*> found = list()->findItems("b.fpl", Qt::MatchExactly, 1);
+        return found.size() == 1 && found.front()->text(5) == "second";
+      },
+      5000));
+  EXPECT_EQ(reports.texts, QStringList());
+}
+
 TEST_F(FollowTest, TheWatchMovesWithTheFolderAndStartsOnlyWithALoad) {
   // Under /nl nothing is listed, so nothing is followed, until the pilot reloads.
   EXPECT_EQ(watched(), QStringList());
