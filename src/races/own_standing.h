@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "races/results_table.h"
+
+namespace races {
+
+// Who the pilot is, as the profile names them.
+struct PilotNames {
+  std::string_view firstName;
+  std::string_view secondName;
+  std::string_view cn;
+};
+
+// The pilot's own line among a race's standings: the first whose Pilot equals the first name and
+// the second name joined by a dot, as the simulator writes a player ("Anna.Kestrel"), or by a
+// blank; else the only line whose CN equals the profile's. Texts are compared with surrounding
+// blanks ignored and ASCII letters without case. A name or CN that is empty or the "---" of a
+// missing key matches nothing, and a CN that two lines share tells nothing. None when no line
+// matches.
+std::optional<std::size_t> ownStanding(const std::vector<ResultsRowTexts>& rows,
+                                       const PilotNames& pilot);
+
+// "3/25": the pilot's Rank as the line gives it, and how many standings the race has.
+std::string placeText(std::string_view rank, std::size_t standings);
+
+}  // namespace races

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
+#include "races/own_standing.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "text/results_line.h"
+#include "text/text_file.h"
+
+namespace {
+
+using Rows = std::vector<races::ResultsRowTexts>;
+
+// Standings as the simulator writes them, one line each after the header.
+Rows standings(const std::string& lines) {
+  return races::readStandings(
+             text::TextLines("Rank,Status,Player,CN,RN,Plane,Dist,Time,Speed,Penalty,Score\n" +
+                             lines))
+      .rows;
+}
+
+std::string line(const std::string& rank, const std::string& player, const std::string& cn) {
+  return rank + ",Finished," + player + "," + cn +
+         ",D-1,LS8,182.8 km,01:21:49,134.1 km/h,0.0 p,1000.0 p\n";
+}
+
+struct StandingCase {
+  const char* name;
+  std::string lines;
+  races::PilotNames pilot;
+  std::optional<std::size_t> expected;
+};
+
+TEST(OwnStanding, ByPlayerNameElseByTheOnlyCn) {
+  const races::PilotNames anna{"Anna", "Kestrel", "AK"};
+  const StandingCase cases[] = {
+      {"player written First.Last", line("1", "Eva.Novak", "24") + line("2", "Anna.Kestrel", "AK"),
+       anna, 1},
+      {"letters without case, blanks around ignored",
+       line("1", "Eva.Novak", "24") + line("2", "\" aNNa.KESTREL \"", "X"), anna, 1},
+      {"written with a blank inside quotes",
+       line("1", "Eva.Novak", "24") + line("2", "\"Anna Kestrel\"", "X"), anna, 1},
+      {"the profile's names are trimmed too", line("1", "Anna.Kestrel", "X"),
+       races::PilotNames{" Anna ", "Kestrel\t", ""}, 0},
+      {"the first of two name matches",
+       line("1", "Anna.Kestrel", "A1") + line("2", "anna.kestrel", "A2"), anna, 0},
+      {"the name wins over an earlier CN",
+       line("1", "Eva.Novak", "AK") + line("2", "Anna.Kestrel", "X"), anna, 1},
+      {"second name first is someone else", line("1", "Kestrel.Anna", "X"), anna, std::nullopt},
+      {"no name: the only CN", line("1", "Eva.Novak", "24") + line("2", "A.Kestrel", "ak"), anna,
+       1},
+      {"a CN two lines share tells nothing",
+       line("1", "Eva.Novak", "AK") + line("2", "Tom.Reed", "AK"), anna, std::nullopt},
+      {"letters beyond ASCII compare exactly", line("1", "\xC3\x89va.Novak", "X"),
+       races::PilotNames{"\xC3\xA9va", "Novak", ""}, std::nullopt},
+      {"neither name nor CN", line("1", "Eva.Novak", "24"), anna, std::nullopt},
+      {"missing names match no ---.--- player", line("1", "---.---", "X"),
+       races::PilotNames{"---", "---", "---"}, std::nullopt},
+      {"empty names match no bare dot", line("1", ".", ""), races::PilotNames{"", "", ""},
+       std::nullopt},
+      {"a CN of --- matches nothing", line("1", "Eva.Novak", "---"),
+       races::PilotNames{"", "", "---"}, std::nullopt},
+      // A two-word name unquoted fills Pilot and CN: the name is not found whole.
+      {"a name cut by the blank", line("1", "Anna Kestrel", "AK"), anna, std::nullopt},
+      {"no standings", "", anna, std::nullopt},
+  };
+  for (const StandingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(races::ownStanding(standings(c.lines), c.pilot), c.expected);
+  }
+}
+
+TEST(OwnStanding, PlaceIsTheRankOverTheStandings) {
+  const Rows rows = standings(line("1", "Eva.Novak", "24") + line("2", "Tom.Reed", "T") +
+                              line("3", "Anna.Kestrel", "AK"));
+  const std::optional<std::size_t> own = races::ownStanding(rows, {"Anna", "Kestrel", "AK"});
+  ASSERT_EQ(own, 2u);
+  EXPECT_EQ(races::placeText(rows[*own][0], 25), "3/25");
+}
+
+}  // namespace
