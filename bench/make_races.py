@@ -196,17 +196,12 @@ def flight_plan(rng):
 
 
 def pilot(rng):
-    first, last = rng.choice(FIRST), rng.choice(LAST)
-    roll = rng.random()
-    if roll < 0.5:
-        return f'"{first} {last}"'  # quoted, with a blank
-    if roll < 0.8:
-        return f"{last}_{first}"
-    return f"{first[0]}{last}"
+    # The simulator writes a player as First.Last.
+    return f"{rng.choice(FIRST)}.{rng.choice(LAST)}"
 
 
 def results(rng, standings):
-    lines = ["Rank,Status,Pilot,CN,RN,Plane,Distance,,Time,Speed,,Penalties,,Score,"]
+    lines = ["Rank,Status,Player,CN,RN,Plane,Dist,Time,Speed,Penalty,Score"]
     best = rng.uniform(90, 140)
     distance = rng.uniform(100, 600)
     for rank in range(1, standings + 1):
@@ -217,11 +212,12 @@ def results(rng, standings):
         seconds = int(distance / speed * 3600) if finished else rng.randint(600, 20000)
         time = f"{seconds // 3600:02d}:{seconds // 60 % 60:02d}:{seconds % 60:02d}"
         cn = "".join(rng.choice("ABCDEFGHJKLMNPRSTUVWXYZ0123456789") for _ in range(rng.randint(1, 3)))
+        # Each unit stands inside its field after a blank, as the simulator writes it.
         lines.append(",".join([
             str(rank), status, pilot(rng), cn, rng.choice(["SI", "DE", "FR", "AU", "CZ", "PL", ""]),
-            rng.choice(CLASSES[rng.choice(list(CLASSES))]), f"{km:.1f}", "km", time,
-            f"{speed:.1f}", "km/h", str(rng.choice([0, 0, 0, 0, 10, 50, 100])), "pts",
-            str(max(0, 1000 - rank * 2)), "pts",
+            rng.choice(CLASSES[rng.choice(list(CLASSES))]), f"{km:.1f} km", time,
+            f"{speed:.1f} km/h", f"{rng.choice([0, 0, 0, 0, 10, 50, 100]):.1f} p",
+            f"{max(0, 1000 - rank * 2):.1f} p",
         ]))
     return ("\r\n".join(lines) + "\r\n").encode("cp1252")
 

@@ -53,10 +53,10 @@ def results_rows(path):
         reader = csv.reader(stream)
         next(reader, None)
         rows = []
+        # The simulator's eleven columns hold their units ("182.8 km"), so a field is a text.
         for f in reader:
-            f += [""] * (15 - len(f))
-            rows.append((f[0], f[1], f[2], f[3], f[4], f[5], f[6] + " " + f[7], f[8],
-                         f[9] + " " + f[10], f[11] + " " + f[12], f[13] + " " + f[14]))
+            f += [""] * (11 - len(f))
+            rows.append(tuple(f[:11]))
         return rows
 
 

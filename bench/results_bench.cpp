@@ -14,19 +14,19 @@
 
 namespace {
 
-// Lines as bench/make_races.py writes them: half the pilots quoted with a blank in the name,
-// Windows-1252 letters, CR LF.
+// Lines as bench/make_races.py writes them: players as First.Last with Windows-1252 letters,
+// units inside the fields, CR LF.
 std::string fiveHundredStandings() {
-  std::string file = "Rank,Status,Pilot,CN,RN,Plane,Distance,,Time,Speed,,Penalties,,Score,\r\n";
-  const char* pilots[] = {"\"J\xfcrgen M\xfcller\"", "Novak_Jan",
-                          "\"Ana Kov\xe1"
-                          "cs\"",
-                          "PSmith"};
+  std::string file = "Rank,Status,Player,CN,RN,Plane,Dist,Time,Speed,Penalty,Score\r\n";
+  const char* pilots[] = {"J\xfcrgen.M\xfcller", "Jan.Novak",
+                          "Ana.Kov\xe1"
+                          "cs",
+                          "Peter.Smith"};
   for (int rank = 1; rank <= 500; ++rank) {
     file += std::to_string(rank) + (rank < 350 ? ",Finished," : ",Landed,") + pilots[rank % 4] +
             ",J" + std::to_string(rank % 90) + ",SI,JS3-15," + std::to_string(200 + rank % 17) +
-            ".4,km,02:0" + std::to_string(rank % 10) + ":13,114." + std::to_string(rank % 10) +
-            ",km/h,0,pts," + std::to_string(1000 - rank) + ",pts\r\n";
+            ".4 km,02:0" + std::to_string(rank % 10) + ":13,114." + std::to_string(rank % 10) +
+            " km/h,0.0 p," + std::to_string(1000 - rank) + ".0 p\r\n";
   }
   return file;
 }

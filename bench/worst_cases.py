@@ -19,8 +19,8 @@ import tempfile
 MIB = 1 << 20
 CAP = 32 * MIB  # the readers' cap on flight plans and results files
 
-HEADER = "Rank,Status,Pilot,CN,RN,Plane,Distance,,Time,Speed,,Penalties,,Score,\r\n"
-STANDING = "1,Finished,Anna Kestrel,KA,D-1234,ASG 29,120.3,km,1:23:45,98.1,km/h,0,pts,1000,pts\r\n"
+HEADER = "Rank,Status,Player,CN,RN,Plane,Dist,Time,Speed,Penalty,Score\r\n"
+STANDING = "1,Finished,Anna.Kestrel,KA,D-1234,ASG29,120.3 km,01:23:45,98.1 km/h,0.0 p,1000.0 p\r\n"
 
 
 def plan(description="A race", task="Count=3\r\nTPName0=Bovec\r\nTPName1=Kobarid\r\n"

@@ -151,7 +151,9 @@ def flight_plan(rng, landscape, plane_class, plane, description, day_number):
 
 
 def results(rng, plane, count):
-    lines = ["Rank,Status,Pilot,CN,RN,Plane,Distance,,Time,Speed,,Penalties,,Score,"]
+    """The standings as the simulator writes them: players as First.Last, each unit inside its
+    field after a blank ("182.8 km", "134.1 km/h", "0.0 p")."""
+    lines = ["Rank,Status,Player,CN,RN,Plane,Dist,Time,Speed,Penalty,Score"]
     distance = rng.randint(120, 320)
     pilots = rng.sample(PILOTS, count)
     if "Anna Kestrel" not in pilots:
@@ -165,10 +167,11 @@ def results(rng, plane, count):
         penalties = rng.choice([0, 0, 0, 0, 100, 150])
         score = max(0, round(1000 * speed / speeds[0] * flown / distance) - penalties)
         cn = "AK" if pilot == "Anna Kestrel" else "".join(rng.choice("ABCDEFGHKLMNPRSTVWXZ0123456789") for _ in range(2))
-        fields = [str(rank), "Finished" if finished else "Landed", '"%s"' % pilot, cn,
-                  "D-%04d" % rng.randint(1, 9999), '"%s"' % plane, "%.1f" % flown, "km", time,
-                  "%.2f" % (speed if finished else flown / (seconds / 3600)), "km/h", str(penalties),
-                  "pts", str(score), "pts"]
+        first, last = pilot.split(" ", 1)
+        fields = [str(rank), "Finished" if finished else "Landed", first + "." + last.replace(" ", ""),
+                  cn, "D-%04d" % rng.randint(1, 9999), plane, "%.1f km" % flown, time,
+                  "%.1f km/h" % (speed if finished else flown / (seconds / 3600)),
+                  "%.1f p" % penalties, "%.1f p" % score]
         lines.append(",".join(fields))
     return ("\r\n".join(lines) + "\r\n").encode("cp1252")
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,6 +81,35 @@ TEST(OwnStanding, PlaceIsTheRankOverTheStandings) {
   const std::optional<std::size_t> own = races::ownStanding(rows, {"Anna", "Kestrel", "AK"});
   ASSERT_EQ(own, 2u);
   EXPECT_EQ(races::placeText(rows[*own][0], 25), "3/25");
+}
+
+}  // namespace
+
+namespace {
+
+// The demo prefix's results are what a pilot first sees: the simulator's own header and fields,
+// and the demo pilot (pilot.ini: Anna Kestrel, AK) placed in every race.
+TEST(OwnStanding, TheDemoPrefixPlacesItsPilotInEveryRace) {
+  const std::filesystem::path races =
+      THERMALOG_DEMO_PREFIX "/drive_c/users/pilot/Documents/Condor3/RaceResults";
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(races)) {
+    if (entry.path().extension() != ".csv")
+      continue;
+    ++files;
+    SCOPED_TRACE(entry.path().filename().string());
+    const std::vector<std::string> lines = text::readTextLines(entry.path());
+    ASSERT_GT(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "Rank,Status,Player,CN,RN,Plane,Dist,Time,Speed,Penalty,Score");
+    for (std::size_t i = 1; i < lines.size(); ++i)
+      EXPECT_EQ(text::SplitResultsLine(lines[i]).size(), races::kResultsFields) << lines[i];
+    const races::Standings read =
+        races::readStandings(text::TextLines(text::readFileBytes(entry.path())));
+    const std::optional<std::size_t> own = races::ownStanding(read.rows, {"Anna", "Kestrel", "AK"});
+    ASSERT_TRUE(own);
+    EXPECT_EQ(read.rows[*own][2], "Anna.Kestrel");
+  }
+  EXPECT_EQ(files, 9);
 }
 
 }  // namespace

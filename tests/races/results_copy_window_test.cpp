@@ -38,9 +38,9 @@ const QStringList kTaskLines{"Takeoff from : Bovec", "Start: Kobarid", "Arrival:
 TEST_F(RacesWindowTest, ShowsTheStandingsOfTheResultsFileAsRowsAndColumns) {
   writePlan("a.fpl", flightPlan("AA3", "Club", "d", kTask));
   temp_.write(races_ / "a.csv",
-              "Rank,Status,Pilot,CN,RN,Plane,Distance,,Time,Speed,,Penalties,,Score,\r\n"
-              "1,Finished,\"Kestrel, Anna\",KA,D-1234,\"ASG 29\",120.3,km,1:23:45,98.1,km/h,0,pts,"
-              "1000,pts\r\n"
+              "Rank,Status,Player,CN,RN,Plane,Dist,Time,Speed,Penalty,Score\r\n"
+              "1,Finished,Anna.Kestrel,KA,D-1234,\"ASG 29\",120.3 km,01:23:45,98.1 km/h,0.0 p,"
+              "1000.0 p\r\n"
               "2,Landed,Jo Smith,JS,D-1,LS8,55,km,,,,\"\",,\r\n"
               "3,Flying\r\n");
   reload();
@@ -49,8 +49,8 @@ TEST_F(RacesWindowTest, ShowsTheStandingsOfTheResultsFileAsRowsAndColumns) {
 
   EXPECT_TRUE(form_->ListClass->isVisible());
   EXPECT_EQ(tableRows(form_->ListClass),
-            (QStringList{"|1|Finished|Kestrel, Anna|KA|D-1234|ASG 29|120.3 km|1:23:45|98.1 km/h|"
-                         "0 pts|1000 pts",
+            (QStringList{"|1|Finished|Anna.Kestrel|KA|D-1234|ASG 29|120.3 km|01:23:45|98.1 km/h|"
+                         "0.0 p|1000.0 p",
                          // an unquoted blank cuts the name: every later column moves on by one
                          "|2|Landed|Jo|Smith|JS|D-1|LS8 55|km| | | ", "|3|Flying||||| || | | "}));
   const QString results = QString::fromStdString(races_.string()) + "\\a.csv";
