@@ -15,6 +15,7 @@
 #include "app/app_state.h"
 #include "app/trace.h"
 #include "platform/dir_scan.h"
+#include "races/own_standing.h"
 
 namespace env {
 enum class Light;
@@ -179,6 +180,11 @@ class TForm1 : public QWidget {
   void followShownRace(const std::filesystem::path& flightPlan,
                        const std::optional<std::filesystem::path>& results);
   void clearRaceDetails();
+  // The pilot's own line of the results shown, selected and brought into sight; the task's
+  // length as the turnpoint panel's tooltip and description (empty when unknown).
+  races::PilotNames pilotNames() const;
+  void showOwnStanding(std::optional<std::size_t> row);
+  void showTaskLength(const QString& text);
   void setIndicator(QLabel* indicator, env::Light light);
   void traceAll(const std::vector<std::string>& lines);
   void wireEvents();

@@ -96,6 +96,7 @@ void TForm1::followShownRace(const fs::path& flightPlan, const std::optional<fs:
 void TForm1::clearRaceDetails() {
   nomscene->setText(QString::fromLatin1(env::kUnknown));
   Memo2->clear();
+  showTaskLength(QString());
   ListClass->clear();
   onCC->hide();
   state_.CcTaskId.clear();

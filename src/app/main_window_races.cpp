@@ -25,10 +25,12 @@
 #include "env/simulator_places.h"
 #include "platform/file_copy.h"
 #include "races/flight_plan_copy.h"
+#include "races/own_standing.h"
 #include "races/race_folder.h"
 #include "races/race_list.h"
 #include "races/results_table.h"
 #include "races/task_details.h"
+#include "races/task_length.h"
 #include "text/ini_lookup.h"
 #include "text/text_file.h"
 
@@ -157,6 +159,7 @@ void TForm1::ListFilesClick() {
 
 void TForm1::ListTP() {
   Memo2->clear();
+  showTaskLength(QString());
   const QTreeWidgetItem* row = app::selectedRow(ListFiles);
   if (row == nullptr)
     return;
@@ -192,6 +195,7 @@ void TForm1::ListTP() {
             new QTreeWidgetItem(QStringList{QString(), qs(std::string(races::kStandingsCut))}));
     }
     ListClass->addTopLevelItems(items);
+    showOwnStanding(standings ? races::ownStanding(standings->rows, pilotNames()) : std::nullopt);
   } else {
     TracePlain(QStringLiteral("Results file for ") + qs(fileName) + QStringLiteral(" not found"));
   }
@@ -202,6 +206,8 @@ void TForm1::ListTP() {
   for (const std::string& line : races::taskLines(flightPlan))
     task << qs(line);
   Memo2->setPlainText(task.join(u'\n'));
+  const std::optional<races::TaskLength> length = races::taskLength(flightPlan);
+  showTaskLength(length ? qs(races::taskLengthText(*length)) : QString());
 
   const races::CondorClubTask link = races::findCondorClubTask(app::rowDescription(*row));
   RefCC->setText(QString::number(link.taskMarker));
@@ -209,6 +215,24 @@ void TForm1::ListTP() {
   state_.CcTaskId = link.taskId;
   CCtask->setText(qs(link.taskId));
   onCC->setVisible(link.hasLink());
+}
+
+races::PilotNames TForm1::pilotNames() const {
+  return {state_.FirstName, state_.SecondName, state_.CN};
+}
+
+void TForm1::showOwnStanding(std::optional<std::size_t> row) {
+  QTreeWidgetItem* const mine = row ? ListClass->topLevelItem(static_cast<int>(*row)) : nullptr;
+  if (mine == nullptr)
+    return;
+  ListClass->setCurrentItem(mine);
+  ListClass->scrollToItem(mine);
+}
+
+void TForm1::showTaskLength(const QString& text) {
+  // Beside the turnpoint lines, never among them: the panel keeps its lines as they are.
+  Memo2->setToolTip(text);
+  Memo2->setAccessibleDescription(text);
 }
 
 void TForm1::onCCClick() {
