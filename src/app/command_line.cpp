@@ -52,8 +52,12 @@ std::string choose(const std::pair<std::string_view, T> (&words)[N], const std::
   return "takes " + listed + ", not \"" + text::escapedForLine(value) + "\"";
 }
 
-constexpr std::pair<std::string_view, Format> kFormats[] = {{"csv", Format::Csv},
-                                                            {"json", Format::Json}};
+constexpr std::pair<std::string_view, Format> kFormats[] = {
+    {"csv", Format::Csv}, {"json", Format::Json}, {"text", Format::Text}};
+
+constexpr std::pair<std::string_view, races::CopyTarget> kTargets[] = {
+    {"default", races::CopyTarget::DefaultFlight},
+    {"flightplans", races::CopyTarget::UserFlightPlans}};
 
 // Every option of the program. To add one: one line here, its field or action in CommandLine,
 // and its line in usageText().
@@ -67,9 +71,23 @@ const Option kOptions[] = {
      }},
     {"--list-prefixes", "", Action::ListPrefixes, 0, nullptr},
     {"--list-races", "", Action::ListRaces, 0, nullptr},
-    {"--format", "csv|json", Action::Window, actions({Action::ListRaces}),
+    {"--format", "csv|json|text", Action::Window, actions({Action::ListRaces, Action::Show}),
      [](CommandLine& line, const std::string& value) {
        return choose(kFormats, value, line.format);
+     }},
+    {"--show", "RACE", Action::Show, 0,
+     [](CommandLine& line, const std::string& value) {
+       line.race = value;
+       return std::string();
+     }},
+    {"--copy", "RACE", Action::Copy, 0,
+     [](CommandLine& line, const std::string& value) {
+       line.race = value;
+       return std::string();
+     }},
+    {"--to", "default|flightplans", Action::Window, actions({Action::Copy}),
+     [](CommandLine& line, const std::string& value) {
+       return choose(kTargets, value, line.copyTo);
      }},
 };
 
@@ -182,6 +200,23 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       fail(std::string(option->name) + " goes with " + with);
     }
   }
+  // Each listing takes its own formats, and a copy names where it goes: no question is asked.
+  const auto usedOption = [&used](std::string_view name) {
+    for (const Option* option : used) {
+      if (option->name == name)
+        return true;
+    }
+    return false;
+  };
+  if (command == Action::ListRaces && result.format == Format::Text) {
+    fail("--list-races takes --format csv or json, not \"text\"");
+  } else if (command == Action::Show && result.format == Format::Csv) {
+    if (usedOption("--format"))
+      fail("--show takes --format text or json, not \"csv\"");
+    result.format = Format::Text;
+  } else if (command == Action::Copy && !usedOption("--to")) {
+    fail("--copy needs --to default or --to flightplans");
+  }
   if (!error.empty()) {
     result.action = Action::UsageError;
     result.error = std::move(error);
@@ -202,6 +237,8 @@ std::string usageHint() {
 std::string usageText() {
   return R"(Usage: thermalog [/d] [/nl] [--prefix DIR]
        thermalog --list-races [--format csv|json] [--prefix DIR]
+       thermalog --show RACE [--format text|json] [--prefix DIR]
+       thermalog --copy RACE --to default|flightplans [--prefix DIR]
        thermalog --list-prefixes
        thermalog -h | --help | -V | --version
 
@@ -218,15 +255,29 @@ Options (a value follows as the next argument or after "=", as in --prefix=DIR):
                       folder, LastPlayer and the time its key changed (UTC), tab-separated;
                       --prefix and WINEPREFIX play no part; control characters of a name
                       are written escaped (\t, \n, \\, \xHH)
-  --list-races        print the races of the RaceResults folder; no window
+  --list-races        print the races of the RaceResults folder; no window. Beside each
+                      race's texts: its standings, the task's length in km (task_km) and
+                      your place ("3/25"), empty (null) when unknown
   --format csv|json   how --list-races prints them (csv when not given)
+  --show RACE         print one race: date, landscape and whether it is installed, class,
+                      description, CondorClub page, each task point with the leg to it,
+                      the task's length, the standings with your line marked by ">" and
+                      your place. RACE is a file name in the RaceResults folder, with or
+                      without .fpl
+  --format text|json  how --show prints it (text when not given)
+  --copy RACE --to default|flightplans
+                      copy the race's flight plan as a double-click does: as your default
+                      flight (Pilots\<SecondName>_<FirstName>\Flightplan.fpl) or into the
+                      FlightPlans folder; no question is asked. Prints where it was written,
+                      or why not
   -h, --help          print this text
   -V, --version       print the version
 Any other argument starting with "--" is an error.
 
 Exit status:
   0  the window was closed, or the output was printed
-  1  nothing found (no prefix, no race folder), or the output could not be written
+  1  nothing found (no prefix, no race folder, no such race), the copy failed, or the
+     output could not be written
   2  a usage error, or a --prefix that is no folder
   3  --list-races printed the list but could not read every flight plan
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/list_races.h"
+#include "races/flight_plan_copy.h"
 
 namespace app {
 
@@ -17,11 +18,14 @@ namespace app {
 // /d and /nl, their look-alikes such as -d or /D, and anything else) is left for the window,
 // which ignores what it does not know.
 struct CommandLine {
-  enum class Action { Window, Help, Version, ListPrefixes, ListRaces, UsageError };
+  enum class Action { Window, Help, Version, ListPrefixes, ListRaces, Show, Copy, UsageError };
   Action action = Action::Window;
   std::optional<std::filesystem::path> prefix;  // --prefix DIR
-  Format format = Format::Csv;                  // --format csv|json
-  std::string error;                            // for UsageError: what is wrong, one line
+  // --format csv|json of --list-races (csv when not given), text|json of --show (text)
+  Format format = Format::Csv;
+  std::string race;                                             // --show RACE, --copy RACE
+  races::CopyTarget copyTo = races::CopyTarget::DefaultFlight;  // --to default|flightplans
+  std::string error;  // for UsageError: what is wrong, one line
   // The arguments for the window: all but the options and their values, so a folder named "/d"
   // does not switch the trace on.
   std::vector<std::string> windowArguments;

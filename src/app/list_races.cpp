@@ -15,10 +15,12 @@
 #include "env/simulator_places.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
+#include "races/own_standing.h"
 #include "races/race_folder.h"
 #include "races/race_list.h"
 #include "races/results_table.h"
 #include "races/task_details.h"
+#include "races/task_length.h"
 #include "text/ini_lookup.h"
 #include "text/line_escape.h"
 #include "text/text_file.h"
@@ -35,6 +37,8 @@ struct Listed {
   std::string description;
   std::string task;
   std::optional<std::size_t> standings;
+  std::string taskKm;  // empty when the length is unknown
+  std::string place;   // empty when there are no results or no line of the pilot's
 };
 
 // The texts as the race list's cells show them: bytes that are not UTF-8 become U+FFFD.
@@ -61,39 +65,20 @@ std::string whereRacesWereLookedFor(const env::Installation& found, const env::S
          " names neither the simulator's user folder nor its installation folder";
 }
 
-// The race folder the window would list after its start, or none when discovery stops early
-// or finds no folder.
-std::optional<std::filesystem::path> discoveredRaceFolder(std::ostream& err) {
-  const platform::RegistrySnapshot registry;
-  const env::Installation found = env::findInstallation(registry);
-  try {
-    if (found.error)
-      std::rethrow_exception(found.error);
-    if (found.pilotFound())
-      env::readPilotProfile(found.PersoCondorDir, found.LastPlayer);  // as the window's start does
-  } catch (const std::exception& e) {
-    err << "thermalog: " << text::escapedForLine(e.what()) << '\n';
-    return std::nullopt;
-  }
-  const env::StartFolder start =
-      env::chooseStartFolder(registry, found.PersoCondorDir, found.DirInstall, "");
-  const env::WorkingFolder folder = env::checkWorkingFolder(start.CurrentDir);
-  if (folder.racesExist != env::Light::Ok) {
-    err << "thermalog: no race folder found: " << whereRacesWereLookedFor(found, start) << '\n';
-    return std::nullopt;
-  }
-  return races::raceFolderPath(folder.Dirraces);
-}
-
-std::optional<std::size_t> standingsOf(const std::filesystem::path& flightPlan,
-                                       races::ResultsFinder& resultsFiles) {
+// The count of standings and the pilot's place among them, into the row.
+void readResults(const std::filesystem::path& flightPlan, races::ResultsFinder& resultsFiles,
+                 const races::PilotNames& pilot, Listed& row) {
   const std::optional<std::filesystem::path> results = resultsFiles.of(flightPlan);
   if (!results)
-    return std::nullopt;
+    return;
   try {
-    return races::standingsIn(text::TextLines(text::readFileBytes(*results)).count());
+    const races::Standings standings =
+        races::readStandings(text::TextLines(text::readFileBytes(*results)));
+    row.standings = races::standingsIn(standings.lines);
+    if (const std::optional<std::size_t> own = races::ownStanding(standings.rows, pilot))
+      row.place = validUtf8(races::placeText(standings.rows[*own][0], *row.standings));
   } catch (const std::exception&) {
-    return std::nullopt;  // shown as an empty table: no standings to count
+    // shown as an empty table: no standings to count
   }
 }
 
@@ -144,14 +129,14 @@ std::string jsonString(const std::string& text) {
 }
 
 void writeCsv(const std::vector<Listed>& rows, std::ostream& out) {
-  out << "file,date,landscape,class,description,condorclub_task,standings\r\n";
+  out << "file,date,landscape,class,description,condorclub_task,standings,task_km,place\r\n";
   for (const Listed& row : rows) {
     out << csvField(row.file) << ',' << csvField(row.date) << ',' << csvField(row.landscape) << ','
         << csvField(row.planeClass) << ',' << csvField(row.description) << ',' << csvField(row.task)
         << ',';
     if (row.standings)
       out << *row.standings;
-    out << "\r\n";
+    out << ',' << row.taskKm << ',' << csvField(row.place) << "\r\n";
   }
 }
 
@@ -170,7 +155,10 @@ void writeJson(const std::vector<Listed>& rows, std::ostream& out) {
     } else {
       out << "null";
     }
-    out << '}';
+    // A length of one decimal written as text is a JSON number as it stands.
+    out << ", \"task_km\": " << (row.taskKm.empty() ? std::string("null") : row.taskKm)
+        << ", \"place\": " << (row.place.empty() ? std::string("null") : jsonString(row.place))
+        << '}';
     separator = ",\n";
   }
   out << (rows.empty() ? "]\n" : "\n]\n");
@@ -178,21 +166,55 @@ void writeJson(const std::vector<Listed>& rows, std::ostream& out) {
 
 }  // namespace
 
+// The race folder the window would list after its start, or none when discovery stops early
+// or finds no folder.
+std::optional<CommandLineStart> discoverStart(std::ostream& err) {
+  const platform::RegistrySnapshot registry;
+  const env::Installation found = env::findInstallation(registry);
+  CommandLineStart start;
+  try {
+    if (found.error)
+      std::rethrow_exception(found.error);
+    if (found.pilotFound())
+      start.pilot = env::readPilotProfile(found.PersoCondorDir, found.LastPlayer);
+  } catch (const std::exception& e) {
+    err << "thermalog: " << text::escapedForLine(e.what()) << '\n';
+    return std::nullopt;
+  }
+  const env::StartFolder chosen =
+      env::chooseStartFolder(registry, found.PersoCondorDir, found.DirInstall, "");
+  const env::WorkingFolder folder = env::checkWorkingFolder(chosen.CurrentDir);
+  if (folder.racesExist != env::Light::Ok) {
+    err << "thermalog: no race folder found: " << whereRacesWereLookedFor(found, chosen) << '\n';
+    return std::nullopt;
+  }
+  start.raceFolder = races::raceFolderPath(folder.Dirraces);
+  start.Dirraces = folder.Dirraces;
+  start.DirInstall = found.DirInstall;
+  start.PersoCondorDir = found.PersoCondorDir;
+  return start;
+}
+
 int listRaces(Format format, std::ostream& out, std::ostream& err) {
-  const std::optional<std::filesystem::path> folder = discoveredRaceFolder(err);
-  if (!folder)
+  const std::optional<CommandLineStart> start = discoverStart(err);
+  if (!start)
     return 1;
+  const std::filesystem::path& folder = start->raceFolder;
+  const races::PilotNames pilot{start->pilot.FirstName, start->pilot.SecondName, start->pilot.CN};
 
   bool unreadable = false;
   std::vector<Listed> rows;
-  races::ResultsFinder resultsFiles(*folder);
-  for (const races::RaceFile& file : races::listRaceFiles(*folder)) {
+  races::ResultsFinder resultsFiles(folder);
+  for (const races::RaceFile& file : races::listRaceFiles(folder)) {
     Listed row;
-    const std::filesystem::path flightPlan = races::flightPlanPath(*folder, file.name);
+    const std::filesystem::path flightPlan = races::flightPlanPath(folder, file.name);
     row.file = validUtf8(file.name);
     row.date = validUtf8(races::raceDateText(file.name));
     try {
-      const races::RaceSummary summary = races::readRaceSummary(text::IniLookup(flightPlan));
+      const text::IniLookup plan(flightPlan);
+      const races::RaceSummary summary = races::readRaceSummary(plan);
+      if (const std::optional<races::TaskLength> length = races::taskLength(plan))
+        row.taskKm = races::kilometresText(length->metres());
       row.landscape = validUtf8(summary.landscape);
       row.planeClass = validUtf8(summary.planeClass);
       row.description = validUtf8(summary.description);
@@ -204,7 +226,7 @@ int listRaces(Format format, std::ostream& out, std::ostream& err) {
       err << "thermalog: " << text::escapedForLine(e.what()) << '\n';
       unreadable = true;
     }
-    row.standings = standingsOf(flightPlan, resultsFiles);
+    readResults(flightPlan, resultsFiles, pilot, row);
     rows.push_back(std::move(row));
   }
   std::sort(rows.begin(), rows.end(), [](const Listed& a, const Listed& b) {

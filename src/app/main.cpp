@@ -15,6 +15,7 @@
 #include "app/main_window.h"
 #include "app/pictures.h"
 #include "app/prefix_choice.h"
+#include "app/show_race.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
       return printed(out.str(), status);
     }
     case app::CommandLine::Action::ListRaces:
+    case app::CommandLine::Action::Show:
+    case app::CommandLine::Action::Copy:
     case app::CommandLine::Action::Window:
       break;
   }
@@ -60,6 +63,16 @@ int main(int argc, char** argv) {
   if (commandLine.action == app::CommandLine::Action::ListRaces) {
     const QCoreApplication application(argc, argv);
     const int status = app::listRaces(commandLine.format, out, std::cerr);
+    return printed(out.str(), status);
+  }
+  if (commandLine.action == app::CommandLine::Action::Show) {
+    const QCoreApplication application(argc, argv);
+    const int status = app::showRace(commandLine.race, commandLine.format, out, std::cerr);
+    return printed(out.str(), status);
+  }
+  if (commandLine.action == app::CommandLine::Action::Copy) {
+    const QCoreApplication application(argc, argv);
+    const int status = app::copyRace(commandLine.race, commandLine.copyTo, out, std::cerr);
     return printed(out.str(), status);
   }
 

@@ -272,9 +272,9 @@ void TForm1::ListFilesDblClick() {
   ConfirmationBox question(qs(races::copyQuestion(fileName, destination)), this);
   std::string status;
   if (question.ask() == ConfirmationBox::Answer::Yes) {
-    const std::optional<fs::path> target = races::copyTargetPath(
-        state_.CopyMode, destination, fileName, state_.SecondName, state_.FirstName);
-    const bool copied = target && platform::copyHostFile(source, *target);
+    const bool copied = races::copyFlightPlan(state_.CopyMode, destination, source, fileName,
+                                              state_.SecondName, state_.FirstName)
+                            .copied;
     status =
         races::copyStatus(fileName, destination, races::copyOutcomeWord(state_.CopyMode, copied));
   } else {

@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include "races/flight_plan_copy.h"
 
+#include <system_error>
+
+#include "platform/file_copy.h"
 #include "platform/paths.h"
 
 namespace races {
@@ -66,6 +69,41 @@ std::optional<std::filesystem::path> copyTargetPath(int copyMode, std::string_vi
       return platform::toHostPath(destination) / platform::hostName(raceFileName);
   }
   return std::nullopt;
+}
+
+CopyOutcome copyFlightPlan(int copyMode, std::string_view destination,
+                           const std::filesystem::path& source, std::string_view raceFileName,
+                           std::string_view secondName, std::string_view firstName) {
+  CopyOutcome outcome;
+  outcome.target = copyTargetPath(copyMode, destination, raceFileName, secondName, firstName);
+  if (!outcome.target) {
+    outcome.reason = destination.empty()
+                         ? "the user's Condor3 folder does not exist"
+                         : "the pilot's names hold a path separator, which would lead out of "
+                           "the Pilots folder";
+    return outcome;
+  }
+  outcome.copied = platform::copyHostFile(source, *outcome.target);
+  if (outcome.copied)
+    return outcome;
+  std::error_code error;
+  const std::filesystem::path folder = outcome.target->parent_path();
+  const auto target = std::filesystem::status(*outcome.target, error);
+  if (!std::filesystem::is_regular_file(source, error)) {
+    outcome.reason = "the race's flight plan is gone or is not a file";
+  } else if (!std::filesystem::is_directory(folder, error)) {
+    outcome.reason = "the folder " + folder.string() + " does not exist";
+  } else if (std::filesystem::exists(target) && !std::filesystem::is_regular_file(target)) {
+    outcome.reason = "the destination is not a file";
+  } else if (std::filesystem::is_regular_file(target) &&
+             (target.permissions() &
+              (std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+               std::filesystem::perms::others_write)) == std::filesystem::perms::none) {
+    outcome.reason = "the destination is read-only";
+  } else {
+    outcome.reason = "the file could not be read or written";
+  }
+  return outcome;
 }
 
 std::string copyOutcomeWord(int copyMode, bool copied) {

@@ -34,6 +34,20 @@ std::optional<std::filesystem::path> copyTargetPath(int copyMode, std::string_vi
                                                     std::string_view secondName,
                                                     std::string_view firstName);
 
+// What became of a copy, and why it failed: for the pilot who asked from the command line.
+struct CopyOutcome {
+  bool copied = false;
+  std::optional<std::filesystem::path> target;  // the file written, or the one that could not be
+  std::string reason;                           // empty on success
+};
+
+// The copy of a race's flight plan `source` to the destination built by copyDestination, by the
+// rules of copyTargetPath and platform::copyHostFile (a temporary file renamed over the target).
+// The reason is looked for after a failure only, so it never changes what is copied.
+CopyOutcome copyFlightPlan(int copyMode, std::string_view destination,
+                           const std::filesystem::path& source, std::string_view raceFileName,
+                           std::string_view secondName, std::string_view firstName);
+
 // "succeeded"/"done" on success by mode, "failed" otherwise.
 std::string copyOutcomeWord(int copyMode, bool copied);
 

@@ -45,6 +45,8 @@ struct ParseCase {
   std::vector<std::string> windowArguments;
   std::optional<fs::path> prefix = std::nullopt;
   app::Format format = app::Format::Csv;
+  std::string race = "";
+  races::CopyTarget copyTo = races::CopyTarget::DefaultFlight;
 };
 
 class Parse : public testing::TestWithParam<ParseCase> {};
@@ -60,6 +62,8 @@ TEST_P(Parse, ActionOptionsAndWhatTheWindowGets) {
   EXPECT_EQ(line.windowArguments, c.windowArguments);
   EXPECT_EQ(line.prefix, c.prefix);
   EXPECT_EQ(line.format, c.format);
+  EXPECT_EQ(line.race, c.race);
+  EXPECT_EQ(line.copyTo, c.copyTo);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,6 +138,50 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"FormatWithoutListRaces", {"--format", "csv"}, Action::UsageError, {}},
         ParseCase{"BothListings", {"--list-prefixes", "--list-races"}, Action::UsageError, {}},
         ParseCase{"UsageErrorOverHelp", {"--help", "--prefix"}, Action::UsageError, {}},
+        ParseCase{"ShowPrintsTextByDefault",
+                  {"--show", "Race 1", "/d"},
+                  Action::Show,
+                  {"/d"},
+                  std::nullopt,
+                  app::Format::Text,
+                  "Race 1"},
+        ParseCase{"ShowJson",
+                  {"--format", "json", "--show=Race 1.fpl"},
+                  Action::Show,
+                  {},
+                  std::nullopt,
+                  app::Format::Json,
+                  "Race 1.fpl"},
+        ParseCase{"CopyToTheFlightPlans",
+                  {"--copy", "R", "--to=flightplans", "--prefix", "/p"},
+                  Action::Copy,
+                  {},
+                  fs::path("/p"),
+                  app::Format::Csv,
+                  "R",
+                  races::CopyTarget::UserFlightPlans},
+        ParseCase{"CopyAsTheDefaultFlight",
+                  {"--to", "default", "--copy=R"},
+                  Action::Copy,
+                  {},
+                  std::nullopt,
+                  app::Format::Csv,
+                  "R",
+                  races::CopyTarget::DefaultFlight},
+        ParseCase{"ShowWithoutRace", {"--show"}, Action::UsageError, {}},
+        ParseCase{"ShowAsCsv", {"--show", "R", "--format", "csv"}, Action::UsageError, {}},
+        ParseCase{"ListRacesAsText", {"--list-races", "--format=text"}, Action::UsageError, {}},
+        ParseCase{"CopyWithoutTo", {"--copy", "R"}, Action::UsageError, {}},
+        ParseCase{"CopyToAnotherPlace", {"--copy", "R", "--to", "Default"}, Action::UsageError, {}},
+        ParseCase{"ToWithoutCopy", {"--show", "R", "--to", "default"}, Action::UsageError, {}},
+        ParseCase{"FormatWithCopy",
+                  {"--copy", "R", "--to", "default", "--format", "json"},
+                  Action::UsageError,
+                  {}},
+        ParseCase{"ShowAndCopy",
+                  {"--show", "a", "--copy", "b", "--to", "default"},
+                  Action::UsageError,
+                  {}},
         ParseCase{"UnknownOption", {"/d", "--bogus"}, Action::UsageError, {}},
         ParseCase{"UnknownOptionNearAKnownOne", {"--helpme"}, Action::UsageError, {}},
         ParseCase{"UnknownOptionInOtherCase", {"--HELP"}, Action::UsageError, {}},
@@ -304,11 +352,26 @@ TEST_F(Program, HelpAndVersionPrintAndEnd) {
     EXPECT_EQ(run.err, "");
   }
   const std::string usage = app::usageText();
-  for (const char* needed :
-       {"/d", "/nl", "--prefix DIR", "--list-prefixes", "--list-races", "--format csv|json",
-        "-h, --help", "-V, --version", "Exit status", "WINEPREFIX", "THERMALOG_CONDORCLUB_HOST",
-        "compatdata/*/pfx", "libraryfolders.vdf", "bottles/bottles/*", "lutris/games/*.yml",
-        ".PlayOnLinux/wineprefix/*", ".cxoffice/*"}) {
+  for (const char* needed : {"/d",
+                             "/nl",
+                             "--prefix DIR",
+                             "--list-prefixes",
+                             "--list-races",
+                             "--format csv|json",
+                             "--show RACE",
+                             "--format text|json",
+                             "--copy RACE --to default|flightplans",
+                             "-h, --help",
+                             "-V, --version",
+                             "Exit status",
+                             "WINEPREFIX",
+                             "THERMALOG_CONDORCLUB_HOST",
+                             "compatdata/*/pfx",
+                             "libraryfolders.vdf",
+                             "bottles/bottles/*",
+                             "lutris/games/*.yml",
+                             ".PlayOnLinux/wineprefix/*",
+                             ".cxoffice/*"}) {
     EXPECT_NE(usage.find(needed), std::string::npos) << needed;
   }
   for (const char* version : {"--version", "-V"}) {
@@ -331,10 +394,10 @@ TEST_F(Program, UsageErrorsExitTwoWithOneLineAndTheHint) {
       {{"--help=x"}, "--help takes no value"},
       {{"--prefix"}, "--prefix needs a value: --prefix DIR"},
       {{"/d", "--prefix", "--list-prefixes"}, "--prefix needs a value: --prefix DIR"},
-      {{"--list-races", "--format", "xml"}, "--format takes csv or json, not \"xml\""},
-      {{"--list-races", "--format=XML"}, "--format takes csv or json, not \"XML\""},
-      {{"--list-races", "--format"}, "--format needs a value: --format csv|json"},
-      {{"--format=json"}, "--format goes with --list-races"},
+      {{"--list-races", "--format", "xml"}, "--format takes csv, json or text, not \"xml\""},
+      {{"--list-races", "--format=XML"}, "--format takes csv, json or text, not \"XML\""},
+      {{"--list-races", "--format"}, "--format needs a value: --format csv|json|text"},
+      {{"--format=json"}, "--format goes with --list-races or --show"},
       {{"--list-prefixes", "--list-races"},
        "--list-prefixes and --list-races cannot be given together"},
   };
@@ -533,10 +596,12 @@ TEST_F(ListRaces, CsvReadsBackAsTheRaceListShowsItSortedByDateAndName) {
   const ChildRun run = runThermalog({"--list-races"}, env());
   EXPECT_EQ(run.status, 0) << run.err;
   const std::vector<std::vector<std::string>> expected = {
-      {"file", "date", "landscape", "class", "description", "condorclub_task", "standings"},
-      {"Race 1 on 2026.06.10.fpl", "2026.06.10", "Slovenia3", "Open", "---", "", ""},
+      {"file", "date", "landscape", "class", "description", "condorclub_task", "standings",
+       "task_km", "place"},
+      {"Race 1 on 2026.06.10.fpl", "2026.06.10", "Slovenia3", "Open", "---", "", "", "", ""},
       {"Race 2 on 2026.06.10.fpl", "2026.06.10", "AA3", "Club",
-       "Caf\u00e9, \"Cup\" \\\t\x01 --- Task #AXUBEC found on www.condor.club", "AXUBEC ", "2"},
+       "Caf\u00e9, \"Cup\" \\\t\x01 --- Task #AXUBEC found on www.condor.club", "AXUBEC ", "2", "",
+       ""},
   };
   EXPECT_EQ(readCsv(run.out), expected);
   EXPECT_EQ(snapshot(), before);
@@ -592,7 +657,7 @@ TEST_F(ListRaces, AnUnreadablePlanIsListedEmptyNamedOnStandardErrorAndEndsWithTh
   EXPECT_EQ(run.status, 3);
   const auto rows = readCsv(run.out);
   ASSERT_EQ(rows.size(), 4u);
-  EXPECT_EQ(rows[3], (std::vector<std::string>{"x.fpl", "fpl", "", "", "", "", ""}));
+  EXPECT_EQ(rows[3], (std::vector<std::string>{"x.fpl", "fpl", "", "", "", "", "", "", ""}));
   EXPECT_NE(run.err.find("x.fpl"), std::string::npos) << run.err;
 }
 

@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
+#include "app/show_race.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "races/race_folder.h"
+#include "races/race_view.h"
+
+namespace app {
+
+namespace {
+
+// A text from a file as a terminal line: UTF-8 (bytes that are not, as U+FFFD), control
+// characters written as escapes so that a name cannot forge a line or move the cursor.
+std::string printable(const std::string& bytes) {
+  const std::string utf8 = QString::fromStdString(bytes).toStdString();
+  std::string out;
+  out.reserve(utf8.size());
+  for (const char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      static const char digits[] = "0123456789abcdef";
+      out += "\\x";
+      out += digits[byte >> 4];
+      out += digits[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+QString json(const std::string& bytes) {
+  return QString::fromStdString(bytes);
+}
+
+// The kilometres as the text shows them, as a number: read back locale-free from that text.
+double kilometres(double metres) {
+  const std::string text = races::kilometresText(metres);
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+// Characters as a terminal lays them out: one per UTF-8 sequence.
+std::size_t width(const std::string& text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+constexpr const char* kColumns[] = {"Rank",     "Status", "Pilot", "CN",        "RN",   "Plane",
+                                    "Distance", "Time",   "Speed", "Penalties", "Score"};
+constexpr const char* kKeys[] = {"rank",     "status", "pilot", "cn",        "rn",   "plane",
+                                 "distance", "time",   "speed", "penalties", "score"};
+
+void writeText(const races::RaceView& race, std::ostream& out) {
+  out << "Race: " << printable(race.file) << '\n'
+      << "Date: " << printable(race.date) << '\n'
+      << "Landscape: " << printable(race.summary.landscape)
+      << (race.landscapeInstalled ? " (installed)" : " (not installed)") << '\n'
+      << "Class: " << printable(race.summary.planeClass) << '\n'
+      << "Description: " << printable(race.summary.description) << '\n';
+  if (race.link.hasLink())
+    out << "CondorClub: " << printable(race.url) << '\n';
+  out << "Task:\n";
+  for (std::size_t i = 0; i < race.task.size(); ++i) {
+    out << "  " << printable(race.task[i]);
+    if (const std::optional<double> leg = race.legTo(i))
+      out << " (" << races::kilometresText(*leg) << " km)";
+    out << '\n';
+  }
+  out << "Task length: "
+      << (race.length ? races::kilometresText(race.length->metres()) + " km" : "unknown") << '\n';
+  if (!race.hasResults) {
+    out << "Standings: no results file\n";
+  } else if (!race.standings) {
+    out << "Standings: the results file cannot be read (" << printable(race.resultsError) << ")\n";
+  } else {
+    out << "Standings: " << races::standingsIn(race.standings->lines) << '\n';
+    std::vector<std::vector<std::string>> table;
+    table.emplace_back(std::begin(kColumns), std::end(kColumns));
+    for (const races::ResultsRowTexts& row : race.standings->rows) {
+      std::vector<std::string> cells;
+      for (const std::string& cell : row)
+        cells.push_back(printable(cell));
+      table.push_back(std::move(cells));
+    }
+    std::vector<std::size_t> widths(std::size(kColumns), 0);
+    for (const auto& cells : table) {
+      for (std::size_t c = 0; c < cells.size(); ++c)
+        widths[c] = std::max(widths[c], width(cells[c]));
+    }
+    for (std::size_t r = 0; r < table.size(); ++r) {
+      // The pilot's own line is marked in the margin.
+      std::string line = race.own && r == *race.own + 1 ? "> " : "  ";
+      for (std::size_t c = 0; c < table[r].size(); ++c) {
+        line += table[r][c];
+        if (c + 1 < table[r].size())
+          line += std::string(widths[c] - width(table[r][c]) + 2, ' ');
+      }
+      out << line << '\n';
+    }
+    if (race.standings->cut())
+      out << "  " << races::kStandingsCut << '\n';
+  }
+  out << "Your place: " << (race.place().empty() ? "none" : printable(race.place())) << '\n';
+}
+
+void writeJson(const races::RaceView& race, std::ostream& out) {
+  QJsonObject object;
+  object["file"] = json(race.file);
+  object["date"] = json(race.date);
+  object["landscape"] = json(race.summary.landscape);
+  object["landscape_installed"] = race.landscapeInstalled;
+  object["class"] = json(race.summary.planeClass);
+  object["description"] = json(race.summary.description);
+  object["condorclub_task"] =
+      race.link.hasLink() ? QJsonValue(json(race.link.taskId)) : QJsonValue();
+  object["condorclub_url"] = race.link.hasLink() ? QJsonValue(json(race.url)) : QJsonValue();
+  QJsonArray task;
+  for (std::size_t i = 0; i < race.task.size(); ++i) {
+    const std::optional<double> leg = race.legTo(i);
+    task.append(QJsonObject{{"line", json(race.task[i])},
+                            {"leg_km", leg ? QJsonValue(kilometres(*leg)) : QJsonValue()}});
+  }
+  object["task"] = task;
+  object["task_km"] = race.length ? QJsonValue(kilometres(race.length->metres())) : QJsonValue();
+  if (race.standings) {
+    QJsonArray standings;
+    for (std::size_t r = 0; r < race.standings->rows.size(); ++r) {
+      QJsonObject row;
+      for (std::size_t c = 0; c < std::size(kKeys); ++c)
+        row[kKeys[c]] = json(race.standings->rows[r][c]);
+      row["yours"] = race.own && *race.own == r;
+      standings.append(row);
+    }
+    object["standings"] = standings;
+    object["standings_count"] = static_cast<qint64>(races::standingsIn(race.standings->lines));
+  } else {
+    object["standings"] = QJsonValue();
+    object["standings_count"] = QJsonValue();
+  }
+  object["place"] = race.place().empty() ? QJsonValue() : QJsonValue(json(race.place()));
+  out << QJsonDocument(object).toJson(QJsonDocument::Indented).toStdString();
+}
+
+// The race the pilot named, or none with a message naming the folder searched.
+std::optional<races::RaceFile> namedRace(const CommandLineStart& start, std::string_view race,
+                                         std::ostream& err) {
+  std::optional<races::RaceFile> file =
+      races::findRace(races::listRaceFiles(start.raceFolder), race);
+  if (!file) {
+    err << "thermalog: no race \"" << printable(std::string(race)) << "\" in "
+        << printable(start.Dirraces) << " (" << printable(start.raceFolder.string()) << ")\n";
+  }
+  return file;
+}
+
+}  // namespace
+
+int showRace(std::string_view race, Format format, std::ostream& out, std::ostream& err) {
+  const std::optional<CommandLineStart> start = discoverStart(err);
+  if (!start)
+    return 1;
+  const std::optional<races::RaceFile> file = namedRace(*start, race, err);
+  if (!file)
+    return 1;
+  races::RaceView view;
+  try {
+    view = races::viewRace(start->raceFolder, *file, start->DirInstall,
+                           {start->pilot.FirstName, start->pilot.SecondName, start->pilot.CN});
+  } catch (const std::runtime_error& e) {
+    err << "thermalog: " << printable(e.what()) << '\n';
+    return 1;
+  }
+  if (format == Format::Json) {
+    writeJson(view, out);
+  } else {
+    writeText(view, out);
+  }
+  out.flush();
+  return 0;
+}
+
+int copyRace(std::string_view race, races::CopyTarget target, std::ostream& out,
+             std::ostream& err) {
+  const std::optional<CommandLineStart> start = discoverStart(err);
+  if (!start)
+    return 1;
+  const std::optional<races::RaceFile> file = namedRace(*start, race, err);
+  if (!file)
+    return 1;
+  const int mode = static_cast<int>(target);
+  const env::PilotProfile& pilot = start->pilot;
+  const std::string destination =
+      races::copyDestination(mode, start->PersoCondorDir, pilot.SecondName, pilot.FirstName);
+  const races::CopyOutcome outcome =
+      races::copyFlightPlan(mode, destination, races::flightPlanPath(start->raceFolder, file->name),
+                            file->name, pilot.SecondName, pilot.FirstName);
+  const std::string status =
+      races::copyStatus(file->name, destination, races::copyOutcomeWord(mode, outcome.copied));
+  if (!outcome.copied) {
+    err << printable(status) << '\n' << "thermalog: " << printable(outcome.reason) << '\n';
+    return 1;
+  }
+  // The file as the host names it, through the prefix's drive links.
+  std::error_code error;
+  std::filesystem::path written = std::filesystem::weakly_canonical(*outcome.target, error);
+  if (error)
+    written = *outcome.target;
+  out << printable(status) << '\n' << "Written: " << printable(written.string()) << '\n';
+  out.flush();
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
+#pragma once
+
+#include <iosfwd>
+#include <string_view>
+
+#include "app/list_races.h"
+#include "races/flight_plan_copy.h"
+
+namespace app {
+
+// thermalog --show RACE: one race of the race folder as a click shows it, with its date, whether
+// its landscape is installed, its CondorClub page, the leg to each task point and the task's
+// length, the standings with the pilot's own line marked and the pilot's place. RACE is a file
+// name of the race folder, with or without ".fpl". Format::Text or Format::Json. Returns the exit
+// status: 0, or 1 when discovery fails, the race is not in the folder or its plan cannot be read.
+int showRace(std::string_view race, Format format, std::ostream& out, std::ostream& err);
+
+// thermalog --copy RACE --to default|flightplans: the copy a double-click makes once the pilot
+// answered "yes", by the same rules (the destination built from the user folder and the pilot's
+// names, a temporary file renamed over the target, the same refusals). Prints the window's status
+// text, then where the file was written or why it was not. Returns 0 when copied, else 1.
+int copyRace(std::string_view race, races::CopyTarget target, std::ostream& out, std::ostream& err);
+
+}  // namespace app
