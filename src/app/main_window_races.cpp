@@ -4,9 +4,11 @@
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPersistentModelIndex>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 #include <algorithm>
@@ -227,6 +229,14 @@ void TForm1::showOwnStanding(std::optional<std::size_t> row) {
     return;
   ListClass->setCurrentItem(mine);
   ListClass->scrollToItem(mine);
+  // The table shows the scroll bars its new rows need only from the event loop, and a
+  // horizontal bar then covers the bottom of the view: scroll again after that, unless the
+  // pilot has moved on.
+  QTimer::singleShot(0, ListClass,
+                     [list = ListClass, index = QPersistentModelIndex(ListClass->currentIndex())] {
+                       if (index.isValid() && list->currentIndex() == index)
+                         list->scrollTo(index);
+                     });
 }
 
 void TForm1::showTaskLength(const QString& text) {

@@ -34,24 +34,25 @@ std::string results(int ownRank) {
 
 TEST_F(RacesWindowTest, YourLineIsSelectedInSightAndTheLengthIsThePanelsTooltip) {
   writePlan("a.fpl", flightPlan("AA3", "Club", "d", kTask));
-  temp_.write(races_ / "a.csv", results(20));
+  temp_.write(races_ / "a.csv", results(25));
   reload();
   clickRace("a.fpl");
 
   QTreeWidget* const table = form_->ListClass;
   ASSERT_EQ(table->topLevelItemCount(), 25);
-  QTreeWidgetItem* const mine = table->topLevelItem(19);
+  QTreeWidgetItem* const mine = table->topLevelItem(24);
   EXPECT_EQ(table->currentItem(), mine);
   EXPECT_EQ(table->selectedItems(), QList<QTreeWidgetItem*>{mine});
-  EXPECT_EQ(cellText(table, 19, 3), "Anna.Kestrel");
-  // Row 20 of 25 lies below the table's first rows: it has been scrolled into sight.
+  EXPECT_EQ(cellText(table, 24, 3), "Anna.Kestrel");
+  // The last row, below the first rows: scrolled into sight, the horizontal bar not over it.
   EXPECT_GT(table->verticalScrollBar()->value(), 0);
-  // Wholly in sight from top to bottom, once the table's scroll bars have settled.
-  const auto inSight = [table, mine] {
-    const QRect row = table->visualItemRect(mine);
-    return row.top() >= 0 && row.bottom() < table->viewport()->height();
-  };
-  EXPECT_TRUE(QTest::qWaitFor(inSight, 5000)) << table->visualItemRect(mine).top();
+  // Wholly in sight from top to bottom, also once the table has shown the scroll bars it now
+  // needs (it does that from the event loop, and a horizontal bar takes the bottom of the view).
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(table->horizontalScrollBar()->isVisible());
+  const QRect row = table->visualItemRect(mine);
+  EXPECT_GE(row.top(), 0);
+  EXPECT_LT(row.bottom(), table->viewport()->height());
 
   EXPECT_EQ(taskPanel(), kTaskLines);  // the lines stay as they are
   EXPECT_EQ(form_->Memo2->toolTip(), "Task 15.0 km: 5.0 + 10.0");
