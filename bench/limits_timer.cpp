@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "env/discovery.h"
 #include "platform/registry.h"
 #include "races/race_list.h"
 #include "races/results_table.h"
@@ -191,6 +192,24 @@ int main(int argc, char** argv) {
   const auto fieldCount = [&](std::size_t limit) {
     return std::to_string(text::SplitResultsLine(wordsLine, limit).size()) + " fields";
   };
+  // A user.reg of two keys, the simulator's with the given InstallDir (as written in the file),
+  // after `before`.
+  const auto writeRegistry = [&](const std::string& before, const std::string& installDir) {
+    fs::remove(dir / "user.reg");
+    std::ofstream(dir / "user.reg", std::ios::binary)
+        << "WINE REGISTRY Version 2\n\n"
+        << before << "[Software\\\\Condor3] 1797345785\n\"InstallDir\"=\"" << installDir
+        << "\"\n\"LastPlayer\"=\"Anna\"\n\n"
+           "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Explorer\\\\Shell "
+           "Folders] 1797345785\n\"Personal\"=\"C:\\\\users\\\\me\\\\Documents\"\n";
+  };
+  // The start's discovery: every registry value it reads, and the folders they name tested.
+  const auto discover = [] {
+    const platform::RegistrySnapshot registry;
+    const env::Installation found = env::findInstallation(registry);
+    return "InstallDir of " + std::to_string(found.DirInstall.size()) + " bytes, " +
+           std::to_string(found.traceLines.size()) + " trace lines";
+  };
   struct Case {
     const char* name;
     std::function<void()> arrange;
@@ -223,6 +242,10 @@ int main(int argc, char** argv) {
          fs::create_symlink("/proc/self/pagemap", dir / "user.reg");
        },
        openKey},
+      {"discovery, user.reg with a 50 MB line the reader skips (the file's own reading)",
+       [&] { writeRegistry(";" + std::string(50'000'000, 'a') + "\n", "C:\\\\C3"); }, discover},
+      {"discovery, user.reg with an InstallDir of 50 MB",
+       [&] { writeRegistry("", "C:\\\\" + std::string(50'000'000, 'a')); }, discover},
       {"SplitResultsLine, 50 MB line of words, limit 15", none, [&] { return fieldCount(15); }},
       {"SplitResultsLine, 50 MB line of words, no limit", none,
        [&] { return fieldCount(std::numeric_limits<std::size_t>::max()); }},
@@ -231,7 +254,12 @@ int main(int argc, char** argv) {
   const Figure idle = measure([] { return std::string(); });
   std::printf("| Case | Outcome | Time (best of %d) | Max RSS |\n|---|---|---|---|\n", runs);
   std::printf("| nothing (the child process alone) | | | %.0f MB |\n", idle.maxRssKb / 1024.0);
+  // A second argument runs only the cases whose name holds it.
+  const std::string only = argc > 2 ? argv[2] : "";
   for (const auto& c : cases) {
+    if (std::string(c.name).find(only) == std::string::npos) {
+      continue;
+    }
     c.arrange();
     Figure best;
     for (int run = 0; run < runs; ++run) {

@@ -55,6 +55,7 @@ void TForm1::loadreg() {
   s.DirVS = start.DirVS;
   s.CurrentDir = start.CurrentDir;
   s.Dirraces = start.Dirraces;
+  traceAll(start.traceLines);
   setIndicator(RacesExist, start.racesExist);
   setCondorPathText(qt(s.CurrentDir));
 }

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include "env/discovery.h"
 
+#include <optional>
 #include <system_error>
+#include <utility>
 
 #include "env/install_check.h"
 #include "platform/environment.h"
@@ -16,6 +18,41 @@ namespace {
 
 using platform::RegistryKey;
 using platform::RegistryRoot;
+
+// Windows takes no path longer than this many UTF-16 units. A longer registry value names
+// nothing, and carried on it would be copied, mapped, tested and traced at every step of the
+// start (a 50 MB InstallDir held it for seconds).
+constexpr std::size_t kLongestPath = 32767;
+
+std::size_t utf16Units(std::string_view utf8) {
+  std::size_t units = 0;
+  for (const char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xC0) != 0x80)
+      ++units;  // each character's first byte
+    if (byte >= 0xF0)
+      ++units;  // beyond the basic plane: a surrogate pair
+  }
+  return units;
+}
+
+// A value that names a folder, or a folder's name: one too long for a Windows path reads as
+// missing, with a line for the trace.
+// nullopt: a value already known to be too long.
+std::string pathValue(std::optional<std::string> value, std::string_view name,
+                      std::vector<std::string>& trace) {
+  if (value && utf16Units(*value) <= kLongestPath)
+    return std::move(*value);
+  trace.push_back(std::string(name) + " is longer than 32767 characters: read as missing");
+  return {};
+}
+
+std::string readPathValue(const RegistryKey& key, std::string_view name,
+                          std::vector<std::string>& trace) {
+  // Three bytes of UTF-8 at most for each unit: a longer text is over the limit, and is not even
+  // copied out of the registry (a value may be megabytes).
+  return pathValue(key.readText(name, 3 * kLongestPath), name.empty() ? "(Default)" : name, trace);
+}
 
 Light lightFor(bool found) {
   return found ? Light::Ok : Light::Missing;
@@ -31,14 +68,14 @@ void readRegistry(const platform::RegistrySnapshot& registry, Installation& foun
     found.traceLines.push_back("Loading information from  Registry Condor3 impossible");
     return;
   }
-  found.DirInstall = key.readText("InstallDir");
-  found.LastPlayer = key.readText("LastPlayer");
+  found.DirInstall = readPathValue(key, "InstallDir", found.traceLines);
+  found.LastPlayer = readPathValue(key, "LastPlayer", found.traceLines);
   key.close();
 
   if (key.open(registry, RegistryRoot::LocalMachine, kCondorIconKey))
-    found.DirCndr = key.readText("");
+    found.DirCndr = readPathValue(key, "", found.traceLines);
   if (key.open(registry, RegistryRoot::LocalMachine, kMachineCondorKey))
-    found.Dir64 = key.readText("InstallDir");
+    found.Dir64 = readPathValue(key, "InstallDir", found.traceLines);
   key.close();
 
   InstallCheck check = compareInstallPaths(found.DirInstall, found.Dir64);
@@ -48,7 +85,7 @@ void readRegistry(const platform::RegistrySnapshot& registry, Installation& foun
     found.isDirOk = Light::Ok;
 
   if (key.open(registry, RegistryRoot::CurrentUser, kShellFoldersKey))
-    found.PersoCondorDir = userCondorFolder(key.readText("Personal"));
+    found.PersoCondorDir = userCondorFolder(readPathValue(key, "Personal", found.traceLines));
   else
     found.traceLines.push_back("Personal directory for Condor3  not found");
   key.close();
@@ -84,7 +121,8 @@ StartFolder chooseStartFolder(const platform::RegistrySnapshot& registry,
                               std::string_view persoCondorDir, std::string_view dirInstall,
                               std::string_view dirSelect) {
   StartFolder start;
-  start.HomeDrive = platform::environmentVariable("HOMEDRIVE", registry);
+  start.HomeDrive = pathValue(platform::environmentVariable("HOMEDRIVE", registry), "HOMEDRIVE",
+                              start.traceLines);
   start.DirVS = documentsCondorFolder(start.HomeDrive, dirSelect);
   start.CurrentDir = platform::isFolder(persoCondorDir) ? persoCondorDir : dirInstall;
   start.Dirraces = raceResultsFolder(start.CurrentDir);

@@ -23,7 +23,8 @@ namespace env {
 enum class Light { Blank = -1, Ok = 0, Missing = 1 };
 
 // The installation and the user folder as the registry gives them, and whether the pilot's
-// profile is there to be read next.
+// profile is there to be read next. A value that names a folder or the pilot and is longer than
+// a Windows path can be (32,767 characters) reads as missing, with a trace line saying so.
 struct Installation {
   std::string DirInstall = kUnknown;
   std::string DirCndr = kUnknown;
@@ -62,6 +63,7 @@ struct StartFolder {
   std::string CurrentDir;
   std::string Dirraces;
   Light racesExist = Light::Missing;
+  std::vector<std::string> traceLines;  // only for a HOMEDRIVE too long to be a path
 };
 
 StartFolder chooseStartFolder(const platform::RegistrySnapshot& registry,

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +48,9 @@ class RegistryKey {
   // key gives "". One trailing NUL is dropped; expandable text comes back unexpanded. A value of
   // any other kind that holds data throws std::runtime_error naming the value.
   std::string readText(std::string_view valueName) const;
+  // The same for a value expected to be short (a path): one whose text holds more than maxBytes
+  // bytes gives nullopt, without being copied out of the registry.
+  std::optional<std::string> readText(std::string_view valueName, std::size_t maxBytes) const;
   void close();
   bool isOpen() const;
 

@@ -94,6 +94,15 @@ std::string RegistryKey::readText(std::string_view valueName) const {
   return win32::wideToUtf8(text);
 }
 
+std::optional<std::string> RegistryKey::readText(std::string_view valueName,
+                                                 std::size_t maxBytes) const {
+  std::string text = readText(valueName);
+  if (text.size() > maxBytes) {
+    return std::nullopt;
+  }
+  return text;
+}
+
 void RegistryKey::close() {
   impl_.reset();
 }

@@ -115,6 +115,30 @@ std::string RegistryKey::readText(std::string_view valueName) const {
   return value != nullptr ? wine::valueText(value->value, valueName) : std::string();
 }
 
+std::optional<std::string> RegistryKey::readText(std::string_view valueName,
+                                                 std::size_t maxBytes) const {
+  if (!impl_) {
+    return std::string();
+  }
+  const wine::NamedValue* named = wine::lastValue(impl_->values, valueName);
+  if (named == nullptr) {
+    return std::string();
+  }
+  const wine::RegistryValue& value = named->value;
+  const bool isText = value.type == wine::kTypeText || value.type == wine::kTypeExpandText;
+  // Decoded text is its data; raw UTF-16 gives at least a byte for each two, less one dropped
+  // NUL. A value of another kind goes on to throw as readText does.
+  const std::size_t least = value.rawBytes ? value.data.size() / 2 : value.data.size();
+  if (isText && least > maxBytes + (value.rawBytes ? 1 : 0)) {
+    return std::nullopt;
+  }
+  std::string text = wine::valueText(value, valueName);
+  if (text.size() > maxBytes) {
+    return std::nullopt;
+  }
+  return text;
+}
+
 void RegistryKey::close() {
   impl_.reset();
 }

@@ -58,6 +58,10 @@ class Utf16Sink {
     flush();
     out_ += c;
   }
+  void bytes(std::string_view run) {
+    flush();
+    out_.append(run);
+  }
   void flush() {
     if (pendingHigh_ != 0) {
       text::appendUtf8(out_, text::kReplacementCharacter);
@@ -341,8 +345,13 @@ std::optional<std::pair<std::string, std::size_t>> unescape(std::string_view tex
       return std::make_pair(std::move(out), i + 1);
     }
     if (c != '\\') {
-      sink.byte(c);  // bytes >= 0x80 pass through: a hand-written file may hold UTF-8
-      ++i;
+      // A run of plain bytes goes in as one piece: a value may be megabytes long.
+      std::size_t end = i + 1;
+      while (end < text.size() && text[end] != terminator && text[end] != '\\') {
+        ++end;
+      }
+      sink.bytes(text.substr(i, end - i));  // bytes >= 0x80 pass through: a file may hold UTF-8
+      i = end;
       continue;
     }
     if (++i >= text.size()) {

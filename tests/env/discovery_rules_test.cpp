@@ -2,10 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "discovery_cases.h"
@@ -66,6 +68,70 @@ TEST_F(DiscoveryRules, ComparesTheInstallationPathsOfBothKeys) {
     EXPECT_TRUE(found.pilotFound());
     EXPECT_EQ(found.pilotIniOk, Light::Ok);
     EXPECT_EQ(found.statusMessage, "");
+  }
+}
+
+// A value that names a folder, or the pilot, and is longer than any Windows path (32,767
+// UTF-16 units) reads as missing, with a trace line; one at the limit is kept. Characters count
+// as Windows counts them: one unit for "\u00e9", two for one beyond the basic plane.
+TEST_F(DiscoveryRules, APathValueLongerThanWindowsAllowsReadsAsMissing) {
+  const std::string atLimit = "C:\\" + std::string(32767 - 3, 'a');
+  const std::string overLimit = atLimit + "a";
+  std::string accentsAtLimit = "C:\\";
+  for (int i = 0; i < 32767 - 3; ++i)
+    accentsAtLimit += "\xc3\xa9";
+  std::string astralOverLimit = "C:\\" + std::string(32767 - 4, 'a') + "\xf0\x9f\x9b\xa9";
+  const struct {
+    const char* name;
+    const char* valueName;
+    std::string value;
+    bool kept;
+  } cases[] = {
+      {"InstallDir at the limit", "InstallDir", atLimit, true},
+      {"InstallDir one over", "InstallDir", overLimit, false},
+      {"two-byte characters at the limit", "InstallDir", accentsAtLimit, true},
+      {"a surrogate pair over the limit", "InstallDir", astralOverLimit, false},
+      {"LastPlayer one over", "LastPlayer", std::string(32768, 'p'), false},
+      {"far over, more bytes than any path", "InstallDir", std::string(200000, 'a'), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeWinePrefix prefix;
+    install(prefix);
+    prefix.setUserText("Software\\Condor3", c.valueName, c.value);
+    const env::Installation found = find();
+    EXPECT_FALSE(found.error);
+    const std::string& read =
+        std::string_view(c.valueName) == "InstallDir" ? found.DirInstall : found.LastPlayer;
+    EXPECT_EQ(read, c.kept ? c.value : std::string());
+    const std::string line =
+        std::string(c.valueName) + " is longer than 32767 characters: read as missing";
+    const bool traced =
+        std::find(found.traceLines.begin(), found.traceLines.end(), line) != found.traceLines.end();
+    EXPECT_EQ(traced, !c.kept);
+  }
+
+  // The machine's key, the icon key, Shell Folders and HOMEDRIVE alike.
+  FakeWinePrefix prefix;
+  install(prefix);
+  prefix.setMachineText("Software\\Wow6432Node\\Condor3", "InstallDir", overLimit);
+  prefix.setMachineText("Software\\Classes\\Cndr3\\DefaultIcon", "", overLimit);
+  prefix.setUserText("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
+                     "Personal", overLimit);
+  prefix.setUserText("Volatile Environment", "HOMEDRIVE", overLimit);
+  const env::Installation found = find();
+  EXPECT_EQ(found.Dir64, "");
+  EXPECT_EQ(found.DirCndr, "");
+  EXPECT_EQ(found.PersoCondorDir, "\\Condor3");
+  const env::StartFolder folder = start(found);
+  EXPECT_EQ(folder.HomeDrive, "");
+  EXPECT_EQ(folder.traceLines, Lines{"HOMEDRIVE is longer than 32767 characters: read as missing"});
+  for (const char* line : {"InstallDir is longer than 32767 characters: read as missing",
+                           "(Default) is longer than 32767 characters: read as missing",
+                           "Personal is longer than 32767 characters: read as missing"}) {
+    EXPECT_NE(std::find(found.traceLines.begin(), found.traceLines.end(), line),
+              found.traceLines.end())
+        << line;
   }
 }
 
