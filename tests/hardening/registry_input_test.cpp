@@ -127,10 +127,11 @@ TEST(RegistryInput, EachDamagedOrOddRegistryEndsDiscoveryAsDescribedAndWritesNot
   }
 }
 
-// Values of megabytes where the simulator keeps a folder name or a pilot's name: the window keeps
-// them whole and shows each cut, in the trace under /d, the labels, the copy question and the
-// status panel (a 1 MB value in the trace held the window over a minute).
-TEST(RegistryInput, MegabyteValuesAreKeptWholeAndShownCut) {
+// Values of megabytes where the simulator keeps a folder name or a pilot's name. A registry path
+// value that long names nothing Windows could open: it reads as missing, with a trace line. The
+// pilot's names from pilot.ini are kept whole and shown cut, in the labels, the copy question and
+// the status panel (a 1 MB value in the trace once held the window over a minute).
+TEST(RegistryInput, AMegabytePathReadsAsMissingAndMegabyteNamesAreShownCut) {
   FakeWinePrefix prefix;
   install(prefix);
   const std::string installDir = "C:\\" + std::string(10u << 20, 'x');
@@ -147,13 +148,16 @@ TEST(RegistryInput, MegabyteValuesAreKeptWholeAndShownCut) {
     ASSERT_TRUE(QMetaObject::invokeMethod(form.Timer1, "timeout", Qt::DirectConnection));
     EXPECT_EQ(reports.texts, QStringList());
   }
-  EXPECT_EQ(form.state().DirInstall, installDir);
+  EXPECT_EQ(form.state().DirInstall.size(), 0u);
   EXPECT_EQ(form.state().FirstName, firstName);
   ASSERT_EQ(form.ListFiles->topLevelItemCount(), 1);
 
   EXPECT_TRUE(isShownCut(form.Prenom->text()));
   const QStringList trace = form.Memo1->toPlainText().split(u'\n');
-  EXPECT_TRUE(std::any_of(trace.begin(), trace.end(), isShownCut));  // the install folder's line
+  EXPECT_TRUE(std::any_of(trace.begin(), trace.end(), [](const QString& line) {
+    return line.endsWith(
+        QStringLiteral(" : InstallDir is longer than 32767 characters: read as missing"));
+  }));
   for (const QString& line : trace)
     EXPECT_LE(line.size(), app::kShownLength);
 
