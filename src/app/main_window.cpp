@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
@@ -20,6 +21,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <utility>
 
@@ -39,6 +41,7 @@ TForm1::TForm1(QStringList arguments, QWidget* parent)
       arguments_(std::move(arguments)),
       stampFormat_(app::stampFormatFor(QLocale::system())),
       clock_([] { return QDateTime::currentDateTime(); }) {
+  installFormAccessibility();
   buildLayout();
   applyColours();
   paintPictures();
@@ -54,6 +57,8 @@ TForm1::~TForm1() {
   // routine while they are taken down.
   ListFiles->viewport()->removeEventFilter(this);
   ListFiles->removeEventFilter(this);
+  if (QToolButton* browse = browseButton())
+    browse->removeEventFilter(this);
   for (QObject* child : findChildren<QObject*>())
     child->disconnect(this);
 }
@@ -81,9 +86,35 @@ void TForm1::wireEvents() {
 
   QAction* browse = CondorPath->findChild<QAction*>(QStringLiteral("CondorPathBrowse"));
   connect(browse, &QAction::triggered, this, [this] { runGuarded([this] { browseForFolder(); }); });
+
+  // Where the window put the focus when it first showed: the pilot moved it when it is
+  // elsewhere by the time the start's load would take it.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now == nullptr || !isAncestorOf(now))
+      return;
+    if (!firstFocusSeen_) {
+      firstFocusSeen_ = true;
+      firstFocus_ = now;
+    }
+    // On a screen too small for the window, the control the keyboard reaches comes into sight.
+    bringIntoView(now);
+  });
+}
+
+bool TForm1::focusMovedByPilot() const {
+  const QWidget* now = focusWidget();
+  return now != nullptr && now != firstFocus_;
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // The browse button takes Return as Space: both press it.
+  if (event->type() == QEvent::KeyPress && watched == browseButton()) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      static_cast<QToolButton*>(watched)->click();
+      return true;
+    }
+  }
   if (watched == ListFiles && event->type() == QEvent::KeyPress &&
       listFilesKeyPress(static_cast<QKeyEvent*>(event))) {
     return true;
@@ -120,12 +151,22 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 bool TForm1::event(QEvent* event) {
   switch (event->type()) {
+    case QEvent::Show:
+      // The window manager's frame is known once the window shows: fit again with it.
+      if (!shownOnce_) {
+        shownOnce_ = true;
+        fitToScreen(true);
+      }
+      break;
     case QEvent::ScreenChangeInternal:
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    case QEvent::DevicePixelRatioChange:
-#endif
+      fitToScreen(false);
       paintPictures();
       break;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+      paintPictures();
+      break;
+#endif
     default:
       break;
   }
@@ -190,6 +231,11 @@ void TForm1::FormCreate() {
 void TForm1::Timer1Timer() {
   Timer1->stop();
   deferredStartDone_ = true;
+  startLoading_ = true;
+  struct StartEnds {
+    bool& flag;
+    ~StartEnds() { flag = false; }
+  } startEnds{startLoading_};
   loadreg();
 }
 
@@ -251,7 +297,8 @@ void TForm1::setIndicator(QLabel* indicator, int state) {
     indicator->clear();
   }
   indicator->setProperty("indicatorState", state);
-  static const QString kStateTexts[] = {QString(), QStringLiteral("Ok"), QStringLiteral("Missing")};
+  static const QString kStateTexts[] = {QStringLiteral("Not checked"), QStringLiteral("Ok"),
+                                        QStringLiteral("Missing")};
   indicator->setAccessibleDescription(kStateTexts[state + 1]);
 }
 

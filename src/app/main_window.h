@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <exception>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app_state.h"
@@ -26,6 +28,8 @@ class ImageList;
 class QButtonGroup;
 class QGroupBox;
 class QKeyEvent;
+class QScrollBar;
+class QWheelEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -33,6 +37,7 @@ class QProgressBar;
 class QStatusBar;
 class QFileSystemWatcher;
 class QTimer;
+class QToolButton;
 class QTreeWidget;
 
 // The application title: error reports carry it as their title.
@@ -162,6 +167,7 @@ class TForm1 : public QWidget {
   // the controls' colour pairs again.
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
   // Connects a signal to a routine through the error guard:
   // connect(sender, &Sender::signal, this, guarded(&TForm1::Routine)).
@@ -175,6 +181,12 @@ class TForm1 : public QWidget {
 
  private:
   void buildLayout();
+  // The window on its screen (main_window_screen.cpp): the designed size where it fits, else no
+  // larger than the screen's free area with a client area that scrolls.
+  void keepDesignedPlaces();
+  void fitToScreen(bool place);
+  void scrollClientArea();
+  void bringIntoView(QWidget* widget);
   void followRaceFolder(const std::filesystem::path& folder);
   void stopFollowingRaceFolder();
   void followShownRace(const std::filesystem::path& flightPlan,
@@ -196,7 +208,10 @@ class TForm1 : public QWidget {
   void setThemeIcon();
   // A key on the race list: true when it was handled as the mouse's equivalent.
   bool listFilesKeyPress(QKeyEvent* key);
+  bool focusMovedByPilot() const;
   void browseForFolder();
+  // The folder field's browse button, as the line edit made it from its trailing action.
+  QToolButton* browseButton() const;
   void reportError(const QString& text);
   void runOnce(const std::function<void()>& routine);
   // A routine of the pilot's waits while another yields; one the program starts by itself (a
@@ -214,6 +229,10 @@ class TForm1 : public QWidget {
   int yielding_ = 0;
   QList<void (TForm1::*)()> deferred_;
   bool deferredStartDone_ = false;
+  // The start's own load gives the race list the focus, unless the pilot moved it already.
+  bool startLoading_ = false;
+  bool firstFocusSeen_ = false;
+  QPointer<QWidget> firstFocus_;
   // The folder the listed races came from while the list follows it, and the stamp of the
   // results file the table shows (none when it shows none), to see that file change.
   QFileSystemWatcher* raceFolderWatch_ = nullptr;
@@ -223,4 +242,10 @@ class TForm1 : public QWidget {
   bool listPressed_ = false;
   bool listDoubleClicked_ = false;
   qreal picturesRatio_ = 0;
+  // Each control of the client area at its designed place, and the bars that scroll them.
+  std::vector<std::pair<QPointer<QWidget>, QPoint>> designedPlaces_;
+  QScrollBar* clientScrollH_ = nullptr;
+  QScrollBar* clientScrollV_ = nullptr;
+  QRect clientView_;
+  bool shownOnce_ = false;
 };

@@ -3,13 +3,16 @@
 // What the desktop adds to the window's layout: colour pairs that stay readable under light and
 // dark palettes, pictures as sharp as the text on scaled screens, names for screen readers, the
 // keys that stand for the race list's clicks, and the window's icon.
+#include <QAction>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <utility>
 
 #include "app/colours.h"
 #include "app/form_label.h"
@@ -108,6 +111,10 @@ void TForm1::paintPictures() {
 }
 
 void TForm1::nameControls() {
+  // Buttons before any name is given: a screen reader that is listening builds its view of a
+  // control when the control's name changes.
+  for (FormLabel* picture : {Image4, onCC, Image1})
+    picture->setButton(true);
   Image1->setAccessibleName(QStringLiteral("Show the folders found"));
   Image2->setAccessibleName(QStringLiteral("Arrow to the copy destination"));
   Image3->setAccessibleName(QStringLiteral("Thermalog emblem"));
@@ -125,6 +132,55 @@ void TForm1::nameControls() {
   Memo3->setAccessibleName(QStringLiteral("Instructions"));
   CondorPath->setAccessibleName(QStringLiteral("User's Condor3 directory"));
   BarFiles->setAccessibleName(QStringLiteral("Races loaded"));
+
+  // The labels that carry values are named for what they hold; their text is the description.
+  const std::pair<FormLabel*, const char*> values[] = {
+      {CNname, "Pilot's competition number"}, {Prenom, "Pilot's first name"},
+      {nom, "Pilot's second name"},           {Nraces, "Races found"},
+      {nomscene, "Selected Scenery"},
+  };
+  for (const auto& [label, name] : values) {
+    label->setAccessibleName(QString::fromLatin1(name));
+    label->setTextAsDescription(true);
+  }
+
+  // The pictures that act on a click, and the folder field's browse button, are buttons for the
+  // keyboard too: after the folder field in the tab order, before the results table.
+  QWidget* previous = CondorPath;
+  if (QToolButton* browse = browseButton()) {
+    browse->setFocusPolicy(Qt::TabFocus);
+    browse->setAccessibleName(QStringLiteral("Browse for the Condor3 directory"));
+    browse->setToolTip(CondorPath->toolTip());
+    browse->installEventFilter(this);
+    setTabOrder(previous, browse);
+    previous = browse;
+  }
+  for (QWidget* next : std::initializer_list<QWidget*>{Image4, onCC, Image1, ListClass}) {
+    setTabOrder(previous, next);
+    previous = next;
+  }
+
+  // The current cell of a list is never its captionless first column: type-ahead searches the
+  // current column, and screen readers read the current cell.
+  for (QTreeWidget* list : {ListFiles, ListClass}) {
+    connect(list->selectionModel(), &QItemSelectionModel::currentChanged, list,
+            [list](const QModelIndex& current) {
+              if (current.isValid() && current.column() == 0)
+                list->selectionModel()->setCurrentIndex(current.siblingAtColumn(1),
+                                                        QItemSelectionModel::NoUpdate);
+            });
+  }
+}
+
+QToolButton* TForm1::browseButton() const {
+  // The line edit makes a tool button of its trailing action; it has no name of its own.
+  const QAction* browse = CondorPath->findChild<QAction*>(QStringLiteral("CondorPathBrowse"));
+  for (QToolButton* button : CondorPath->findChildren<QToolButton*>()) {
+    if (button->defaultAction() == browse)
+      return button;
+  }
+  const QList<QToolButton*> buttons = CondorPath->findChildren<QToolButton*>();
+  return buttons.size() == 1 ? buttons.first() : nullptr;
 }
 
 void TForm1::setThemeIcon() {
@@ -139,6 +195,14 @@ void TForm1::setThemeIcon() {
 }
 
 bool TForm1::listFilesKeyPress(QKeyEvent* key) {
+  // With no race selected the first Down selects the first race, not the one after the current
+  // cell the list set for itself.
+  if (key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier &&
+      ListFiles->selectedItems().isEmpty() && ListFiles->topLevelItemCount() > 0) {
+    ListFiles->setCurrentItem(ListFiles->topLevelItem(0), 1);
+    runOrDefer(&TForm1::ListFilesClick);
+    return true;
+  }
   if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
     if (ListFiles->selectedItems().isEmpty())
       return false;

@@ -99,6 +99,8 @@ void TForm1::clearRaceDetails() {
   showTaskLength(QString());
   ListClass->clear();
   onCC->hide();
+  // The light told of the landscape of a race no longer shown.
+  setIndicator(IsDirOK1, -1);
   state_.CcTaskId.clear();
   shownResults_.reset();
 }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 // The window's fixed layout: every control at its fixed place and size, in creation order.
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -93,6 +94,9 @@ QPlainTextEdit* makeText(QWidget* parent, const QString& name, const QRect& rect
   text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   text->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // Tab and Shift+Tab move on to the next control, as everywhere else in the window: a tab
+  // typed into a panel would trap the keyboard there.
+  text->setTabChangesFocus(true);
   return text;
 }
 
@@ -101,6 +105,14 @@ QPlainTextEdit* makeText(QWidget* parent, const QString& name, const QRect& rect
 void TForm1::buildLayout() {
   setFixedSize(1058, 811);
   move(467, 147);
+  // Labels, radio buttons, the results table's captions and the status bar take the design's
+  // pixel size in the desktop's face: at a larger desktop font their texts would no longer fit
+  // the places the window gives them. The text panels keep the desktop's size.
+  {
+    QFont design = QApplication::font();
+    design.setPixelSize(12);
+    setFont(design);
+  }
 
   QFont::insertSubstitution(QStringLiteral("Calibri"), QStringLiteral("Carlito"));
 
@@ -329,6 +341,10 @@ void TForm1::buildLayout() {
   setTabOrder(RadioGroup1Items->button(0), Memo3);
   setTabOrder(Memo3, CondorPath);
   setTabOrder(CondorPath, ListClass);
+
+  Memo2->setFont(QApplication::font());
+  keepDesignedPlaces();
+  fitToScreen(true);
 }
 
 void TForm1::setListFilesHintShown(bool shown) {

@@ -35,6 +35,7 @@
 #include "races/task_length.h"
 #include "text/ini_lookup.h"
 #include "text/text_file.h"
+#include "text/windows1252.h"
 
 namespace {
 
@@ -141,6 +142,9 @@ void TForm1::Loadraces() {
   setListFilesHintShown(true);
   Trace(QString::number(counter) + QStringLiteral(" races  found "));
   followRaceFolder(*folder);
+  // The start's load hands the keyboard to the list, unless the pilot has put it elsewhere.
+  if (startLoading_ && !focusMovedByPilot() && ListFiles->isEnabled())
+    ListFiles->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::RacesExistClick() {
@@ -153,7 +157,7 @@ void TForm1::ListFilesClick() {
     return;
   ListTP();
   const std::string landscape = app::rowLandscape(*row);
-  nomscene->setText(qs(landscape));
+  nomscene->setText(qs(text::utf8OrWindows1252(landscape)));
   setIndicator(IsDirOK1, races::landscapeInstalled(state_.DirInstall, landscape)
                              ? env::Light::Ok
                              : env::Light::Missing);
@@ -200,6 +204,8 @@ void TForm1::ListTP() {
     showOwnStanding(standings ? races::ownStanding(standings->rows, pilotNames()) : std::nullopt);
   } else {
     TracePlain(QStringLiteral("Results file for ") + qs(fileName) + QStringLiteral(" not found"));
+    // The standings of the race shown before are not this race's.
+    ListClass->clear();
   }
 
   followShownRace(flightPlanFile, resultsFile);

@@ -12,6 +12,7 @@
 #include "platform/paths.h"
 #include "races/race_folder.h"
 #include "races/race_list.h"
+#include "text/windows1252.h"
 
 namespace app {
 namespace {
@@ -42,8 +43,9 @@ RaceRow::RaceRow(const races::RaceFile& file, const std::string& dateText,
 }
 
 void RaceRow::setSummary(races::RaceSummary summary) {
-  setText(kLandscapeColumn, shown(summary.landscape));
-  setText(4, shown(summary.planeClass));
+  // The landscape keeps its own bytes for the folder test; the cells show them readable.
+  setText(kLandscapeColumn, shown(text::utf8OrWindows1252(summary.landscape)));
+  setText(4, shown(text::utf8OrWindows1252(summary.planeClass)));
   setText(kDescriptionColumn, shown(summary.description));
   landscape_ = std::move(summary.landscape);
   description_ = std::move(summary.description);

@@ -42,8 +42,9 @@ enum class ScanFilter { SkipFolders, Open };
 
 // pattern: folder text + "\" + wildcard ("C:\\x\\RaceResults\\*.fpl"); the wildcard is the part
 // after the last "\" or "/", with "*" and "?" matching without regard to ASCII letter case.
-// Entries come in the file system's own order, unsorted. A missing or unreadable folder gives
-// none. Never throws.
+// Entries come in the order Windows lists an NTFS folder: names compared as UTF-16 after
+// upper-casing (for ASCII, byte by byte after upper-casing), whatever the file system's own
+// order (on Linux a hash order). A missing or unreadable folder gives none. Never throws.
 //
 // Linux attribute set: folder 16, anything else 32 (a dangling link too); plus 2 for a name
 // starting with "."; plus 1 when the mode has no write bit. Links are followed. "." and ".."

@@ -4,7 +4,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "platform/dir_scan.h"
 #include "platform/paths.h"
@@ -78,6 +81,91 @@ std::uint32_t attributesOf(int folder, const std::string& name, FileStamp& stamp
   return attributes;
 }
 
+// The upper-case form NTFS gives a UTF-16 code unit when it orders a folder: its table maps each
+// lower-case letter to its capital. These are the alphabets of the names the simulator's races
+// carry (Latin with its accents, Greek, Cyrillic); any other unit stays as it is.
+char16_t ntfsUpper(char16_t unit) {
+  if (unit < 0x80)
+    return unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - 0x20) : unit;
+  if ((unit >= 0xE0 && unit <= 0xFE && unit != 0xF7) ||
+      (unit >= 0x3B1 && unit <= 0x3CB && unit != 0x3C2) || (unit >= 0x430 && unit <= 0x44F))
+    return static_cast<char16_t>(unit - 0x20);
+  if (unit == 0xFF)
+    return 0x178;
+  if (unit >= 0x450 && unit <= 0x45F)
+    return static_cast<char16_t>(unit - 0x50);
+  // Latin Extended-A pairs each capital with the small letter after it.
+  const bool oddSmall = (unit >= 0x100 && unit <= 0x137) || (unit >= 0x14A && unit <= 0x177);
+  const bool evenSmall = (unit >= 0x139 && unit <= 0x148) || (unit >= 0x179 && unit <= 0x17E);
+  if ((oddSmall && unit % 2 == 1) || (evenSmall && unit % 2 == 0))
+    return static_cast<char16_t>(unit - 1);
+  return unit;
+}
+
+// A name as NTFS compares it: its UTF-16 code units, upper-cased. A byte that is no UTF-8 (a
+// name Windows could not have made) counts as U+FFFD.
+std::u16string ntfsKey(std::string_view name) {
+  std::u16string key;
+  key.reserve(name.size());
+  std::size_t i = 0;
+  while (i < name.size()) {
+    const auto lead = static_cast<unsigned char>(name[i]);
+    char32_t code = 0xFFFD;
+    std::size_t length = 1;
+    if (lead < 0x80) {
+      code = lead;
+    } else {
+      const std::size_t wanted = lead >= 0xF5   ? 0
+                                 : lead >= 0xF0 ? 4
+                                 : lead >= 0xE0 ? 3
+                                 : lead >= 0xC2 ? 2
+                                                : 0;
+      if (wanted > 0 && wanted <= name.size() - i) {
+        char32_t value = lead & (0x7F >> wanted);
+        bool ok = true;
+        for (std::size_t k = 1; k < wanted && ok; ++k) {
+          const auto next = static_cast<unsigned char>(name[i + k]);
+          ok = (next & 0xC0) == 0x80;
+          value = (value << 6) | (next & 0x3F);
+        }
+        if (ok && value <= 0x10FFFF) {
+          code = value;
+          length = wanted;
+        }
+      }
+    }
+    i += length;
+    if (code >= 0x10000) {
+      code -= 0x10000;
+      key += static_cast<char16_t>(0xD800 + (code >> 10));
+      key += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+    } else {
+      key += ntfsUpper(static_cast<char16_t>(code));
+    }
+  }
+  return key;
+}
+
+// Windows lists an NTFS folder in the order of its index: names compared unit by unit after
+// upper-casing. The races then come in the order the pilot sees on Windows, not in the order
+// of a Linux file system's hash; names equal there keep their byte order, so the order is one.
+void sortAsNtfs(std::vector<DirEntry>& entries) {
+  std::vector<std::pair<std::u16string, std::size_t>> keys;
+  keys.reserve(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    keys.emplace_back(ntfsKey(entries[i].name), i);
+  std::sort(keys.begin(), keys.end(), [&entries](const auto& a, const auto& b) {
+    if (a.first != b.first)
+      return a.first < b.first;
+    return entries[a.second].name < entries[b.second].name;
+  });
+  std::vector<DirEntry> sorted;
+  sorted.reserve(entries.size());
+  for (const auto& key : keys)
+    sorted.push_back(std::move(entries[key.second]));
+  entries = std::move(sorted);
+}
+
 using DirHandle = std::unique_ptr<DIR, int (*)(DIR*)>;
 
 // The host folder of a pattern, and its wildcard.
@@ -135,6 +223,7 @@ std::vector<DirEntry> scanFolder(const std::filesystem::path& folderPath, std::s
       }
       entries.push_back(DirEntry{std::move(name), attributes, stamp});
     }
+    sortAsNtfs(entries);
   } catch (...) {
     entries.clear();
   }

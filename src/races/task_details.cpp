@@ -9,6 +9,7 @@
 #include "env/simulator_places.h"
 #include "races/text_positions.h"
 #include "text/ini_lookup.h"
+#include "text/windows1252.h"
 
 namespace races {
 
@@ -35,7 +36,10 @@ std::vector<std::string> taskLines(const text::IniLookup& flightPlan) {
     keys.push_back(turnpointKey(i));
   }
   keys.push_back(turnpointKey(count - 1));
-  const std::vector<std::string> names = flightPlan.readTexts("Task", keys, env::kUnknown);
+  std::vector<std::string> names = flightPlan.readTexts("Task", keys, env::kUnknown);
+  // Downloaded tasks keep their names in Windows-1252, as the simulator writes its texts.
+  for (std::string& name : names)
+    name = text::utf8OrWindows1252(name);
 
   std::vector<std::string> lines;
   lines.reserve(names.size());

@@ -14,7 +14,7 @@ namespace races {
 
 // The lines of the turnpoint panel for a flight plan: take-off, start, each turnpoint, arrival.
 // A missing [Task] Count reads as -1, so the arrival then comes from the key "TPName-2".
-// Turnpoint names are shown as stored (no code page conversion).
+// A turnpoint name that is valid UTF-8 is shown as stored, any other as Windows-1252.
 std::vector<std::string> taskLines(const text::IniLookup& flightPlan);
 
 // Where a description names a CondorClub task: "... Task #AXUBEC found on www.condor.club".

@@ -13,4 +13,12 @@ namespace text {
 // that is already UTF-8 is converted again.
 std::string windows1252ToUtf8(std::string_view bytes);
 
+// Whether `bytes` are well-formed UTF-8: no stray continuation byte, no overlong form, no
+// surrogate, nothing above U+10FFFF, no sequence cut short.
+bool isValidUtf8(std::string_view bytes);
+
+// A name the simulator wrote (a turnpoint, a landscape, a plane class): kept when it is valid
+// UTF-8, else taken as the Windows-1252 the simulator writes its texts in.
+std::string utf8OrWindows1252(std::string_view bytes);
+
 }  // namespace text

@@ -503,8 +503,9 @@ TEST_F(AccessibilityTest, AnIndicatorsDescriptionFollowsItsState) {
   for (FormLabel* indicator :
        {form_->IsDirOK, form_->RacesExist, form_->pilotiniok, form_->IsDirOK1}) {
     SCOPED_TRACE(indicator->objectName().toStdString());
-    for (const auto& [state, description] : {std::pair{0, "Ok"}, std::pair{1, "Missing"},
-                                             std::pair{-1, ""}, std::pair{1, "Missing"}}) {
+    for (const auto& [state, description] :
+         {std::pair{0, "Ok"}, std::pair{1, "Missing"}, std::pair{-1, "Not checked"},
+          std::pair{1, "Missing"}}) {
       form_->setIndicator(indicator, state);
       EXPECT_EQ(accessibleText(indicator, QAccessible::Description),
                 QString::fromLatin1(description));
@@ -518,7 +519,7 @@ TEST_F(AccessibilityTest, TheLandscapeLightTellsItsStateAfterAClick) {
   writePlan("gone.fpl", flightPlan("Nowhere3", "Club", "d"));
   temp_.makeDir(install_ / "Landscapes" / "Slovenia3");
   reload();
-  EXPECT_EQ(accessibleText(form_->IsDirOK1, QAccessible::Description), QString());
+  EXPECT_EQ(accessibleText(form_->IsDirOK1, QAccessible::Description), "Not checked");
   clickRace("here.fpl");
   EXPECT_EQ(accessibleText(form_->IsDirOK1, QAccessible::Description), "Ok");
   clickRace("gone.fpl");

@@ -95,3 +95,34 @@ TEST(Windows1252ToUtf8, EveryHighByteGivesOneDistinctWellFormedCharacter) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Utf8OrWindows1252, ValidUtf8StaysAndAnythingElseIsTakenAsWindows1252) {
+  const struct {
+    const char* name;
+    std::string input;
+    bool valid;
+    std::string shown;
+  } cases[] = {
+      {"ascii", "Bovec", true, "Bovec"},
+      {"empty", "", true, ""},
+      {"utf-8 accent", "Santa B\xC3\xA1rbara", true, "Santa B\xC3\xA1rbara"},
+      {"utf-8 four bytes", "\xF0\x9F\x9B\xA9", true, "\xF0\x9F\x9B\xA9"},
+      {"windows-1252 accent", "Pejussara Tr\xEAvo", false, "Pejussara Tr\xC3\xAAvo"},
+      {"windows-1252 euro", "\x80", false, "\xE2\x82\xAC"},
+      {"sequence cut at the end", "Caf\xC3", false, "Caf\xC3\x83"},
+      {"overlong slash", "\xC0\xAF", false, "\xC3\x80\xC2\xAF"},
+      {"overlong three bytes", "\xE0\x80\xAF", false, "\xC3\xA0\xE2\x82\xAC\xC2\xAF"},
+      {"surrogate", "\xED\xA0\x80", false, "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
+      {"above U+10FFFF", "\xF4\x90\x80\x80", false, "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"},
+      {"stray continuation", "a\xA9", false, "a\xC2\xA9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(text::isValidUtf8(c.input), c.valid);
+    EXPECT_EQ(text::utf8OrWindows1252(c.input), c.shown);
+  }
+}
+
+}  // namespace
