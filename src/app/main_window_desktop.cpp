@@ -5,6 +5,7 @@
 // keys that stand for the race list's clicks, and the window's icon.
 #include <QAction>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -49,6 +50,16 @@ void setPair(QPalette& palette, QPalette::ColorRole textRole, const QColor& text
   }
 }
 
+// Some styles (Adwaita) grey the texts of a window that is not the active one until they no
+// longer read: the lists and their captions keep the active colours.
+QPalette activeWhenInactive(QPalette palette) {
+  for (int role = 0; role < QPalette::NColorRoles; ++role) {
+    const auto colourRole = static_cast<QPalette::ColorRole>(role);
+    palette.setColor(QPalette::Inactive, colourRole, palette.color(QPalette::Active, colourRole));
+  }
+  return palette;
+}
+
 }  // namespace
 
 void TForm1::applyColours() {
@@ -64,13 +75,15 @@ void TForm1::applyColours() {
     setPair(list, QPalette::Text, app::readableAgainst(Qt::blue, background), QPalette::Base,
             background);
     setSelectionPair(list, desktop);
-    ListFiles->setPalette(list);
+    ListFiles->setPalette(activeWhenInactive(list));
   }
   {
     QPalette list = desktop;
     setSelectionPair(list, desktop);
-    ListClass->setPalette(list);
+    ListClass->setPalette(activeWhenInactive(list));
   }
+  for (QTreeWidget* list : {ListFiles, ListClass})
+    list->header()->setPalette(activeWhenInactive(desktop));
   // The turnpoints stay on white, so their text is black whatever the desktop's text colour.
   {
     QPalette memo = desktop;

@@ -59,7 +59,7 @@ TEST_F(RacesWindowTest, ShowsTheStandingsOfTheResultsFileAsRowsAndColumns) {
   EXPECT_EQ(taskPanel(), kTaskLines);
 }
 
-TEST_F(RacesWindowTest, TheResultsTableStaysAsItWasForARaceWithoutResults) {
+TEST_F(RacesWindowTest, TheResultsTableStaysShownAndEmptyForARaceWithoutResults) {
   writePlan("a.fpl", flightPlan("AA3", "Club", "d", kTask));
   writePlan("b.fpl", flightPlan("AA3", "Club", "d", kTask));
   temp_.write(races_ / "a.csv", "h\r\n1,Finished,Anna\r\n");
@@ -68,7 +68,7 @@ TEST_F(RacesWindowTest, TheResultsTableStaysAsItWasForARaceWithoutResults) {
   clearTrace();
   clickRace("b.fpl");
   EXPECT_TRUE(form_->ListClass->isVisible());
-  EXPECT_EQ(form_->ListClass->topLevelItemCount(), 1);
+  EXPECT_EQ(form_->ListClass->topLevelItemCount(), 0);  // no standings of another race
   EXPECT_EQ(traceMessages(), (QStringList{"information asked about b.fpl",
                                           "[plain] Results file for b.fpl not found"}));
 }
@@ -98,7 +98,7 @@ TEST_F(RacesWindowTest, TheResultsPathReplacesOnlyTheFileNamesOwnExtension) {
   clickRace("Lone.FPL");
   EXPECT_EQ(traceMessages(), (QStringList{"information asked about Lone.FPL",
                                           "[plain] Results file for Lone.FPL not found"}));
-  EXPECT_EQ(cellText(form_->ListClass, 0, 3), "Jo");  // untouched
+  EXPECT_EQ(form_->ListClass->topLevelItemCount(), 0);  // Upper's standings are not Lone's
   EXPECT_EQ(taskPanel(), kTaskLines);
 }
 

@@ -97,7 +97,9 @@ TEST_F(ShownRaceTest, AReloadAndAFolderChangeBlankTheLandscapeLight) {
 
 TEST_F(ShownRaceTest, NamesNotInUtf8AreShownFromWindows1252AndTheLandscapeFolderKeepsItsBytes) {
   // As downloaded tasks and the simulator's own files hold them.
-  const std::string landscape = "Para\xED" "ba";  // Paraíba
+  const std::string landscape =
+      "Para\xED"
+      "ba";  // Paraíba
   temp_.makeDir(install_ / "Landscapes" / landscape);
   writePlan("cp1252.fpl",
             flightPlan(landscape, "Cl\xE1sica", "Copa \xE9t\xE9",
@@ -135,9 +137,16 @@ TEST_F(ShownRaceTest, NamesNotInUtf8AreShownFromWindows1252AndTheLandscapeFolder
 
 TEST_F(ShownRaceTest, RacesComeInTheOrderWindowsListsAnNtfsFolderAndAHeaderClickStillSorts) {
   // Created in an order no file system keeps by itself.
-  const std::vector<std::string> created = {
-      "b.fpl", "\xC3\xA9t\xC3\xA9.fpl", "_x.fpl",     "A2.fpl",          "Z.fpl",
-      "a.fpl", "Race 10.fpl",           "race 9.fpl", "\xC3\x89" "cole.fpl"};
+  const std::vector<std::string> created = {"b.fpl",
+                                            "\xC3\xA9t\xC3\xA9.fpl",
+                                            "_x.fpl",
+                                            "A2.fpl",
+                                            "Z.fpl",
+                                            "a.fpl",
+                                            "Race 10.fpl",
+                                            "race 9.fpl",
+                                            "\xC3\x89"
+                                            "cole.fpl"};
   for (const std::string& name : created)
     writePlan(name, flightPlan("AA3", "Club", name));
   reload();
