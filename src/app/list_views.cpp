@@ -2,13 +2,20 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include "app/list_views.h"
 
+#include <QApplication>
 #include <QHash>
 #include <QHeaderView>
+#include <QImage>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <algorithm>
 #include <utility>
+
+#include "app/colours.h"
 
 namespace app {
 namespace {
@@ -39,6 +46,50 @@ class GridDelegate : public QStyledItemDelegate {
 
  private:
   QList<int> centred_;
+};
+
+// Some styles draw the lists' column captions in a shade of their text colour that no longer
+// reads on the section (Adwaita-Dark: 3.6 to 1). The captions are drawn here in the header's own
+// text colour, shaded just enough to read on the section the style has drawn beneath them.
+class ReadableHeaderStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+    if (element != CE_HeaderLabel || header == nullptr || header->text.isEmpty() ||
+        !header->icon.isNull()) {
+      QProxyStyle::drawControl(element, option, painter, widget);
+      return;
+    }
+    const QColor text = app::readableAgainst(header->palette.color(QPalette::ButtonText),
+                                             sectionColour(*header, widget));
+    QStyleOptionHeader label = *header;
+    label.palette.setColor(QPalette::ButtonText, text);
+    label.palette.setColor(QPalette::WindowText, text);
+    label.palette.setColor(QPalette::Text, text);
+    painter->save();
+    painter->setPen(text);
+    const int margin = pixelMetric(PM_HeaderMargin, header, widget);
+    painter->drawText(header->rect.adjusted(margin, 0, -margin, 0),
+                      static_cast<int>(header->textAlignment | Qt::AlignVCenter), header->text);
+    painter->restore();
+  }
+
+ private:
+  // The colour the style fills a section with, taken from the middle of one it draws aside.
+  QColor sectionColour(const QStyleOptionHeader& header, const QWidget* widget) const {
+    QStyleOptionHeader section = header;
+    section.text.clear();
+    section.rect = QRect(QPoint(0, 0), header.rect.size());
+    QImage image(section.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(header.palette.color(QPalette::Window));
+    QPainter painter(&image);
+    QProxyStyle::drawControl(CE_HeaderSection, &section, &painter, widget);
+    painter.end();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+  }
 };
 
 // A column fitted to its widest entry measures every row's cell through the delegate, which
@@ -145,6 +196,10 @@ QTreeWidget* makeReportList(QWidget* parent, const QString& name, const QRect& r
     list->setColumnWidth(i, columns[i].width);
   for (int column : centred)
     list->headerItem()->setTextAlignment(column, Qt::AlignCenter);
+  auto* captionStyle =
+      new ReadableHeaderStyle(QStyleFactory::create(QApplication::style()->name()));
+  captionStyle->setParent(header);
+  header->setStyle(captionStyle);
   keepColumnLimits(list, columns);
   keepAutoColumns(list, columns);
 

@@ -93,8 +93,10 @@ void TForm1::wireEvents() {
     if (now == nullptr || !isAncestorOf(now))
       return;
     if (!firstFocusSeen_) {
+      // The window's own first choice: the client area stays at its top left.
       firstFocusSeen_ = true;
       firstFocus_ = now;
+      return;
     }
     // On a screen too small for the window, the control the keyboard reaches comes into sight.
     bringIntoView(now);

@@ -33,8 +33,9 @@ constexpr QPalette::ColorGroup kShownGroups[] = {QPalette::Active, QPalette::Ina
 // text reads on it, and stays as visible when the list loses focus.
 void setSelectionPair(QPalette& palette, const QPalette& desktop) {
   const QColor text = desktop.color(QPalette::Active, QPalette::HighlightedText);
-  const QColor behind =
-      app::readableAgainst(desktop.color(QPalette::Active, QPalette::Highlight), text);
+  // Well above the floor: the thin strokes of a small face never reach the full colour.
+  const QColor behind = app::readableAgainst(desktop.color(QPalette::Active, QPalette::Highlight),
+                                             text, app::kMinimumContrast + 2.5);
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     palette.setColor(group, QPalette::Highlight, behind);
     palette.setColor(group, QPalette::HighlightedText, text);
