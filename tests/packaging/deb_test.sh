@@ -3,10 +3,12 @@
 # SPDX-FileCopyrightText: 2026 Thermalog developers
 # Builds the Debian package with CPack, checks its control fields and contents, unpacks it into a
 # temporary root and starts the program from there.
-# Arguments: the build folder, the project's version.
+# Arguments: the build folder, the project's version, and "release" for a release build (a
+# sanitizer build's package is no release: lintian's errors only).
 set -euo pipefail
 build=$1
 version=$2
+kind=${3:-}
 source "$(dirname "$0")/checks.sh"
 need dpkg-deb dpkg
 need lintian lintian
@@ -30,10 +32,16 @@ description=$(field Description | tail -n +2)
 long=$(awk 'length($0) > 80 || $0 !~ /^ /' <<<"$description")
 [ -z "$long" ] || fail "long description lines too wide or not indented: $long"
 
-# Debian's own checks of the package: errors fail, warnings are shown.
-lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 \
+# Debian's own checks of the package, down to the pedantic ones: for a release, any tag fails but
+# the one a package built outside Debian's archive cannot avoid (its changelog closes no bug there).
+lintian -i -I --pedantic --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 \
   || { cat "$work/lintian.log" >&2; fail "lintian reports errors"; }
-cat "$work/lintian.log"
+if [ "$kind" = release ]; then
+  tags=$(grep -E '^[EWIPXOC]: ' "$work/lintian.log" | grep -v ': initial-upload-closes-no-bugs' || true)
+  [ -z "$tags" ] || { cat "$work/lintian.log" >&2; fail "lintian reports:
+$tags"; }
+fi
+grep -E '^[EWIPXOC]: ' "$work/lintian.log" || true
 depends=$(field Depends)
 echo "Depends: $depends"
 # Debian 12's Qt 6 runtime, and the C and C++ runtimes the program links.
