@@ -59,6 +59,12 @@ check_metadata() {
   # Anything above pedantic fails, warnings and hints included: software centres act on them.
   appstreamcli validate --no-net --strict --explain "$root/usr/share/metainfo/$id.metainfo.xml" \
     || fail "appstreamcli rejects the metainfo file"
+  # Pedantic too: nothing left but the capitals of the application id, which keeps its form.
+  local pedantic
+  pedantic=$(appstreamcli validate --no-net --pedantic --no-color \
+               "$root/usr/share/metainfo/$id.metainfo.xml" 2>&1 | grep -E '^[EWIP]: ' \
+               | grep -v ': cid-contains-uppercase-letter ' || true)
+  [ -z "$pedantic" ] || fail "appstreamcli validate --pedantic: $pedantic"
   # The whole tree: the desktop entry the metadata launch is installed beside it.
   appstreamcli validate-tree --no-net --strict "$root" || fail "appstreamcli rejects the installed tree"
 }
