@@ -12,6 +12,7 @@
 #include "platform/dir_scan.h"
 #include "platform/paths.h"
 #include "text/ascii.h"
+#include "text/utf8.h"
 
 namespace platform {
 namespace {
@@ -109,30 +110,12 @@ std::u16string ntfsKey(std::string_view name) {
   key.reserve(name.size());
   std::size_t i = 0;
   while (i < name.size()) {
-    const auto lead = static_cast<unsigned char>(name[i]);
-    char32_t code = 0xFFFD;
-    std::size_t length = 1;
-    if (lead < 0x80) {
-      code = lead;
+    std::size_t length = text::utf8SequenceLength(name, i);
+    char32_t code = text::kReplacementCharacter;
+    if (length == 0) {
+      length = 1;
     } else {
-      const std::size_t wanted = lead >= 0xF5   ? 0
-                                 : lead >= 0xF0 ? 4
-                                 : lead >= 0xE0 ? 3
-                                 : lead >= 0xC2 ? 2
-                                                : 0;
-      if (wanted > 0 && wanted <= name.size() - i) {
-        char32_t value = lead & (0x7F >> wanted);
-        bool ok = true;
-        for (std::size_t k = 1; k < wanted && ok; ++k) {
-          const auto next = static_cast<unsigned char>(name[i + k]);
-          ok = (next & 0xC0) == 0x80;
-          value = (value << 6) | (next & 0x3F);
-        }
-        if (ok && value <= 0x10FFFF) {
-          code = value;
-          length = wanted;
-        }
-      }
+      code = text::utf8CodePoint(name.substr(i, length));
     }
     i += length;
     if (code >= 0x10000) {

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,14 @@ inline void appendUtf8(std::string& out, char32_t code) {
 }
 
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// The length of the valid UTF-8 sequence that starts at bytes[at]: 1 for an ASCII byte, 2 to 4
+// for a well-formed sequence, 0 where none starts (a stray continuation byte, a cut sequence, an
+// overlong form, a surrogate, a code point above U+10FFFF). `at` must be inside bytes.
+std::size_t utf8SequenceLength(std::string_view bytes, std::size_t at);
+
+// The code point of a sequence that utf8SequenceLength measured as valid.
+char32_t utf8CodePoint(std::string_view sequence);
 
 // UTF-16 text, little- or big-endian, as UTF-8. Unpaired surrogates and an odd trailing byte
 // become U+FFFD.

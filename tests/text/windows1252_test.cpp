@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "text/utf8.h"
+
 using namespace std::string_literals;
 
 namespace {
@@ -122,6 +124,31 @@ TEST(Utf8OrWindows1252, ValidUtf8StaysAndAnythingElseIsTakenAsWindows1252) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(text::isValidUtf8(c.input), c.valid);
     EXPECT_EQ(text::utf8OrWindows1252(c.input), c.shown);
+  }
+}
+
+TEST(Utf8Sequence, MeasuresAndDecodesOneCodePointAtATime) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::size_t at;
+    std::size_t length;
+    char32_t code;  // of bytes[at, at + length) where length > 0
+  } cases[] = {
+      {"ascii", "Bovec", 1, 1, U'o'},
+      {"two bytes", "B\xC3\xA1r", 1, 2, U'\u00E1'},
+      {"three bytes", "\xE2\x82\xAC", 0, 3, U'\u20AC'},
+      {"four bytes", "x\xF0\x9F\x9B\xA9", 1, 4, U'\U0001F6E9'},
+      {"stray continuation", "\xA9", 0, 0, 0},
+      {"cut at the end", "\xE2\x82", 0, 0, 0},
+      {"overlong", "\xC0\xAF", 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(text::utf8SequenceLength(c.bytes, c.at), c.length);
+    if (c.length > 0) {
+      EXPECT_EQ(text::utf8CodePoint(std::string_view(c.bytes).substr(c.at, c.length)), c.code);
+    }
   }
 }
 
