@@ -89,6 +89,9 @@ void TForm1::fitToScreen(bool place) {
   clientScrollV_->setPageStep(clientView_.height());
   clientScrollH_->setVisible(across);
   clientScrollV_->setVisible(down);
+  // The controls are not clipped to the part that scrolls: where the window scrolls, the status
+  // bar must hide what passes beneath it.
+  StatusBar1->setAutoFillBackground(across || down);
   scrollClientArea();
 }
 

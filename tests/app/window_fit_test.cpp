@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -110,6 +111,22 @@ TEST_F(WindowFitTest, OnASmallScreenTheWindowFitsAndEveryControlCanBeBroughtInto
   // Every control, pictures and labels included, can be scrolled fully into sight (or, when
   // larger than the view, to fill it), and nothing moves relative to the others on the way.
   form_->ListClass->show();
+
+  // The controls slide beneath the status bar, which hides them: no white of the results table
+  // shows through its panels.
+  down_->setValue(0);
+  across_->setValue(0);
+  const QRect strip = form_->StatusBar1->geometry().intersected(form_->ListClass->geometry());
+  ASSERT_FALSE(strip.isEmpty());
+  const QImage beneath = form_->grab(strip).toImage();
+  const QRgb base = form_->ListClass->viewport()->palette().color(QPalette::Base).rgb();
+  int showingThrough = 0;
+  for (int y = 0; y < beneath.height(); ++y) {
+    for (int x = 0; x < beneath.width(); ++x)
+      showingThrough += beneath.pixel(x, y) == base ? 1 : 0;
+  }
+  EXPECT_EQ(showingThrough, 0);
+
   for (const auto& [control, place] : designed) {
     if (control->isHidden())
       continue;
