@@ -20,35 +20,16 @@
 
 #include "races/race_folder.h"
 #include "races/race_view.h"
+#include "text/line_escape.h"
 
 namespace app {
 
 namespace {
 
 // A text from a file as a terminal line: UTF-8 (bytes that are not, as U+FFFD), control
-// characters written as escapes so that a name cannot forge a line or move the cursor.
+// characters written as escapes so that a name cannot forge a line or drive the terminal.
 std::string printable(const std::string& bytes) {
-  const std::string utf8 = QString::fromStdString(bytes).toStdString();
-  std::string out;
-  out.reserve(utf8.size());
-  for (const char c : utf8) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '\t') {
-      out += "\\t";
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\r') {
-      out += "\\r";
-    } else if (byte < 0x20 || byte == 0x7F) {
-      static const char digits[] = "0123456789abcdef";
-      out += "\\x";
-      out += digits[byte >> 4];
-      out += digits[byte & 15];
-    } else {
-      out += c;
-    }
-  }
-  return out;
+  return text::escapedForLine(QString::fromStdString(bytes).toStdString(), text::Backslash::Kept);
 }
 
 QString json(const std::string& bytes) {

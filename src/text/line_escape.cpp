@@ -19,14 +19,14 @@ void appendHex(std::string& out, unsigned char byte) {
 
 }  // namespace
 
-std::string escapedForLine(std::string_view bytes) {
+std::string escapedForLine(std::string_view bytes, Backslash backslash) {
   std::string out;
   out.reserve(bytes.size());
   std::size_t i = 0;
   while (i < bytes.size()) {
     const auto c = static_cast<unsigned char>(bytes[i]);
     if (c == '\\') {
-      out += "\\\\";
+      out += backslash == Backslash::Escaped ? "\\\\" : "\\";
     } else if (c == '\t') {
       out += "\\t";
     } else if (c == '\n') {

@@ -13,6 +13,10 @@ namespace text {
 // byte that is not part of valid UTF-8 becomes "\xHH" per byte. A folder named with a line break
 // or an escape sequence then cannot forge a second line or drive the terminal, and the text can
 // be read back unambiguously.
-std::string escapedForLine(std::string_view bytes);
+//
+// Backslash::Kept leaves backslashes as they are, for texts read by people rather than parsed
+// back, where Windows paths would otherwise show every separator doubled.
+enum class Backslash { Escaped, Kept };
+std::string escapedForLine(std::string_view bytes, Backslash backslash = Backslash::Escaped);
 
 }  // namespace text

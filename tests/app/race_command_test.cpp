@@ -178,6 +178,25 @@ TEST_F(RaceCommand, ShowAsJson) {
   EXPECT_EQ(race["place"], QJsonValue());
 }
 
+TEST_F(RaceCommand, NamesFromAFileCannotDriveTheTerminalOrForgeALine) {
+  // An escape sequence in the description, a C1 control (U+009B, a CSI of its own) and a tab in
+  // turnpoint names.
+  prefix_->writeFile(races_ + "\\Race 3 on 2026.06.12.fpl",
+                     "[Task]\r\nLandscape=AA3\r\nCount=3\r\nTPName0=Sam\tedan\r\n"
+                     "TPName1=Chur\xC2\x9B"
+                     "2J\r\nTPName2=Davos\r\n"
+                     "[Description]\r\nText=Evening\x1b[2J\r\n");
+  const Outcome shown = run({"--show", "Race 3 on 2026.06.12"});
+  ASSERT_EQ(shown.status, 0) << shown.err;
+  EXPECT_NE(shown.out.find("Description: Evening\\x1b[2J\n"), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find("  Takeoff from : Sam\\tedan\n"), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find("  Start: Chur\\xc2\\x9b2J\n"), std::string::npos) << shown.out;
+  for (const char c : shown.out) {
+    const auto byte = static_cast<unsigned char>(c);
+    EXPECT_TRUE(c == '\n' || (byte >= 0x20 && byte != 0x7F)) << static_cast<int>(byte);
+  }
+}
+
 TEST_F(RaceCommand, AnUnknownRaceNamesTheFolderSearched) {
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{"--show", "Race 9"},

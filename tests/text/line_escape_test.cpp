@@ -43,4 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
                     EscapeCase{"\xc0\xaf", "\\xc0\\xaf"},           // an overlong "/"
                     EscapeCase{"", ""}));
 
+// For people rather than parsers: a Windows path keeps its single separators, and everything
+// else is escaped as above.
+TEST(Escape, KeptBackslashesLeaveWindowsPathsAsTheyAre) {
+  EXPECT_EQ(text::escapedForLine("C:\\users\\pilot\tx\x1b", text::Backslash::Kept),
+            "C:\\users\\pilot\\tx\\x1b");
+}
+
 }  // namespace
