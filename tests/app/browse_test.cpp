@@ -48,8 +48,10 @@ void answerFolderChooser(const QString& folder) {
     if (folder.isEmpty()) {
       dialog->reject();
     } else {
+      // As a pilot does: opens the folder, then takes it with the name line left empty. Naming it
+      // by selectFile as well races the dialog's file model, which may still be listing the
+      // parent and then hands back the parent.
       dialog->setDirectory(folder);
-      dialog->selectFile(folder);
       QMetaObject::invokeMethod(dialog, "accept");
     }
   });
