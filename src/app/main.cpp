@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/list_races.h"
 #include "app/main_window.h"
 #include "app/pictures.h"
-#include "app/prefix_choice.h"
-#include "app/show_race.h"
+#include "cli/command_line.h"
+#include "cli/list_races.h"
+#include "cli/prefix_choice.h"
+#include "cli/show_race.h"
 
 namespace {
 
@@ -36,43 +36,43 @@ int printed(const std::string& text, int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const app::CommandLine commandLine =
-      app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  const cli::CommandLine commandLine =
+      cli::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   // The options that only print need no Qt at all.
   std::ostringstream out;
   switch (commandLine.action) {
-    case app::CommandLine::Action::UsageError:
-      std::cerr << "thermalog: " << commandLine.error << '\n' << app::usageHint();
+    case cli::CommandLine::Action::UsageError:
+      std::cerr << "thermalog: " << commandLine.error << '\n' << cli::usageHint();
       return 2;
-    case app::CommandLine::Action::Help:
-      return printed(app::usageText(), 0);
-    case app::CommandLine::Action::Version:
-      return printed(app::versionText(), 0);
-    case app::CommandLine::Action::ListPrefixes: {
-      const int status = app::listPrefixes(platform::SearchHome::fromEnvironment(), out, std::cerr);
+    case cli::CommandLine::Action::Help:
+      return printed(cli::usageText(), 0);
+    case cli::CommandLine::Action::Version:
+      return printed(cli::versionText(), 0);
+    case cli::CommandLine::Action::ListPrefixes: {
+      const int status = cli::listPrefixes(platform::SearchHome::fromEnvironment(), out, std::cerr);
       return printed(out.str(), status);
     }
-    case app::CommandLine::Action::ListRaces:
-    case app::CommandLine::Action::Show:
-    case app::CommandLine::Action::Copy:
-    case app::CommandLine::Action::Window:
+    case cli::CommandLine::Action::ListRaces:
+    case cli::CommandLine::Action::Show:
+    case cli::CommandLine::Action::Copy:
+    case cli::CommandLine::Action::Window:
       break;
   }
-  if (const auto status = app::applyPrefixChoice(commandLine.prefix, std::cerr))
+  if (const auto status = cli::applyPrefixChoice(commandLine.prefix, std::cerr))
     return *status;
-  if (commandLine.action == app::CommandLine::Action::ListRaces) {
+  if (commandLine.action == cli::CommandLine::Action::ListRaces) {
     const QCoreApplication application(argc, argv);
-    const int status = app::listRaces(commandLine.format, out, std::cerr);
+    const int status = cli::listRaces(commandLine.format, out, std::cerr);
     return printed(out.str(), status);
   }
-  if (commandLine.action == app::CommandLine::Action::Show) {
+  if (commandLine.action == cli::CommandLine::Action::Show) {
     const QCoreApplication application(argc, argv);
-    const int status = app::showRace(commandLine.race, commandLine.format, out, std::cerr);
+    const int status = cli::showRace(commandLine.race, commandLine.format, out, std::cerr);
     return printed(out.str(), status);
   }
-  if (commandLine.action == app::CommandLine::Action::Copy) {
+  if (commandLine.action == cli::CommandLine::Action::Copy) {
     const QCoreApplication application(argc, argv);
-    const int status = app::copyRace(commandLine.race, commandLine.copyTo, out, std::cerr);
+    const int status = cli::copyRace(commandLine.race, commandLine.copyTo, out, std::cerr);
     return printed(out.str(), status);
   }
 

@@ -28,10 +28,10 @@
 #include "app/form_label.h"
 #include "app/path_text.h"
 #include "app/pictures.h"
-#include "app/prefix_choice.h"
 #include "app/race_rows.h"
 #include "app/shown_text.h"
-#include "app/version.h"
+#include "cli/prefix_choice.h"
+#include "cli/version.h"
 #include "env/discovery.h"
 
 TForm1::TForm1(QWidget* parent) : TForm1(QCoreApplication::arguments(), parent) {}
@@ -212,7 +212,7 @@ void TForm1::FormCreate() {
   ListClass->hide();
   QCoreApplication::processEvents();
   ListFiles->setEnabled(false);
-  setWindowTitle(QStringLiteral("Thermalog3 EN (v %1)").arg(QLatin1String(app::kVersion)));
+  setWindowTitle(QStringLiteral("Thermalog3 EN (v %1)").arg(QLatin1String(cli::kVersion)));
   StatusPanel1->setText(QStringLiteral("Brisewind 2026"));
   state_.CopyMode = 1;
   for (qsizetype i = 1; i < arguments_.size(); ++i) {

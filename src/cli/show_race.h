@@ -5,10 +5,10 @@
 #include <iosfwd>
 #include <string_view>
 
-#include "app/list_races.h"
+#include "cli/list_races.h"
 #include "races/flight_plan_copy.h"
 
-namespace app {
+namespace cli {
 
 // thermalog --show RACE: one race of the race folder as a click shows it, with its date, whether
 // its landscape is installed, its CondorClub page, the leg to each task point and the task's
@@ -23,4 +23,4 @@ int showRace(std::string_view race, Format format, std::ostream& out, std::ostre
 // text, then where the file was written or why it was not. Returns 0 when copied, else 1.
 int copyRace(std::string_view race, races::CopyTarget target, std::ostream& out, std::ostream& err);
 
-}  // namespace app
+}  // namespace cli

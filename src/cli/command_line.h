@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/list_races.h"
+#include "cli/list_races.h"
 #include "races/flight_plan_copy.h"
 
-namespace app {
+namespace cli {
 
 // What the command line asks for. An argument that starts with "--" is an option, with its value
 // as the next argument or after "=" (the options are declared in one table, kOptions in
@@ -41,4 +41,4 @@ std::string versionText();
 // The second line of a usage error: "Try 'thermalog --help'.\n".
 std::string usageHint();
 
-}  // namespace app
+}  // namespace cli

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Thermalog developers
-#include "app/list_races.h"
+#include "cli/list_races.h"
 
 #include <QString>
 #include <algorithm>
@@ -25,7 +25,7 @@
 #include "text/line_escape.h"
 #include "text/text_file.h"
 
-namespace app {
+namespace cli {
 
 namespace {
 
@@ -242,4 +242,4 @@ int listRaces(Format format, std::ostream& out, std::ostream& err) {
   return unreadable ? 3 : 0;
 }
 
-}  // namespace app
+}  // namespace cli

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Thermalog developers
-#include "app/command_line.h"
+#include "cli/command_line.h"
 
 #include <cstddef>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
 
-#include "app/version.h"
+#include "cli/version.h"
 #include "text/line_escape.h"
 
-namespace app {
+namespace cli {
 
 namespace {
 
@@ -308,4 +308,4 @@ std::string versionText() {
   return std::string("thermalog ") + kVersion + "\n";
 }
 
-}  // namespace app
+}  // namespace cli

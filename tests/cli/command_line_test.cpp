@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 // The command line, by the parser and by running the built program as a pilot would.
-#include "app/command_line.h"
+#include "cli/command_line.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "app/prefix_choice.h"
+#include "cli/prefix_choice.h"
 #include "hardening/tree_snapshot.h"
 #include "support/temp_dir.h"
 #include "support/unopenable_file.h"
@@ -32,8 +32,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using app::CommandLine;
-using app::parseCommandLine;
+using cli::CommandLine;
+using cli::parseCommandLine;
 using Action = CommandLine::Action;
 using testing_support::FakeWinePrefix;
 using testing_support::TempDir;
@@ -44,7 +44,7 @@ struct ParseCase {
   Action action;
   std::vector<std::string> windowArguments;
   std::optional<fs::path> prefix = std::nullopt;
-  app::Format format = app::Format::Csv;
+  cli::Format format = cli::Format::Csv;
   std::string race = "";
   races::CopyTarget copyTo = races::CopyTarget::DefaultFlight;
 };
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Action::ListRaces,
                   {},
                   std::nullopt,
-                  app::Format::Json},
+                  cli::Format::Json},
         ParseCase{"PrefixAndItsFolderAreNotTheWindows",
                   {"/d", "--prefix", "/d", "/nl"},
                   Action::Window,
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Action::ListRaces,
                   {},
                   fs::path("/p"),
-                  app::Format::Json},
+                  cli::Format::Json},
         ParseCase{"ListPrefixesTakesAPrefixWithoutUsingIt",
                   {"--list-prefixes", "--prefix", "/nonexistent"},
                   Action::ListPrefixes,
@@ -143,21 +143,21 @@ INSTANTIATE_TEST_SUITE_P(
                   Action::Show,
                   {"/d"},
                   std::nullopt,
-                  app::Format::Text,
+                  cli::Format::Text,
                   "Race 1"},
         ParseCase{"ShowJson",
                   {"--format", "json", "--show=Race 1.fpl"},
                   Action::Show,
                   {},
                   std::nullopt,
-                  app::Format::Json,
+                  cli::Format::Json,
                   "Race 1.fpl"},
         ParseCase{"CopyToTheFlightPlans",
                   {"--copy", "R", "--to=flightplans", "--prefix", "/p"},
                   Action::Copy,
                   {},
                   fs::path("/p"),
-                  app::Format::Csv,
+                  cli::Format::Csv,
                   "R",
                   races::CopyTarget::UserFlightPlans},
         ParseCase{"CopyAsTheDefaultFlight",
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Action::Copy,
                   {},
                   std::nullopt,
-                  app::Format::Csv,
+                  cli::Format::Csv,
                   "R",
                   races::CopyTarget::DefaultFlight},
         ParseCase{"ShowWithoutRace", {"--show"}, Action::UsageError, {}},
@@ -348,10 +348,10 @@ TEST_F(Program, HelpAndVersionPrintAndEnd) {
        std::vector<std::vector<std::string>>{{"--help", "/d"}, {"-h"}, {"-V", "--help"}}) {
     const ChildRun run = runThermalog(arguments, environment());
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, app::usageText());
+    EXPECT_EQ(run.out, cli::usageText());
     EXPECT_EQ(run.err, "");
   }
-  const std::string usage = app::usageText();
+  const std::string usage = cli::usageText();
   for (const char* needed : {"/d",
                              "/nl",
                              "--prefix DIR",

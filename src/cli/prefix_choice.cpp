@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Thermalog developers
-#include "app/prefix_choice.h"
+#include "cli/prefix_choice.h"
 
 #include <cstdlib>
 #include <ostream>
@@ -10,7 +10,7 @@
 #include "platform/paths.h"
 #include "text/line_escape.h"
 
-namespace app {
+namespace cli {
 namespace fs = std::filesystem;
 
 std::optional<int> applyPrefixChoice(const std::optional<fs::path>& commandLinePrefix,
@@ -58,4 +58,4 @@ int listPrefixes(const platform::SearchHome& where, std::ostream& out, std::ostr
 #endif
 }
 
-}  // namespace app
+}  // namespace cli

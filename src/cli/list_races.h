@@ -9,7 +9,7 @@
 
 #include "env/discovery.h"
 
-namespace app {
+namespace cli {
 
 enum class Format { Csv, Json, Text };
 
@@ -32,4 +32,4 @@ std::optional<CommandLineStart> discoverStart(std::ostream& err);
 // exit status.
 int listRaces(Format format, std::ostream& out, std::ostream& err);
 
-}  // namespace app
+}  // namespace cli

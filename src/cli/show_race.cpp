@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Thermalog developers
-#include "app/show_race.h"
+#include "cli/show_race.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,7 +22,7 @@
 #include "races/race_view.h"
 #include "text/line_escape.h"
 
-namespace app {
+namespace cli {
 
 namespace {
 
@@ -216,4 +216,4 @@ int copyRace(std::string_view race, races::CopyTarget target, std::ostream& out,
   return 0;
 }
 
-}  // namespace app
+}  // namespace cli

@@ -11,7 +11,7 @@
 
 // The start-up's use of the Wine prefix search (platform/prefix_search.h). Windows builds read
 // the system's registry: there these do nothing.
-namespace app {
+namespace cli {
 
 // Chooses the Wine prefix (--prefix, WINEPREFIX, the search, ~/.wine), makes the platform layer
 // read it from now on (platform::setWinePrefix) and writes the choice to err in one line. Call it
@@ -26,4 +26,4 @@ std::optional<int> applyPrefixChoice(const std::optional<std::filesystem::path>&
 // with nothing on out and the places searched on err, one a line.
 int listPrefixes(const platform::SearchHome& where, std::ostream& out, std::ostream& err);
 
-}  // namespace app
+}  // namespace cli
