@@ -214,7 +214,7 @@ void TForm1::FormCreate() {
   ListFiles->setEnabled(false);
   setWindowTitle(QStringLiteral("Thermalog3 EN (v %1)").arg(QLatin1String(cli::kVersion)));
   StatusPanel1->setText(QStringLiteral("Brisewind 2026"));
-  state_.CopyMode = 1;
+  state_.CopyMode = races::CopyTarget::DefaultFlight;
   for (qsizetype i = 1; i < arguments_.size(); ++i) {
     if (arguments_[i] == QLatin1String("/d")) {
       state_.DebugMode = true;

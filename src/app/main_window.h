@@ -18,6 +18,7 @@
 #include "app/trace.h"
 #include "platform/dir_scan.h"
 #include "races/own_standing.h"
+#include "races/results_table.h"
 
 namespace env {
 enum class Light;
@@ -195,6 +196,7 @@ class TForm1 : public QWidget {
   // The pilot's own line of the results shown, selected and brought into sight; the task's
   // length as the turnpoint panel's tooltip and description (empty when unknown).
   races::PilotNames pilotNames() const;
+  void showStandings(const std::optional<races::Standings>& standings);
   void showOwnStanding(std::optional<std::size_t> row);
   void showTaskLength(const QString& text);
   void setIndicator(QLabel* indicator, env::Light light);

@@ -55,6 +55,8 @@ void TForm1::loadreg() {
   s.DirVS = start.DirVS;
   s.CurrentDir = start.CurrentDir;
   s.Dirraces = start.Dirraces;
+  s.DirracesMapped = start.Dirraces;
+  s.raceFolder = start.raceFolder;
   traceAll(start.traceLines);
   setIndicator(RacesExist, start.racesExist);
   setCondorPathText(qt(s.CurrentDir));
@@ -85,6 +87,8 @@ void TForm1::CondorPathChange() {
   setIndicator(IsDirOK, folder.isDirOk);
   setIndicator(RacesExist, folder.racesExist);
   s.Dirraces = folder.Dirraces;
+  s.DirracesMapped = folder.Dirraces;
+  s.raceFolder = folder.raceFolder;
   traceAll(folder.traceLines);
   if (folder.racesExist == env::Light::Ok) {
     // Under /nl the list keeps what it shows until the pilot reloads it.

@@ -33,9 +33,10 @@ constexpr int kQuietMs = 500;
 // asked for: its row waits for the next change of the folder.
 void readInto(app::RaceRow& row, const races::RaceFile& file) {
   row.setStamp(file.stamp);
-  try {
-    row.setSummary(races::readRaceSummary(text::IniLookup(row.flightPlan())));
-  } catch (const std::exception&) {
+  races::RaceRowRead read = races::readRaceRow(row.flightPlan());
+  if (read.summary) {
+    row.setSummary(std::move(*read.summary));
+  } else {
     row.setUnread();
   }
 }

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "races/own_standing.h"
 #include "races/race_folder.h"
 #include "races/race_list.h"
+#include "races/race_view.h"
 #include "races/results_table.h"
 #include "races/task_details.h"
 #include "races/task_length.h"
@@ -93,7 +95,11 @@ void TForm1::Loadraces() {
   Trace(QStringLiteral("Loading races from ") + qs(state_.Dirraces));
   stopFollowingRaceFolder();
   BarFiles->setValue(0);
-  const auto folder = std::make_shared<const fs::path>(races::raceFolderPath(state_.Dirraces));
+  // The folder as mapped where it was chosen, unless Dirraces was set since.
+  const auto folder = std::make_shared<const fs::path>(state_.DirracesMapped == state_.Dirraces &&
+                                                               !state_.raceFolder.empty()
+                                                           ? state_.raceFolder
+                                                           : env::raceFolderPath(state_.Dirraces));
   // One read of the folder: the bar's length is counted from the list the rows are made from.
   const std::vector<races::RaceFile> files = races::listRaceFiles(*folder);
   const int planCount = races::countRaceFiles(files);
@@ -120,22 +126,22 @@ void TForm1::Loadraces() {
       ListFiles->setEnabled(true);
     }
   };
-  try {
-    for (const races::RaceFile& file : files) {
-      auto* row = new app::RaceRow(file, races::raceDateText(file.name), folder);
-      rows.append(row);
-      row->setSummary(races::readRaceSummary(text::IniLookup(row->flightPlan())));
-      ++counter;
+  for (const races::RaceFile& file : files) {
+    auto* row = new app::RaceRow(file, races::raceDateText(file.name), folder);
+    rows.append(row);
+    races::RaceRowRead read = races::readRaceRow(row->flightPlan());
+    if (!read.summary) {
+      // The row being built stays with its name and date; the pointer stays busy.
+      showRows();
+      ListFiles->setCursor(Qt::WaitCursor);
+      // The load ends here, but the list still follows its folder: the races it did not reach,
+      // and those saved later, are listed at the folder's next change, the plan that failed
+      // among them as one that cannot be read yet.
+      followRaceFolder(*folder);
+      throw std::runtime_error(read.reason);
     }
-  } catch (...) {
-    // The row being built stays with its name and date; the pointer stays busy.
-    showRows();
-    ListFiles->setCursor(Qt::WaitCursor);
-    // The load ends here, but the list still follows its folder: the races it did not reach,
-    // and those saved later, are listed at the folder's next change, the plan that failed among
-    // them as one that cannot be read yet.
-    followRaceFolder(*folder);
-    throw;
+    row->setSummary(std::move(*read.summary));
+    ++counter;
   }
   showRows();
   Nraces->setText(QString::number(counter));
@@ -152,11 +158,11 @@ void TForm1::RacesExistClick() {
 }
 
 void TForm1::ListFilesClick() {
-  const QTreeWidgetItem* row = app::selectedRow(ListFiles);
+  const app::RaceRow* row = app::selectedRow(ListFiles);
   if (row == nullptr)
     return;
   ListTP();
-  const std::string landscape = app::rowLandscape(*row);
+  const std::string landscape = row->landscape();
   nomscene->setText(qs(text::utf8OrWindows1252(landscape)));
   setIndicator(IsDirOK1, races::landscapeInstalled(state_.DirInstall, landscape)
                              ? env::Light::Ok
@@ -166,63 +172,59 @@ void TForm1::ListFilesClick() {
 void TForm1::ListTP() {
   Memo2->clear();
   showTaskLength(QString());
-  const QTreeWidgetItem* row = app::selectedRow(ListFiles);
+  const app::RaceRow* row = app::selectedRow(ListFiles);
   if (row == nullptr)
     return;
-  const std::string fileName = app::rowFileName(*row);
-  Trace(QStringLiteral("information asked about ") + qs(fileName));
-  const fs::path flightPlanFile = app::rowFlightPlan(*row, state_.Dirraces);
+  Trace(QStringLiteral("information asked about ") + qs(row->fileName()));
+  const races::RaceView race = races::viewRace(row->flightPlan(), row->fileName(), state_.Dirraces,
+                                               state_.DirInstall, pilotNames(), row->summary());
 
-  const std::optional<fs::path> resultsFile = races::resultsFileOf(flightPlanFile);
-  shownResults_ = resultsFile ? platform::stampOf(*resultsFile) : std::nullopt;
-  if (resultsFile) {
-    const std::string resultsText = races::resultsPathFor(state_.Dirraces + "\\" + fileName);
-    Trace(QStringLiteral("Fichier csv ") + qs(resultsText) + QStringLiteral(" found"));
-    std::optional<races::Standings> standings;
-    try {
-      standings = races::readStandings(text::TextLines(text::readFileBytes(*resultsFile)));
-    } catch (const std::exception&) {
-      // A results file that cannot be read shows as an empty table; the task still follows.
-    }
-    Trace(QString::number(standings ? standings->lines : 0) + QStringLiteral("records found "));
-    ListClass->show();
-    ListClass->clear();
-    QList<QTreeWidgetItem*> items;
-    if (standings) {
-      items.reserve(static_cast<qsizetype>(standings->rows.size()) + 1);
-      for (const races::ResultsRowTexts& row : standings->rows) {
-        QStringList cells{QString()};
-        for (const std::string& cell : row)
-          cells << qs(cell);
-        items.append(new QTreeWidgetItem(cells));
-      }
-      if (standings->cut())
-        items.append(
-            new QTreeWidgetItem(QStringList{QString(), qs(std::string(races::kStandingsCut))}));
-    }
-    ListClass->addTopLevelItems(items);
-    showOwnStanding(standings ? races::ownStanding(standings->rows, pilotNames()) : std::nullopt);
+  shownResults_ = race.resultsStamp;
+  if (race.hasResults()) {
+    Trace(QStringLiteral("Fichier csv ") + qs(race.resultsText) + QStringLiteral(" found"));
+    Trace(QString::number(race.standings ? race.standings->lines : 0) +
+          QStringLiteral("records found "));
+    showStandings(race.standings);
+    showOwnStanding(race.own);
   } else {
-    TracePlain(QStringLiteral("Results file for ") + qs(fileName) + QStringLiteral(" not found"));
+    TracePlain(QStringLiteral("Results file for ") + qs(race.file) + QStringLiteral(" not found"));
     // The standings of the race shown before are not this race's.
     ListClass->clear();
   }
 
-  followShownRace(flightPlanFile, resultsFile);
-  const text::IniLookup flightPlan(flightPlanFile);
+  followShownRace(row->flightPlan(), race.resultsFile);
+  if (race.planError)
+    std::rethrow_exception(race.planError);
   QStringList task;
-  for (const std::string& line : races::taskLines(flightPlan))
+  for (const std::string& line : race.task)
     task << qs(line);
   Memo2->setPlainText(task.join(u'\n'));
-  const std::optional<races::TaskLength> length = races::taskLength(flightPlan);
-  showTaskLength(length ? qs(races::taskLengthText(*length)) : QString());
+  showTaskLength(race.length ? qs(races::taskLengthText(*race.length)) : QString());
 
-  const races::CondorClubTask link = races::findCondorClubTask(app::rowDescription(*row));
-  RefCC->setText(QString::number(link.taskMarker));
-  RefCC2->setText(QString::number(link.foundMarker));
-  state_.CcTaskId = link.taskId;
-  CCtask->setText(qs(link.taskId));
-  onCC->setVisible(link.hasLink());
+  RefCC->setText(QString::number(race.link.taskMarker));
+  RefCC2->setText(QString::number(race.link.foundMarker));
+  state_.CcTaskId = race.link.taskId;
+  CCtask->setText(qs(race.link.taskId));
+  onCC->setVisible(race.link.hasLink());
+}
+
+void TForm1::showStandings(const std::optional<races::Standings>& standings) {
+  ListClass->show();
+  ListClass->clear();
+  QList<QTreeWidgetItem*> items;
+  if (standings) {
+    items.reserve(static_cast<qsizetype>(standings->rows.size()) + 1);
+    for (const races::ResultsRowTexts& row : standings->rows) {
+      QStringList cells{QString()};
+      for (const std::string& cell : row)
+        cells << qs(cell);
+      items.append(new QTreeWidgetItem(cells));
+    }
+    if (standings->cut())
+      items.append(
+          new QTreeWidgetItem(QStringList{QString(), qs(std::string(races::kStandingsCut))}));
+  }
+  ListClass->addTopLevelItems(items);
 }
 
 races::PilotNames TForm1::pilotNames() const {
@@ -260,10 +262,10 @@ void TForm1::onCCClick() {
 void TForm1::RadioGroup1Click() {
   switch (RadioGroup1Items->checkedId()) {
     case 0:
-      state_.CopyMode = 1;
+      state_.CopyMode = races::CopyTarget::DefaultFlight;
       break;
     case 1:
-      state_.CopyMode = 2;
+      state_.CopyMode = races::CopyTarget::UserFlightPlans;
       break;
     default:
       break;
@@ -271,28 +273,30 @@ void TForm1::RadioGroup1Click() {
 }
 
 void TForm1::ListFilesDblClick() {
-  if (state_.CopyMode == 1) {
+  if (state_.CopyMode == races::CopyTarget::DefaultFlight) {
     Trace(QStringLiteral("Asked to copy FPL as default"));
-  } else if (state_.CopyMode == 2) {
+  } else if (state_.CopyMode == races::CopyTarget::UserFlightPlans) {
     Trace(QStringLiteral("Asked to copy FPL in Condor3 FlightPlans"));
   }
   const std::string destination = races::copyDestination(state_.CopyMode, state_.PersoCondorDir,
                                                          state_.SecondName, state_.FirstName);
-  const QTreeWidgetItem* row = app::selectedRow(ListFiles);
+  const app::RaceRow* row = app::selectedRow(ListFiles);
   if (row == nullptr)
     return;
-  const std::string fileName = app::rowFileName(*row);
+  const std::string fileName = row->fileName();
   // Taken before the question: the row may be gone once it has been answered.
-  const fs::path source = app::rowFlightPlan(*row, state_.Dirraces);
+  const fs::path source = row->flightPlan();
 
   ConfirmationBox question(qs(races::copyQuestion(fileName, destination)), this);
   std::string status;
   if (question.ask() == ConfirmationBox::Answer::Yes) {
-    const bool copied = races::copyFlightPlan(state_.CopyMode, destination, source, fileName,
-                                              state_.SecondName, state_.FirstName)
-                            .copied;
-    status =
-        races::copyStatus(fileName, destination, races::copyOutcomeWord(state_.CopyMode, copied));
+    const races::CopyOutcome outcome = races::copyFlightPlan(
+        state_.CopyMode, destination, source, fileName, state_.SecondName, state_.FirstName);
+    // Why a copy failed, which the status bar does not say.
+    if (!outcome.copied)
+      Trace(QStringLiteral("Copy failed: ") + qs(outcome.reason));
+    status = races::copyStatus(fileName, destination,
+                               races::copyOutcomeWord(state_.CopyMode, outcome.copied));
   } else {
     status = races::copyCancelledStatus(fileName, destination);
   }

@@ -48,12 +48,14 @@ void RaceRow::setSummary(races::RaceSummary summary) {
   setText(4, shown(text::utf8OrWindows1252(summary.planeClass)));
   setText(kDescriptionColumn, shown(summary.description));
   landscape_ = std::move(summary.landscape);
+  planeClass_ = std::move(summary.planeClass);
   description_ = std::move(summary.description);
   read_ = true;
 }
 
 void RaceRow::setUnread() {
   landscape_ = env::kUnknown;
+  planeClass_ = env::kUnknown;
   description_ = env::kUnknown;
   for (int column : {kLandscapeColumn, 4, kDescriptionColumn})
     setText(column, QString::fromLatin1(env::kUnknown));
@@ -70,34 +72,9 @@ bool RaceRow::operator<(const QTreeWidgetItem& other) const {
   return collator.compare(text(column).toCaseFolded(), other.text(column).toCaseFolded()) < 0;
 }
 
-QTreeWidgetItem* selectedRow(const QTreeWidget* list) {
+const RaceRow* selectedRow(const QTreeWidget* list) {
   const QList<QTreeWidgetItem*> rows = list->selectedItems();
-  return rows.isEmpty() ? nullptr : rows.first();
-}
-
-std::string rowFileName(const QTreeWidgetItem& row) {
-  if (const auto* race = dynamic_cast<const RaceRow*>(&row))
-    return race->fileName();
-  return row.text(kFileNameColumn).toStdString();
-}
-
-std::string rowLandscape(const QTreeWidgetItem& row) {
-  if (const auto* race = dynamic_cast<const RaceRow*>(&row))
-    return race->landscape();
-  return row.text(kLandscapeColumn).toStdString();
-}
-
-std::filesystem::path rowFlightPlan(const QTreeWidgetItem& row, const std::string& dirraces) {
-  if (const auto* race = dynamic_cast<const RaceRow*>(&row))
-    return race->flightPlan();
-  return races::flightPlanPath(races::raceFolderPath(dirraces), rowFileName(row));
-}
-
-std::string rowDescription(const QTreeWidgetItem& row) {
-  if (const auto* race = dynamic_cast<const RaceRow*>(&row))
-    return race->description();
-  // Stored converted to UTF-8 already, so the cell holds it faithfully.
-  return row.text(kDescriptionColumn).toStdString();
+  return rows.isEmpty() ? nullptr : dynamic_cast<const RaceRow*>(rows.first());
 }
 
 void sortOnHeaderClick(QTreeWidget* list) {

@@ -13,10 +13,7 @@
 class QTreeWidget;
 
 #include "races/race_folder.h"
-
-namespace races {
-struct RaceSummary;
-}
+#include "races/race_list.h"
 
 namespace app {
 
@@ -46,6 +43,8 @@ class RaceRow : public QTreeWidgetItem {
   const std::string& landscape() const { return landscape_; }
   // Whole, where the cell shows at most its beginning: the CondorClub task is looked for in it.
   const std::string& description() const { return description_; }
+  // Columns 3 to 5 as the flight plan's bytes.
+  races::RaceSummary summary() const { return {landscape_, planeClass_, description_}; }
   std::filesystem::path flightPlan() const { return races::flightPlanPath(*folder_, fileName_); }
 
   // The key of the sort column's text while the list sorts; none otherwise.
@@ -54,6 +53,7 @@ class RaceRow : public QTreeWidgetItem {
  private:
   std::string fileName_;
   std::string landscape_;
+  std::string planeClass_;
   std::string description_;
   std::shared_ptr<const std::filesystem::path> folder_;
   platform::FileStamp stamp_;
@@ -61,17 +61,8 @@ class RaceRow : public QTreeWidgetItem {
   std::optional<QCollatorSortKey> sortKey_;
 };
 
-// The list's selected row, or none.
-QTreeWidgetItem* selectedRow(const QTreeWidget* list);
-
-// A row's file name (sub-item 1), landscape (sub-item 3) and description (sub-item 5) as bytes.
-// Rows made elsewhere give their cell texts.
-std::string rowFileName(const QTreeWidgetItem& row);
-std::string rowLandscape(const QTreeWidgetItem& row);
-std::string rowDescription(const QTreeWidgetItem& row);
-// The host path of a row's flight plan; a row made elsewhere names the file of its name in
-// `dirraces`.
-std::filesystem::path rowFlightPlan(const QTreeWidgetItem& row, const std::string& dirraces);
+// The race of the list's selected row, or none.
+const RaceRow* selectedRow(const QTreeWidget* list);
 
 // The list sorts itself on a header click: the same column again flips the direction, another
 // column starts ascending; the state starts at column 2 ascending and outlives every reload.

@@ -2,6 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include "cli/list_races.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 #include <algorithm>
 #include <exception>
@@ -38,7 +42,8 @@ struct Listed {
   std::string task;
   std::optional<std::size_t> standings;
   std::string taskKm;  // empty when the length is unknown
-  std::string place;   // empty when there are no results or no line of the pilot's
+  double taskKmValue = 0;
+  std::string place;  // empty when there are no results or no line of the pilot's
 };
 
 // The texts as the race list's cells show them: bytes that are not UTF-8 become U+FFFD.
@@ -54,7 +59,11 @@ std::string whereRacesWereLookedFor(const env::Installation& found, const env::S
   };
   const bool named = !start.CurrentDir.empty() && start.CurrentDir != env::kUnknown;
   if (named)
-    return hostPath(start.Dirraces) + " is not a folder";
+    // The folder itself, not the form with a closing separator that its scans open.
+    return text::escapedForLine(
+               (start.raceFolder.has_filename() ? start.raceFolder : start.raceFolder.parent_path())
+                   .string()) +
+           " is not a folder";
   const std::string prefix = text::escapedForLine(platform::winePrefix().string());
   if (!found.PersoCondorDir.empty() && found.PersoCondorDir != env::kUnknown) {
     return hostPath(found.PersoCondorDir) +
@@ -77,7 +86,7 @@ void readResults(const std::filesystem::path& flightPlan, races::ResultsFinder& 
     row.standings = races::standingsIn(standings.lines);
     if (const std::optional<std::size_t> own = races::ownStanding(standings.rows, pilot))
       row.place = validUtf8(races::placeText(standings.rows[*own][0], *row.standings));
-  } catch (const std::exception&) {
+  } catch (const std::runtime_error&) {
     // shown as an empty table: no standings to count
   }
 }
@@ -94,40 +103,6 @@ std::string csvField(const std::string& text) {
   return quoted + '"';
 }
 
-std::string jsonString(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (byte < 0x20) {
-          static const char digits[] = "0123456789abcdef";
-          out += "\\u00";
-          out += digits[byte >> 4];
-          out += digits[byte & 15];
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out + '"';
-}
-
 void writeCsv(const std::vector<Listed>& rows, std::ostream& out) {
   out << "file,date,landscape,class,description,condorclub_task,standings,task_km,place\r\n";
   for (const Listed& row : rows) {
@@ -141,66 +116,58 @@ void writeCsv(const std::vector<Listed>& rows, std::ostream& out) {
 }
 
 void writeJson(const std::vector<Listed>& rows, std::ostream& out) {
-  out << '[';
-  const char* separator = "\n";
+  const auto textOrNull = [](const std::string& text) {
+    return text.empty() ? QJsonValue() : QJsonValue(QString::fromStdString(text));
+  };
+  QJsonArray races;
   for (const Listed& row : rows) {
-    out << separator << "  {\"file\": " << jsonString(row.file)
-        << ", \"date\": " << jsonString(row.date)
-        << ", \"landscape\": " << jsonString(row.landscape)
-        << ", \"class\": " << jsonString(row.planeClass)
-        << ", \"description\": " << jsonString(row.description)
-        << ", \"condorclub_task\": " << jsonString(row.task) << ", \"standings\": ";
-    if (row.standings) {
-      out << *row.standings;
-    } else {
-      out << "null";
-    }
-    // A length of one decimal written as text is a JSON number as it stands.
-    out << ", \"task_km\": " << (row.taskKm.empty() ? std::string("null") : row.taskKm)
-        << ", \"place\": " << (row.place.empty() ? std::string("null") : jsonString(row.place))
-        << '}';
-    separator = ",\n";
+    races.append(QJsonObject{
+        {"file", QString::fromStdString(row.file)},
+        {"date", QString::fromStdString(row.date)},
+        {"landscape", QString::fromStdString(row.landscape)},
+        {"class", QString::fromStdString(row.planeClass)},
+        {"description", QString::fromStdString(row.description)},
+        {"condorclub_task", QString::fromStdString(row.task)},
+        {"standings",
+         row.standings ? QJsonValue(static_cast<qint64>(*row.standings)) : QJsonValue()},
+        {"task_km", row.taskKm.empty() ? QJsonValue() : QJsonValue(row.taskKmValue)},
+        {"place", textOrNull(row.place)},
+    });
   }
-  out << (rows.empty() ? "]\n" : "\n]\n");
+  out << QJsonDocument(races).toJson(QJsonDocument::Indented).toStdString();
 }
 
 }  // namespace
 
-// The race folder the window would list after its start, or none when discovery stops early
-// or finds no folder.
-std::optional<CommandLineStart> discoverStart(std::ostream& err) {
-  const platform::RegistrySnapshot registry;
-  const env::Installation found = env::findInstallation(registry);
-  CommandLineStart start;
+std::optional<env::Start> discoverStart(std::ostream& err) {
+  std::optional<env::Start> start;
   try {
-    if (found.error)
-      std::rethrow_exception(found.error);
-    if (found.pilotFound())
-      start.pilot = env::readPilotProfile(found.PersoCondorDir, found.LastPlayer);
-  } catch (const std::exception& e) {
+    start = env::discoverStart(platform::RegistrySnapshot());
+  } catch (const std::runtime_error& e) {
+    // What the window's error report would show.
     err << "thermalog: " << text::escapedForLine(e.what()) << '\n';
     return std::nullopt;
   }
-  const env::StartFolder chosen =
-      env::chooseStartFolder(registry, found.PersoCondorDir, found.DirInstall, "");
-  const env::WorkingFolder folder = env::checkWorkingFolder(chosen.CurrentDir);
-  if (folder.racesExist != env::Light::Ok) {
-    err << "thermalog: no race folder found: " << whereRacesWereLookedFor(found, chosen) << '\n';
+  if (!start->hasRaceFolder()) {
+    err << "thermalog: no race folder found: "
+        << whereRacesWereLookedFor(start->installation, start->folder) << '\n';
     return std::nullopt;
   }
-  start.raceFolder = races::raceFolderPath(folder.Dirraces);
-  start.Dirraces = folder.Dirraces;
-  start.DirInstall = found.DirInstall;
-  start.PersoCondorDir = found.PersoCondorDir;
   return start;
 }
 
+races::PilotNames pilotNames(const env::Start& start) {
+  if (!start.pilot)
+    return {};
+  return {start.pilot->FirstName, start.pilot->SecondName, start.pilot->CN};
+}
+
 int listRaces(Format format, std::ostream& out, std::ostream& err) {
-  const std::optional<CommandLineStart> start = discoverStart(err);
+  const std::optional<env::Start> start = discoverStart(err);
   if (!start)
     return 1;
-  const std::filesystem::path& folder = start->raceFolder;
-  const races::PilotNames pilot{start->pilot.FirstName, start->pilot.SecondName, start->pilot.CN};
+  const std::filesystem::path& folder = start->working.raceFolder;
+  const races::PilotNames pilot = pilotNames(*start);
 
   bool unreadable = false;
   std::vector<Listed> rows;
@@ -210,20 +177,22 @@ int listRaces(Format format, std::ostream& out, std::ostream& err) {
     const std::filesystem::path flightPlan = races::flightPlanPath(folder, file.name);
     row.file = validUtf8(file.name);
     row.date = validUtf8(races::raceDateText(file.name));
-    try {
-      const text::IniLookup plan(flightPlan);
-      const races::RaceSummary summary = races::readRaceSummary(plan);
-      if (const std::optional<races::TaskLength> length = races::taskLength(plan))
-        row.taskKm = races::kilometresText(length->metres());
+    const races::RaceRowRead read = races::readRaceRow(flightPlan, races::RowDetail::WithLength);
+    if (read.summary) {
+      const races::RaceSummary& summary = *read.summary;
+      if (read.length) {
+        row.taskKm = races::kilometresText(read.length->metres());
+        row.taskKmValue = races::kilometresShown(read.length->metres());
+      }
       row.landscape = validUtf8(summary.landscape);
       row.planeClass = validUtf8(summary.planeClass);
       row.description = validUtf8(summary.description);
       const races::CondorClubTask task = races::findCondorClubTask(summary.description);
       if (task.hasLink())
         row.task = validUtf8(task.taskId);
-    } catch (const std::exception& e) {
+    } else {
       // The listing goes on; the status at its end tells that a plan was left out.
-      err << "thermalog: " << text::escapedForLine(e.what()) << '\n';
+      err << "thermalog: " << text::escapedForLine(read.reason) << '\n';
       unreadable = true;
     }
     readResults(flightPlan, resultsFiles, pilot, row);

@@ -8,23 +8,18 @@
 #include <string>
 
 #include "env/discovery.h"
+#include "races/own_standing.h"
 
 namespace cli {
 
 enum class Format { Csv, Json, Text };
 
-// What the command line finds at start, as the window's start finds it.
-struct CommandLineStart {
-  std::filesystem::path raceFolder;  // on this host
-  std::string Dirraces;              // as the window shows it
-  std::string DirInstall;
-  std::string PersoCondorDir;
-  env::PilotProfile pilot;  // empty names when there is no profile
-};
+// The window's start without the window (env::discoverStart); none, with a message on err, when
+// discovery stops where the window would report an error, or finds no race folder.
+std::optional<env::Start> discoverStart(std::ostream& err);
 
-// Discovery of the installation, the pilot and the race folder; none, with a message on err,
-// when discovery stops or finds no race folder.
-std::optional<CommandLineStart> discoverStart(std::ostream& err);
+// The pilot's names for finding the pilot's own standing: empty when there is no profile.
+races::PilotNames pilotNames(const env::Start& start);
 
 // thermalog --list-races: the races of the user's RaceResults folder, found by the same discovery
 // as the window, written to out without a window. Runs after the start-up has chosen and applied

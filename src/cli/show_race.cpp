@@ -36,14 +36,6 @@ QString json(const std::string& bytes) {
   return QString::fromStdString(bytes);
 }
 
-// The kilometres as the text shows them, as a number: read back locale-free from that text.
-double kilometres(double metres) {
-  const std::string text = races::kilometresText(metres);
-  double value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
-
 // Characters as a terminal lays them out: one per UTF-8 sequence.
 std::size_t width(const std::string& text) {
   return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
@@ -74,7 +66,7 @@ void writeText(const races::RaceView& race, std::ostream& out) {
   }
   out << "Task length: "
       << (race.length ? races::kilometresText(race.length->metres()) + " km" : "unknown") << '\n';
-  if (!race.hasResults) {
+  if (!race.hasResults()) {
     out << "Standings: no results file\n";
   } else if (!race.standings) {
     out << "Standings: the results file cannot be read (" << printable(race.resultsError) << ")\n";
@@ -123,11 +115,13 @@ void writeJson(const races::RaceView& race, std::ostream& out) {
   QJsonArray task;
   for (std::size_t i = 0; i < race.task.size(); ++i) {
     const std::optional<double> leg = race.legTo(i);
-    task.append(QJsonObject{{"line", json(race.task[i])},
-                            {"leg_km", leg ? QJsonValue(kilometres(*leg)) : QJsonValue()}});
+    task.append(
+        QJsonObject{{"line", json(race.task[i])},
+                    {"leg_km", leg ? QJsonValue(races::kilometresShown(*leg)) : QJsonValue()}});
   }
   object["task"] = task;
-  object["task_km"] = race.length ? QJsonValue(kilometres(race.length->metres())) : QJsonValue();
+  object["task_km"] =
+      race.length ? QJsonValue(races::kilometresShown(race.length->metres())) : QJsonValue();
   if (race.standings) {
     QJsonArray standings;
     for (std::size_t r = 0; r < race.standings->rows.size(); ++r) {
@@ -148,13 +142,14 @@ void writeJson(const races::RaceView& race, std::ostream& out) {
 }
 
 // The race the pilot named, or none with a message naming the folder searched.
-std::optional<races::RaceFile> namedRace(const CommandLineStart& start, std::string_view race,
+std::optional<races::RaceFile> namedRace(const env::Start& start, std::string_view race,
                                          std::ostream& err) {
   std::optional<races::RaceFile> file =
-      races::findRace(races::listRaceFiles(start.raceFolder), race);
+      races::findRace(races::listRaceFiles(start.working.raceFolder), race);
   if (!file) {
     err << "thermalog: no race \"" << printable(std::string(race)) << "\" in "
-        << printable(start.Dirraces) << " (" << printable(start.raceFolder.string()) << ")\n";
+        << printable(start.working.Dirraces) << " (" << printable(start.working.raceFolder.string())
+        << ")\n";
   }
   return file;
 }
@@ -162,19 +157,22 @@ std::optional<races::RaceFile> namedRace(const CommandLineStart& start, std::str
 }  // namespace
 
 int showRace(std::string_view race, Format format, std::ostream& out, std::ostream& err) {
-  const std::optional<CommandLineStart> start = discoverStart(err);
+  const std::optional<env::Start> start = discoverStart(err);
   if (!start)
     return 1;
   const std::optional<races::RaceFile> file = namedRace(*start, race, err);
   if (!file)
     return 1;
-  races::RaceView view;
-  try {
-    view = races::viewRace(start->raceFolder, *file, start->DirInstall,
-                           {start->pilot.FirstName, start->pilot.SecondName, start->pilot.CN});
-  } catch (const std::runtime_error& e) {
-    err << "thermalog: " << printable(e.what()) << '\n';
-    return 1;
+  const races::RaceView view =
+      races::viewRace(races::flightPlanPath(start->working.raceFolder, file->name), file->name,
+                      start->working.Dirraces, start->installation.DirInstall, pilotNames(*start));
+  if (view.planError) {
+    try {
+      std::rethrow_exception(view.planError);
+    } catch (const std::runtime_error& e) {
+      err << "thermalog: " << printable(e.what()) << '\n';
+      return 1;
+    }
   }
   if (format == Format::Json) {
     writeJson(view, out);
@@ -187,21 +185,20 @@ int showRace(std::string_view race, Format format, std::ostream& out, std::ostre
 
 int copyRace(std::string_view race, races::CopyTarget target, std::ostream& out,
              std::ostream& err) {
-  const std::optional<CommandLineStart> start = discoverStart(err);
+  const std::optional<env::Start> start = discoverStart(err);
   if (!start)
     return 1;
   const std::optional<races::RaceFile> file = namedRace(*start, race, err);
   if (!file)
     return 1;
-  const int mode = static_cast<int>(target);
-  const env::PilotProfile& pilot = start->pilot;
-  const std::string destination =
-      races::copyDestination(mode, start->PersoCondorDir, pilot.SecondName, pilot.FirstName);
-  const races::CopyOutcome outcome =
-      races::copyFlightPlan(mode, destination, races::flightPlanPath(start->raceFolder, file->name),
-                            file->name, pilot.SecondName, pilot.FirstName);
+  const races::PilotNames pilot = pilotNames(*start);
+  const std::string destination = races::copyDestination(target, start->installation.PersoCondorDir,
+                                                         pilot.secondName, pilot.firstName);
+  const races::CopyOutcome outcome = races::copyFlightPlan(
+      target, destination, races::flightPlanPath(start->working.raceFolder, file->name), file->name,
+      pilot.secondName, pilot.firstName);
   const std::string status =
-      races::copyStatus(file->name, destination, races::copyOutcomeWord(mode, outcome.copied));
+      races::copyStatus(file->name, destination, races::copyOutcomeWord(target, outcome.copied));
   if (!outcome.copied) {
     err << printable(status) << '\n' << "thermalog: " << printable(outcome.reason) << '\n';
     return 1;

@@ -126,7 +126,8 @@ StartFolder chooseStartFolder(const platform::RegistrySnapshot& registry,
   start.DirVS = documentsCondorFolder(start.HomeDrive, dirSelect);
   start.CurrentDir = platform::isFolder(persoCondorDir) ? persoCondorDir : dirInstall;
   start.Dirraces = raceResultsFolder(start.CurrentDir);
-  start.racesExist = lightFor(platform::isFolder(start.Dirraces));
+  start.raceFolder = raceFolderPath(start.Dirraces);
+  start.racesExist = lightFor(platform::isHostFolder(start.raceFolder));
   return start;
 }
 
@@ -136,11 +137,26 @@ WorkingFolder checkWorkingFolder(std::string_view dirSelect) {
   folder.isDirOk = lightFor(platform::isFolder(flightPlans));
   folder.traceLines.push_back(flightPlans + (folder.isDirOk == Light::Ok ? " exists" : " absent"));
   folder.Dirraces = raceResultsFolder(dirSelect);
-  folder.racesExist = lightFor(platform::isFolder(folder.Dirraces));
+  folder.raceFolder = raceFolderPath(folder.Dirraces);
+  folder.racesExist = lightFor(platform::isHostFolder(folder.raceFolder));
   // The race folder's line has never had a blank before its word.
   folder.traceLines.push_back(folder.Dirraces +
                               (folder.racesExist == Light::Ok ? "exists" : "absent"));
   return folder;
+}
+
+Start discoverStart(const platform::RegistrySnapshot& registry) {
+  Start start;
+  start.installation = findInstallation(registry);
+  const Installation& found = start.installation;
+  if (found.error)
+    std::rethrow_exception(found.error);
+  if (found.pilotFound())
+    start.pilot = readPilotProfile(found.PersoCondorDir, found.LastPlayer);
+  // The window's folder field is still empty when its start chooses the folder.
+  start.folder = chooseStartFolder(registry, found.PersoCondorDir, found.DirInstall, "");
+  start.working = checkWorkingFolder(start.folder.CurrentDir);
+  return start;
 }
 
 std::filesystem::path folderChooserStart(std::string_view fieldText) {

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,7 @@ struct StartFolder {
   std::string DirVS;
   std::string CurrentDir;
   std::string Dirraces;
+  std::filesystem::path raceFolder;  // Dirraces on this host
   Light racesExist = Light::Missing;
   std::vector<std::string> traceLines;  // only for a HOMEDRIVE too long to be a path
 };
@@ -75,11 +77,29 @@ StartFolder chooseStartFolder(const platform::RegistrySnapshot& registry,
 struct WorkingFolder {
   Light isDirOk = Light::Missing;
   Light racesExist = Light::Missing;
-  std::string Dirraces;  // always <dirSelect>\RaceResults, whether it exists or not
+  std::string Dirraces;              // always <dirSelect>\RaceResults, whether it exists or not
+  std::filesystem::path raceFolder;  // Dirraces on this host
   std::vector<std::string> traceLines;
 };
 
 WorkingFolder checkWorkingFolder(std::string_view dirSelect);
+
+// The start as a whole, for a caller that has no window to show it step by step (the command
+// line): the installation, the pilot's profile when it is there, the start folder and the check
+// of its sub-folders, in the window's order. The window runs the same steps itself, showing each
+// one's result before the next.
+struct Start {
+  Installation installation;
+  std::optional<PilotProfile> pilot;
+  StartFolder folder;
+  WorkingFolder working;
+
+  bool hasRaceFolder() const { return working.racesExist == Light::Ok; }
+};
+
+// Throws where the window's start would end in its error report: a registry value that is not
+// text, or a pilot's profile that exists but cannot be read.
+Start discoverStart(const platform::RegistrySnapshot& registry);
 
 // Where the folder chooser opens: the folder the field names when there is one, else (Linux) the
 // drive C: of the prefix in use, else the prefix itself; empty when none of them is a folder.

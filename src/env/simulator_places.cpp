@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include "env/simulator_places.h"
 
+#include "platform/paths.h"
+
 namespace env {
 
 namespace {
@@ -33,6 +35,11 @@ std::string raceResultsFolder(std::string_view folder) {
 
 std::string flightPlansFolder(std::string_view folder) {
   return join(folder, "\\FlightPlans");
+}
+
+std::filesystem::path raceFolderPath(std::string_view dirraces) {
+  // The separator makes "X:" name the drive's root, as the scan of "X:\*.fpl" always did.
+  return platform::toHostPath(join(dirraces, "\\"));
 }
 
 }  // namespace env

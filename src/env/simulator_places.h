@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -30,5 +31,9 @@ std::string documentsCondorFolder(std::string_view homeDrive, std::string_view d
 std::string raceResultsFolder(std::string_view folder);
 // <folder>\FlightPlans
 std::string flightPlansFolder(std::string_view folder);
+
+// A race folder text (`Dirraces`) as this host opens it. Mapped once where the folder is chosen;
+// the scans, reads and copies of its races then join names to this path.
+std::filesystem::path raceFolderPath(std::string_view dirraces);
 
 }  // namespace env

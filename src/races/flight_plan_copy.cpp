@@ -24,13 +24,14 @@ std::string quoted(std::string_view raceFileName) {
 
 }  // namespace
 
-std::string copyDestination(int copyMode, std::string_view persoCondorDir, bool userFolderExists,
-                            std::string_view secondName, std::string_view firstName) {
+std::string copyDestination(CopyTarget copyMode, std::string_view persoCondorDir,
+                            bool userFolderExists, std::string_view secondName,
+                            std::string_view firstName) {
   if (!userFolderExists) {
     return {};
   }
   std::string destination(persoCondorDir);
-  switch (static_cast<CopyTarget>(copyMode)) {
+  switch (copyMode) {
     case CopyTarget::DefaultFlight:
       destination += "\\Pilots\\";
       destination += secondName;
@@ -41,24 +42,27 @@ std::string copyDestination(int copyMode, std::string_view persoCondorDir, bool 
     case CopyTarget::UserFlightPlans:
       destination += "\\FlightPlans\\";
       return destination;
+    case CopyTarget::None:
+      break;
   }
   return {};
 }
 
-std::string copyDestination(int copyMode, std::string_view persoCondorDir,
+std::string copyDestination(CopyTarget copyMode, std::string_view persoCondorDir,
                             std::string_view secondName, std::string_view firstName) {
   return copyDestination(copyMode, persoCondorDir, platform::isFolder(persoCondorDir), secondName,
                          firstName);
 }
 
-std::optional<std::filesystem::path> copyTargetPath(int copyMode, std::string_view destination,
+std::optional<std::filesystem::path> copyTargetPath(CopyTarget copyMode,
+                                                    std::string_view destination,
                                                     std::string_view raceFileName,
                                                     std::string_view secondName,
                                                     std::string_view firstName) {
   if (destination.empty()) {
     return std::nullopt;
   }
-  switch (static_cast<CopyTarget>(copyMode)) {
+  switch (copyMode) {
     case CopyTarget::DefaultFlight:
       if (holdsSeparator(secondName) || holdsSeparator(firstName)) {
         return std::nullopt;
@@ -67,11 +71,13 @@ std::optional<std::filesystem::path> copyTargetPath(int copyMode, std::string_vi
     case CopyTarget::UserFlightPlans:
       // The race's name is joined as the bytes the scan gave, never mapped as a Windows text.
       return platform::toHostPath(destination) / platform::hostName(raceFileName);
+    case CopyTarget::None:
+      break;
   }
   return std::nullopt;
 }
 
-CopyOutcome copyFlightPlan(int copyMode, std::string_view destination,
+CopyOutcome copyFlightPlan(CopyTarget copyMode, std::string_view destination,
                            const std::filesystem::path& source, std::string_view raceFileName,
                            std::string_view secondName, std::string_view firstName) {
   CopyOutcome outcome;
@@ -106,11 +112,11 @@ CopyOutcome copyFlightPlan(int copyMode, std::string_view destination,
   return outcome;
 }
 
-std::string copyOutcomeWord(int copyMode, bool copied) {
+std::string copyOutcomeWord(CopyTarget copyMode, bool copied) {
   if (!copied) {
     return "failed";
   }
-  return copyMode == static_cast<int>(CopyTarget::DefaultFlight) ? "succeeded" : "done";
+  return copyMode == CopyTarget::DefaultFlight ? "succeeded" : "done";
 }
 
 std::string copyQuestion(std::string_view raceFileName, std::string_view destination) {

@@ -21,11 +21,6 @@ constexpr std::string_view kFlightPlans = "*.fpl";
 
 }  // namespace
 
-fs::path raceFolderPath(std::string_view dirraces) {
-  // The separator makes "X:" name the drive's root, as the scan of "X:\*.fpl" always did.
-  return platform::toHostPath(std::string(dirraces) + "\\");
-}
-
 fs::path flightPlanPath(const fs::path& folder, std::string_view name) {
   return folder / platform::hostName(name);
 }

@@ -49,9 +49,6 @@ struct RaceFolderChanges {
 RaceFolderChanges compareRaceFolder(const std::vector<ListedRace>& listed,
                                     std::vector<RaceFile> now);
 
-// The race folder `Dirraces` on this host.
-std::filesystem::path raceFolderPath(std::string_view dirraces);
-
 // Number of listed entries that are not folders: the length of the progress bar.
 int countRaceFiles(const std::vector<RaceFile>& files);
 

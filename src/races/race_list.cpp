@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include "races/race_list.h"
 
+#include <stdexcept>
+
 #include "env/simulator_places.h"
 #include "races/text_positions.h"
 #include "text/ini_lookup.h"
@@ -15,6 +17,22 @@ RaceSummary readRaceSummary(const text::IniLookup& flightPlan) {
       flightPlan.readText("Plane", "Class", env::kUnknown),
       text::windows1252ToUtf8(flightPlan.readText("Description", "Text", env::kUnknown)),
   };
+}
+
+RaceRowRead readRaceRow(const std::filesystem::path& flightPlan, RowDetail detail) {
+  RaceRowRead read;
+  try {
+    const text::IniLookup plan(flightPlan);
+    read.summary = readRaceSummary(plan);
+    if (detail == RowDetail::WithLength)
+      read.length = taskLength(plan);
+  } catch (const std::runtime_error& e) {
+    // The reader's own refusal: a plan that exists but cannot be read, or is too large.
+    read.summary.reset();
+    read.length.reset();
+    read.reason = e.what();
+  }
+  return read;
 }
 
 std::string raceDateText(std::string_view fileName) {

@@ -3,7 +3,10 @@
 #include "races/race_view.h"
 
 #include <exception>
+#include <stdexcept>
+#include <string>
 
+#include "platform/dir_scan.h"
 #include "text/ascii.h"
 #include "text/ini_lookup.h"
 #include "text/text_file.h"
@@ -39,31 +42,44 @@ std::optional<double> RaceView::legTo(std::size_t line) const {
   return length->legs[line - 2];
 }
 
-RaceView viewRace(const std::filesystem::path& folder, const RaceFile& file,
-                  std::string_view dirInstall, const PilotNames& pilot) {
+RaceView viewRace(const std::filesystem::path& flightPlan, std::string_view fileName,
+                  std::string_view dirraces, std::string_view dirInstall, const PilotNames& pilot,
+                  const std::optional<RaceSummary>& listed) {
   RaceView view;
-  view.file = file.name;
-  view.date = raceDateText(file.name);
-  const std::filesystem::path plan = flightPlanPath(folder, file.name);
-  const text::IniLookup flightPlan(plan);
-  view.summary = readRaceSummary(flightPlan);
+  view.file = fileName;
+  view.date = raceDateText(fileName);
+  view.resultsFile = resultsFileOf(flightPlan);
+  if (view.resultsFile) {
+    view.resultsStamp = platform::stampOf(*view.resultsFile);
+    view.resultsText = resultsPathFor(std::string(dirraces) + "\\" + std::string(fileName));
+    try {
+      view.standings = readStandings(text::TextLines(text::readFileBytes(*view.resultsFile)));
+      view.own = ownStanding(view.standings->rows, pilot);
+    } catch (const std::runtime_error& e) {
+      view.resultsError = e.what();  // shown as an empty table
+    }
+  }
+
+  std::optional<text::IniLookup> plan;
+  try {
+    plan.emplace(flightPlan);
+  } catch (const std::runtime_error&) {
+    view.planError = std::current_exception();
+  }
+  if (listed) {
+    view.summary = *listed;
+  } else if (plan) {
+    view.summary = readRaceSummary(*plan);
+  }
   view.landscapeFolder = landscapeFolder(dirInstall, view.summary.landscape);
   view.landscapeInstalled = landscapeInstalled(dirInstall, view.summary.landscape);
+  if (!plan)
+    return view;
   view.link = findCondorClubTask(view.summary.description);
   if (view.link.hasLink())
     view.url = condorClubUrl(condorClubHost(), view.link.taskId);
-  view.task = taskLines(flightPlan);
-  view.length = taskLength(flightPlan);
-
-  if (const std::optional<std::filesystem::path> results = resultsFileOf(plan)) {
-    view.hasResults = true;
-    try {
-      view.standings = readStandings(text::TextLines(text::readFileBytes(*results)));
-      view.own = ownStanding(view.standings->rows, pilot);
-    } catch (const std::runtime_error& e) {
-      view.resultsError = e.what();  // as the window, which shows an empty table
-    }
-  }
+  view.task = taskLines(*plan);
+  view.length = taskLength(*plan);
   return view;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -35,10 +36,19 @@ struct RaceView {
   std::string url;                // the CondorClub page when link.hasLink(), else empty
   std::vector<std::string> task;  // the turnpoint panel's lines
   std::optional<TaskLength> length;
-  bool hasResults = false;   // a results file is saved beside the plan
+  // The results file saved beside the plan, its stamp taken before it was read (to see it change
+  // later), and its path as the trace names it: <Dirraces>\<name>.csv.
+  std::optional<std::filesystem::path> resultsFile;
+  std::optional<platform::FileStamp> resultsStamp;
+  std::string resultsText;
   std::string resultsError;  // it could not be read: why (the table then shows nothing)
   std::optional<Standings> standings;
   std::optional<std::size_t> own;  // the pilot's own line among standings->rows
+  // The plan exists but cannot be read: the results were read before it and stay; the summary
+  // (unless listed), the task and the link are empty.
+  std::exception_ptr planError;
+
+  bool hasResults() const { return resultsFile.has_value(); }
 
   // "3/25" when the pilot has a line, else empty.
   std::string place() const;
@@ -47,9 +57,12 @@ struct RaceView {
   std::optional<double> legTo(std::size_t line) const;
 };
 
-// Reads the race `file` of the race folder `folder`. Throws as text::IniLookup does when the
-// flight plan exists but cannot be read.
-RaceView viewRace(const std::filesystem::path& folder, const RaceFile& file,
-                  std::string_view dirInstall, const PilotNames& pilot);
+// Reads the race whose flight plan is `flightPlan` (named `fileName` in the race folder
+// `dirraces`): its results first, then its plan. `listed`: the texts its row in the list holds,
+// which the window shows and takes the CondorClub task from rather than the plan read again; none
+// to read them from the plan.
+RaceView viewRace(const std::filesystem::path& flightPlan, std::string_view fileName,
+                  std::string_view dirraces, std::string_view dirInstall, const PilotNames& pilot,
+                  const std::optional<RaceSummary>& listed = std::nullopt);
 
 }  // namespace races

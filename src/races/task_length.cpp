@@ -74,6 +74,13 @@ std::string kilometresText(double metres) {
   return error == std::errc() ? std::string(buffer, end) : std::string();
 }
 
+double kilometresShown(double metres) {
+  const std::string text = kilometresText(metres);
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
 std::string taskLengthText(const TaskLength& length) {
   std::string text = "Task " + kilometresText(length.metres()) + " km";
   const char* separator = ": ";

@@ -27,6 +27,8 @@ std::optional<TaskLength> taskLength(const text::IniLookup& flightPlan);
 
 // Metres as kilometres with one decimal and a point, whatever the locale: "213.6".
 std::string kilometresText(double metres);
+// The same kilometres as a number: the text read back, locale-free.
+double kilometresShown(double metres);
 
 // "Task 213.6 km: 51.8 + 52.9 + 81.4 + 27.5".
 std::string taskLengthText(const TaskLength& length);

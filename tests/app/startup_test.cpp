@@ -64,7 +64,7 @@ TEST_F(StartupTest, FormCreateSetsTheFixedTextsAndStates) {
   EXPECT_EQ(requireChild<QLabel>(form.get(), "StatusPanel1")->text(),
             QStringLiteral("Brisewind 2026"));
   EXPECT_EQ(requireChild<QLabel>(form.get(), "StatusPanel0")->text(), QString());
-  EXPECT_EQ(form->state().CopyMode, 1);
+  EXPECT_EQ(form->state().CopyMode, races::CopyTarget::DefaultFlight);
   EXPECT_FALSE(requireChild<QTreeWidget>(form.get(), "ListFiles")->isEnabled());
   EXPECT_TRUE(requireChild<QTreeWidget>(form.get(), "ListClass")->isHidden());
   EXPECT_TRUE(form->Memo1->isHidden());

@@ -55,7 +55,7 @@ class CopyFaultTest : public races_test::RacesWindowTest {
 
   void chooseUserFlightPlans() {
     QTest::mouseClick(form_->RadioGroup1Items->button(1), Qt::LeftButton);
-    ASSERT_EQ(form_->state().CopyMode, 2);
+    ASSERT_EQ(form_->state().CopyMode, races::CopyTarget::UserFlightPlans);
   }
 
   QString defaultFlightStatus(const char* word) const {

@@ -9,27 +9,33 @@ namespace {
 constexpr const char* kUser = "C:\\users\\pilot\\Documents\\Condor3";
 
 TEST(CopyDestination, DefaultFlightNamesSecondNameFirst) {
-  EXPECT_EQ(races::copyDestination(1, kUser, true, "Kestrel", "Anna"),
-            "C:\\users\\pilot\\Documents\\Condor3\\Pilots\\Kestrel_Anna\\Flightplan.fpl");
-  EXPECT_EQ(races::copyDestination(1, kUser, true, "", ""),
+  EXPECT_EQ(
+      races::copyDestination(races::CopyTarget::DefaultFlight, kUser, true, "Kestrel", "Anna"),
+      "C:\\users\\pilot\\Documents\\Condor3\\Pilots\\Kestrel_Anna\\Flightplan.fpl");
+  EXPECT_EQ(races::copyDestination(races::CopyTarget::DefaultFlight, kUser, true, "", ""),
             "C:\\users\\pilot\\Documents\\Condor3\\Pilots\\_\\Flightplan.fpl");
 }
 
 TEST(CopyDestination, UserFlightPlansIsAFolderWithItsSeparator) {
-  EXPECT_EQ(races::copyDestination(2, kUser, true, "Kestrel", "Anna"),
-            "C:\\users\\pilot\\Documents\\Condor3\\FlightPlans\\");
+  EXPECT_EQ(
+      races::copyDestination(races::CopyTarget::UserFlightPlans, kUser, true, "Kestrel", "Anna"),
+      "C:\\users\\pilot\\Documents\\Condor3\\FlightPlans\\");
 }
 
 TEST(CopyDestination, EmptyWithoutTheUsersFolder) {
-  EXPECT_EQ(races::copyDestination(1, kUser, false, "Kestrel", "Anna"), "");
-  EXPECT_EQ(races::copyDestination(2, kUser, false, "Kestrel", "Anna"), "");
+  EXPECT_EQ(
+      races::copyDestination(races::CopyTarget::DefaultFlight, kUser, false, "Kestrel", "Anna"),
+      "");
+  EXPECT_EQ(
+      races::copyDestination(races::CopyTarget::UserFlightPlans, kUser, false, "Kestrel", "Anna"),
+      "");
 }
 
 TEST(CopyTexts, ReadAsThePilotSeesThem) {
-  EXPECT_EQ(races::copyOutcomeWord(1, true), "succeeded");
-  EXPECT_EQ(races::copyOutcomeWord(2, true), "done");
-  EXPECT_EQ(races::copyOutcomeWord(1, false), "failed");
-  EXPECT_EQ(races::copyOutcomeWord(2, false), "failed");
+  EXPECT_EQ(races::copyOutcomeWord(races::CopyTarget::DefaultFlight, true), "succeeded");
+  EXPECT_EQ(races::copyOutcomeWord(races::CopyTarget::UserFlightPlans, true), "done");
+  EXPECT_EQ(races::copyOutcomeWord(races::CopyTarget::DefaultFlight, false), "failed");
+  EXPECT_EQ(races::copyOutcomeWord(races::CopyTarget::UserFlightPlans, false), "failed");
 
   EXPECT_EQ(races::copyQuestion("Race.fpl", "C:\\d\\"),
             "Do you confirm to copy Race.fpl to C:\\d\\ ?");

@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
 #include "races/text_positions.h"
+#include "support/temp_dir.h"
+#include "support/unopenable_file.h"
 #include "text/ini_lookup.h"
 
 namespace {
@@ -63,6 +69,58 @@ TEST(RaceSummary, ReadsTheThreeKeysWithPlaceholdersForMissingOnes) {
 TEST(RaceSummary, ConvertsAnAlreadyUtf8DescriptionAgain) {
   const auto plan = text::IniLookup::fromBytes("[Description]\nText=\xC3\xA9t\xC3\xA9\n");
   EXPECT_EQ(races::readRaceSummary(plan).description, "\u00c3\u00a9t\u00c3\u00a9");
+}
+
+// The one reading of a row, for the load, the list's update and the command line alike: the texts,
+// or, for a plan that exists but cannot be read, the reader's reason (which names the file).
+TEST(RaceRow, ReadsTheTextsOrSaysWhyThePlanCannotBeRead) {
+  namespace fs = std::filesystem;
+  testing_support::TempDir folder;
+  const fs::path plan = folder.path() / "Cup.fpl";
+  std::ofstream(plan, std::ios::binary) << "[Task]\r\nLandscape=AA3\r\n[Plane]\r\nClass=Club\r\n";
+  const fs::path missing = folder.path() / "Gone.fpl";
+  const fs::path lockedPlan = folder.path() / "Locked.fpl";
+  const testing_support::UnopenableFile locked(lockedPlan);
+  ASSERT_TRUE(locked.made());
+  const fs::path large = folder.path() / "Large.fpl";
+  std::ofstream(large, std::ios::binary).close();
+  fs::resize_file(large, (std::uintmax_t{32} << 20) + 1);  // one byte over the readers' cap
+
+  const struct {
+    const char* name;
+    fs::path file;
+    bool read;
+    const char* landscape;
+    const char* reason;  // a part of it
+  } cases[] = {
+      {"a plan", plan, true, "AA3", ""},
+      {"a plan that is gone reads as empty", missing, true, "---", ""},
+      {"a plan no one can open", lockedPlan, false, "", "Locked.fpl"},
+      {"a plan over the cap", large, false, "", "file too large"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const races::RaceRowRead row = races::readRaceRow(c.file);
+    ASSERT_EQ(row.summary.has_value(), c.read);
+    if (c.read) {
+      EXPECT_EQ(row.summary->landscape, c.landscape);
+      EXPECT_EQ(row.reason, "");
+    } else {
+      EXPECT_NE(row.reason.find(c.reason), std::string::npos) << row.reason;
+    }
+    EXPECT_FALSE(row.length);  // asked for the summary only
+  }
+}
+
+TEST(RaceRow, WithItsLengthWhenAsked) {
+  const races::RaceRowRead row =
+      races::readRaceRow(THERMALOG_TEST_FIXTURES "/fpl/downloads_LakeKeepitC3_213km_6tp.fpl",
+                         races::RowDetail::WithLength);
+  ASSERT_TRUE(row.summary);
+  EXPECT_EQ(row.summary->landscape, "LakeKeepitC3");
+  ASSERT_TRUE(row.length);
+  EXPECT_EQ(races::kilometresText(row.length->metres()), "213.6");  // 51.8 + 52.9 + 81.4 + 27.5
+  EXPECT_EQ(races::kilometresShown(row.length->metres()), 213.6);
 }
 
 }  // namespace

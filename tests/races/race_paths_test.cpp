@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "env/simulator_places.h"
 #include "races/flight_plan_copy.h"
 #include "races/race_folder.h"
 #include "support/wine_prefix.h"
@@ -34,10 +35,10 @@ TEST(RaceFolder, MapsTheWindowsFormOfTheFolderOntoThePrefix) {
   testing_support::FakeWinePrefix prefix;
   const fs::path folder = prefix.makeFolder("C:\\users\\pilot\\Documents\\Condor3\\RaceResults");
   // Letter case is matched as Wine matches it.
-  const fs::path found = races::raceFolderPath("c:\\USERS\\pilot\\documents\\condor3\\raceresults");
+  const fs::path found = env::raceFolderPath("c:\\USERS\\pilot\\documents\\condor3\\raceresults");
   std::error_code error;
   EXPECT_TRUE(fs::equivalent(found, folder, error)) << found;
-  EXPECT_EQ(races::raceFolderPath(folder.string()), folder);
+  EXPECT_EQ(env::raceFolderPath(folder.string()), folder);
 }
 
 TEST(Landscape, IsInstalledWhenItsFolderIsUnderTheInstallation) {
@@ -57,14 +58,21 @@ TEST(CopyTargetPath, DependsOnTheModeAndRefusesPilotNamesThatLeaveThePilotsFolde
   testing_support::FakeWinePrefix prefix;
   const char* const expected =
       "C:\\users\\pilot\\Documents\\Condor3\\Pilots\\Kestrel_Anna\\Flightplan.fpl";
-  const std::string defaultFlight = races::copyDestination(1, kUser, true, "Kestrel", "Anna");
+  const std::string defaultFlight =
+      races::copyDestination(races::CopyTarget::DefaultFlight, kUser, true, "Kestrel", "Anna");
   EXPECT_EQ(defaultFlight, expected);
-  EXPECT_EQ(resolved(races::copyTargetPath(1, defaultFlight, "Race.fpl", "Kestrel", "Anna")),
+  EXPECT_EQ(resolved(races::copyTargetPath(races::CopyTarget::DefaultFlight, defaultFlight,
+                                           "Race.fpl", "Kestrel", "Anna")),
             onHost(prefix, expected));
-  EXPECT_EQ(resolved(races::copyTargetPath(2, "C:\\u\\FlightPlans\\", "Race.fpl", "K", "A")),
+  EXPECT_EQ(resolved(races::copyTargetPath(races::CopyTarget::UserFlightPlans,
+                                           "C:\\u\\FlightPlans\\", "Race.fpl", "K", "A")),
             onHost(prefix, "C:\\u\\FlightPlans\\Race.fpl"));
-  EXPECT_EQ(races::copyTargetPath(1, "", "Race.fpl", "Kestrel", "Anna"), std::nullopt);
-  EXPECT_EQ(races::copyTargetPath(2, "", "Race.fpl", "Kestrel", "Anna"), std::nullopt);
+  EXPECT_EQ(
+      races::copyTargetPath(races::CopyTarget::DefaultFlight, "", "Race.fpl", "Kestrel", "Anna"),
+      std::nullopt);
+  EXPECT_EQ(
+      races::copyTargetPath(races::CopyTarget::UserFlightPlans, "", "Race.fpl", "Kestrel", "Anna"),
+      std::nullopt);
 
   const struct {
     const char* secondName;
@@ -72,9 +80,10 @@ TEST(CopyTargetPath, DependsOnTheModeAndRefusesPilotNamesThatLeaveThePilotsFolde
   } unsafe[] = {{"..\\..", "x"}, {"Kestrel", "..\\..\\FlightPlans"}, {"a/b", "c"}, {"a", "/b"}};
   for (const auto& names : unsafe) {
     SCOPED_TRACE(std::string(names.secondName) + "_" + names.firstName);
-    const auto destination =
-        races::copyDestination(1, kUser, true, names.secondName, names.firstName);
-    EXPECT_EQ(races::copyTargetPath(1, destination, "Race.fpl", names.secondName, names.firstName),
+    const auto destination = races::copyDestination(races::CopyTarget::DefaultFlight, kUser, true,
+                                                    names.secondName, names.firstName);
+    EXPECT_EQ(races::copyTargetPath(races::CopyTarget::DefaultFlight, destination, "Race.fpl",
+                                    names.secondName, names.firstName),
               std::nullopt);
   }
 }
@@ -85,13 +94,15 @@ TEST(CopyTargetPath, KeepsARaceFileNameAsOneNameInTheFlightPlansFolder) {
   // A Linux name may hold backslashes; joined as bytes it still names one file in the folder.
   for (const char* name : {"..\\..\\x.fpl", "a\\b.fpl", "Race on 2026.06.10.fpl"}) {
     SCOPED_TRACE(name);
-    const auto target = races::copyTargetPath(2, "C:\\u\\FlightPlans\\", name, "K", "A");
+    const auto target = races::copyTargetPath(races::CopyTarget::UserFlightPlans,
+                                              "C:\\u\\FlightPlans\\", name, "K", "A");
     ASSERT_TRUE(target.has_value());
     EXPECT_EQ(fs::weakly_canonical(target->parent_path()), folder);
     EXPECT_EQ(target->filename(), name);
   }
   // The default flight takes its own name, whatever the race's file is called.
-  EXPECT_EQ(resolved(races::copyTargetPath(1, "C:\\u\\Flightplan.fpl", "a\\b.fpl", "K", "A")),
+  EXPECT_EQ(resolved(races::copyTargetPath(races::CopyTarget::DefaultFlight,
+                                           "C:\\u\\Flightplan.fpl", "a\\b.fpl", "K", "A")),
             onHost(prefix, "C:\\u\\Flightplan.fpl"));
 }
 

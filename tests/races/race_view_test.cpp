@@ -4,9 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "support/temp_dir.h"
+#include "support/unopenable_file.h"
 
 namespace {
 
@@ -33,6 +40,68 @@ TEST(FindRace, ByItsFileNameWithOrWithoutTheExtension) {
     const std::optional<races::RaceFile> race = races::findRace(files, c.wanted);
     EXPECT_EQ(race ? std::optional<std::string>(race->name) : std::nullopt, c.found);
   }
+}
+
+namespace fs = std::filesystem;
+
+void write(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+const char kPlan[] =
+    "[Task]\r\nLandscape=AA3\r\nCount=2\r\nTPName0=Start\r\nTPName1=Goal\r\n"
+    "[Plane]\r\nClass=Club\r\n[Description]\r\nText=Task #AAAAAA found\r\n";
+const char kResults[] =
+    "Rank,Status,Player,CN,RN,Plane,Dist,Time,Speed,Penalty,Score\r\n"
+    "1,Finished,Jan.Flyer,JF,1,ASG 29,182.8 km,01:21:47,134.1 km/h,0.0 p,1000\r\n";
+
+// The window shows a race from what its row holds and links from the row's description; the
+// command line, which has no row, reads them from the plan.
+TEST(ViewRace, TakesTheListedTextsWhenGivenAndThePlansOtherwise) {
+  testing_support::TempDir folder;
+  const fs::path plan = folder.path() / "Cup on 2026.06.10.fpl";
+  write(plan, kPlan);
+  write(folder.path() / "Cup on 2026.06.10.csv", kResults);
+  const races::PilotNames pilot{"Jan", "Flyer", "JF"};
+
+  const races::RaceView read =
+      races::viewRace(plan, "Cup on 2026.06.10.fpl", "C:\\u\\RaceResults", "C:\\c", pilot);
+  EXPECT_FALSE(read.planError);
+  EXPECT_EQ(read.summary.landscape, "AA3");
+  EXPECT_EQ(read.link.taskId, "AAAAAA ");  // up to "found", its blank included
+  EXPECT_EQ(read.date, "2026.06.10");
+  EXPECT_EQ(read.resultsText, "C:\\u\\RaceResults\\Cup on 2026.06.10.csv");
+  ASSERT_TRUE(read.standings);
+  EXPECT_EQ(read.own, std::optional<std::size_t>(0));
+  EXPECT_EQ(read.place(), "1/1");
+  EXPECT_FALSE(read.task.empty());
+
+  const races::RaceSummary listed{"Slovenia3", "Open", "Task #BBBBBB found"};
+  const races::RaceView shown =
+      races::viewRace(plan, "Cup on 2026.06.10.fpl", "C:\\u\\RaceResults", "C:\\c", pilot, listed);
+  EXPECT_EQ(shown.summary.landscape, "Slovenia3");
+  EXPECT_EQ(shown.link.taskId, "BBBBBB ");
+  EXPECT_EQ(shown.landscapeFolder, "C:\\c\\Landscapes\\Slovenia3");
+  EXPECT_EQ(shown.task, read.task);  // the task is always the plan's
+}
+
+// A plan that cannot be read ends the window's routine after the standings were shown: they
+// are read first and stay, and the error waits for the caller to raise it.
+TEST(ViewRace, APlanThatCannotBeReadKeepsTheStandingsReadBeforeIt) {
+  testing_support::TempDir folder;
+  const fs::path plan = folder.path() / "Cup.fpl";
+  const testing_support::UnopenableFile locked(plan);
+  ASSERT_TRUE(locked.made());
+  write(folder.path() / "Cup.csv", kResults);
+
+  const races::RaceView view = races::viewRace(plan, "Cup.fpl", "C:\\r", "C:\\c", {});
+  ASSERT_TRUE(view.planError);
+  EXPECT_THROW(std::rethrow_exception(view.planError), std::runtime_error);
+  EXPECT_TRUE(view.hasResults());
+  ASSERT_TRUE(view.standings);
+  EXPECT_EQ(view.standings->rows.size(), 1u);
+  EXPECT_TRUE(view.task.empty());
+  EXPECT_FALSE(view.link.hasLink());
 }
 
 }  // namespace

@@ -222,7 +222,7 @@ class CopyTest : public RacesWindowTest {
 
   void chooseUserFlightPlans() {
     QTest::mouseClick(form_->RadioGroup1Items->button(1), Qt::LeftButton);
-    ASSERT_EQ(form_->state().CopyMode, 2);
+    ASSERT_EQ(form_->state().CopyMode, races::CopyTarget::UserFlightPlans);
   }
 
   QString status() const { return form_->StatusPanel0->text(); }
@@ -308,16 +308,23 @@ struct CopyFailure {
   int copyMode;
   std::function<void()> arrange;
   bool emptyDestination;
+  const char* reason;  // a part of the trace's line
 };
 
-TEST_F(CopyTest, FailuresAreReportedInTheStatusAlone) {
+// The status bar says only that the copy failed; the trace under /d says why.
+TEST_F(CopyTest, FailuresAreReportedInTheStatusAndTheirReasonInTheTrace) {
   const CopyFailure cases[] = {
-      {"source vanished", 1, [this] { fs::remove(source_); }, false},
-      {"no pilot folder", 1, [this] { form_->state().SecondName = "---"; }, false},
-      {"no FlightPlans folder", 2, [this] { fs::remove_all(flightPlans_); }, false},
+      {"source vanished", 1, [this] { fs::remove(source_); }, false,
+       "the race's flight plan is gone or is not a file"},
+      {"no pilot folder", 1, [this] { form_->state().SecondName = "---"; }, false,
+       "Pilots/---_Anna does not exist"},
+      {"no FlightPlans folder", 2, [this] { fs::remove_all(flightPlans_); }, false,
+       "FlightPlans does not exist"},
       {"no user folder", 1,
-       [this] { form_->state().PersoCondorDir = (temp_.path() / "gone").string(); }, true},
-      {"read-only destination", 1, [this] { ::chmod(defaultFlight_.c_str(), 0444); }, false},
+       [this] { form_->state().PersoCondorDir = (temp_.path() / "gone").string(); }, true,
+       "the user's Condor3 folder does not exist"},
+      {"read-only destination", 1, [this] { ::chmod(defaultFlight_.c_str(), 0444); }, false,
+       "the destination is read-only"},
   };
   for (const CopyFailure& c : cases) {
     SCOPED_TRACE(c.name);
@@ -340,6 +347,9 @@ TEST_F(CopyTest, FailuresAreReportedInTheStatusAlone) {
     ASSERT_TRUE(question.seen->seen);
     EXPECT_EQ(question.seen->text, "Do you confirm to copy " + kRace + " to " + shown + " ?");
     EXPECT_EQ(status(), "Copy of \"" + kRace + "\" to " + shown + " : failed");
+    const QString traced = traceMessages().value(traceMessages().size() - 1);
+    EXPECT_TRUE(traced.startsWith("Copy failed: ") && traced.contains(c.reason))
+        << traced.toStdString();
     if (fs::exists(defaultFlight_)) {
       EXPECT_EQ(readAll(defaultFlight_), "old default flight");
     }
@@ -372,7 +382,7 @@ TEST_F(CopyTest, TheRadioGroupChangesOnlyTheNextCopy) {
   ASSERT_TRUE(second.seen->seen);
   EXPECT_EQ(readAll(userPlan_), readAll(source_));
   QTest::mouseClick(form_->RadioGroup1Items->button(0), Qt::LeftButton);
-  EXPECT_EQ(form_->state().CopyMode, 1);
+  EXPECT_EQ(form_->state().CopyMode, races::CopyTarget::DefaultFlight);
 }
 
 }  // namespace
