@@ -8,15 +8,6 @@
 
 namespace platform {
 
-std::string environmentVariable(std::string_view name) {
-  try {
-    const RegistrySnapshot registry;
-    return environmentVariable(name, registry);
-  } catch (...) {
-    return {};
-  }
-}
-
 std::string environmentVariable(std::string_view name, const RegistrySnapshot& registry) {
   if (name.empty()) {
     return {};

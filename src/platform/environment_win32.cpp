@@ -11,7 +11,7 @@
 
 namespace platform {
 
-std::string environmentVariable(std::string_view name) {
+std::string environmentVariable(std::string_view name, const RegistrySnapshot&) {
   try {
     if (name.empty()) {
       return {};
@@ -34,10 +34,6 @@ std::string environmentVariable(std::string_view name) {
   } catch (...) {
     return {};
   }
-}
-
-std::string environmentVariable(std::string_view name, const RegistrySnapshot&) {
-  return environmentVariable(name);
 }
 
 }  // namespace platform

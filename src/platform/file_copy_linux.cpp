@@ -12,7 +12,6 @@
 #include <thread>
 
 #include "platform/file_copy.h"
-#include "platform/paths.h"
 #include "text/file_bytes.h"
 
 namespace platform {
@@ -191,17 +190,6 @@ bool copyResolved(const std::string& sourcePath, fs::path destination) {
 }
 
 }  // namespace
-
-bool copyFile(std::string_view sourceText, std::string_view destinationText) {
-  try {
-    if (sourceText.empty() || destinationText.empty()) {
-      return false;
-    }
-    return copyHostFile(toHostPath(sourceText), toHostPath(destinationText));
-  } catch (...) {
-    return false;
-  }
-}
 
 bool copyHostFile(const fs::path& source, const fs::path& destination) {
   try {

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "platform/file_copy.h"
-#include "platform/win32_text.h"
 #include "text/file_bytes.h"
 
 namespace platform {
@@ -134,17 +133,6 @@ bool copyWide(const std::wstring& source, const std::wstring& destination) {
 }
 
 }  // namespace
-
-bool copyFile(std::string_view sourceText, std::string_view destinationText) {
-  try {
-    if (sourceText.empty() || destinationText.empty()) {
-      return false;
-    }
-    return copyWide(win32::utf8ToWide(sourceText), win32::utf8ToWide(destinationText));
-  } catch (...) {
-    return false;
-  }
-}
 
 bool copyHostFile(const std::filesystem::path& source, const std::filesystem::path& destination) {
   try {

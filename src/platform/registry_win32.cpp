@@ -29,16 +29,12 @@ struct RegistrySnapshot::Impl {};
 RegistrySnapshot::RegistrySnapshot() = default;
 RegistrySnapshot::~RegistrySnapshot() = default;
 
-bool RegistryKey::open(const RegistrySnapshot&, RegistryRoot root, std::string_view path) {
-  return open(root, path);
-}
-
 RegistryKey::RegistryKey() = default;
 RegistryKey::~RegistryKey() = default;
 RegistryKey::RegistryKey(RegistryKey&&) noexcept = default;
 RegistryKey& RegistryKey::operator=(RegistryKey&&) noexcept = default;
 
-bool RegistryKey::open(RegistryRoot root, std::string_view path) {
+bool RegistryKey::open(const RegistrySnapshot&, RegistryRoot root, std::string_view path) {
   close();
   try {
     while (!path.empty() && path.front() == '\\') {

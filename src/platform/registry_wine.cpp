@@ -68,16 +68,6 @@ RegistryKey::~RegistryKey() = default;
 RegistryKey::RegistryKey(RegistryKey&&) noexcept = default;
 RegistryKey& RegistryKey::operator=(RegistryKey&&) noexcept = default;
 
-bool RegistryKey::open(RegistryRoot root, std::string_view path) {
-  try {
-    const RegistrySnapshot registry;
-    return open(registry, root, path);
-  } catch (...) {
-    close();
-    return false;
-  }
-}
-
 bool RegistryKey::open(const RegistrySnapshot& registry, RegistryRoot root, std::string_view path) {
   close();
   try {
