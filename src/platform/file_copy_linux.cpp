@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "platform/file_copy.h"
@@ -197,7 +198,8 @@ bool copyHostFile(const fs::path& source, const fs::path& destination) {
       return false;
     }
     return copyResolved(source.string(), destination);
-  } catch (...) {
+  } catch (const std::system_error&) {
+    // std::random_device, for the temporary file's name, when the system gives it no entropy.
     return false;
   }
 }

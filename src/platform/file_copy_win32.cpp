@@ -135,14 +135,11 @@ bool copyWide(const std::wstring& source, const std::wstring& destination) {
 }  // namespace
 
 bool copyHostFile(const std::filesystem::path& source, const std::filesystem::path& destination) {
-  try {
-    if (source.empty() || destination.empty()) {
-      return false;
-    }
-    return copyWide(source.wstring(), destination.wstring());
-  } catch (...) {
+  // The Win32 calls report by their results, and a path is already wide here: nothing to catch.
+  if (source.empty() || destination.empty()) {
     return false;
   }
+  return copyWide(source.wstring(), destination.wstring());
 }
 
 }  // namespace platform
