@@ -166,7 +166,8 @@ int main(int argc, char** argv) {
 
   const auto openKey = [] {
     platform::RegistryKey key;
-    return std::string(key.open(platform::RegistryRoot::CurrentUser, "Software\\Condor3")
+    return std::string(key.open(platform::RegistrySnapshot{}, platform::RegistryRoot::CurrentUser,
+                                "Software\\Condor3")
                            ? "key opens"
                            : "no key opens");
   };

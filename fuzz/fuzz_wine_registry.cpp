@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Thermalog developers
-// The Wine registry reader on damaged and hand-edited files: never a crash, only the documented
-// std::runtime_error from valueText, and findKey agreeing with parse.
+// The Wine registry reader on damaged and hand-edited files, through the lookups the registry
+// backend makes: never a crash, only the documented std::runtime_error from valueText, and one
+// answer for a key whatever the letter case it is asked in.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,22 +21,6 @@ namespace {
 
 constexpr std::string_view kHeader = "WINE REGISTRY Version 2";
 
-std::string folded(std::string_view path) {
-  while (!path.empty() && path.front() == '\\') {
-    path.remove_prefix(1);
-  }
-  while (!path.empty() && path.back() == '\\') {
-    path.remove_suffix(1);
-  }
-  std::string out(path);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c - 'A' + 'a');
-    }
-  }
-  return out;
-}
-
 void checkValue(const wine::NamedValue& named) {
   const wine::RegistryValue& value = named.value;
   const bool textKind = value.type == wine::kTypeText || value.type == wine::kTypeExpandText;
@@ -50,8 +35,8 @@ void checkValue(const wine::NamedValue& named) {
   }
 }
 
-// Paths of the lines that look like block headers, decoded. Some of them parse() may read as
-// data (a hex value's continuation line): findKey must not see a key there either.
+// Paths of the lines that look like block headers, decoded. Some of them are data (a hex value's
+// continuation line), and some keys are found through a key below them.
 std::vector<std::string> headerLikePaths(std::string_view bytes) {
   std::vector<std::string> paths;
   std::size_t pos = 0;
@@ -74,42 +59,38 @@ std::vector<std::string> headerLikePaths(std::string_view bytes) {
   return paths;
 }
 
-// findKey as its contract reads, worked out from parse(): the key exists when it or a key below
-// it has a block, and its values are those of every block with its path.
-void checkFindKey(std::string_view bytes, const std::vector<wine::Key>& keys,
-                  std::string_view path) {
-  const std::string wanted = folded(path);
-  bool exists = false;
-  std::size_t values = 0;
-  for (const wine::Key& key : keys) {
-    const std::string have = folded(key.path);
-    if (have == wanted) {
-      exists = true;
-      values += key.values.size();
-    } else if (have.size() > wanted.size() && have.starts_with(wanted) &&
-               (wanted.empty() || have[wanted.size()] == '\\')) {
-      exists = true;
-    }
+// One key as the backend looks it up: findKey and findKeyWithStamp see the same values, in any
+// letter case of the path, and a key found has its parent found too.
+void checkKey(std::string_view bytes, std::string_view path) {
+  const auto found = wine::findKey(bytes, path);
+  const auto stamped = wine::findKeyWithStamp(bytes, path);
+  FUZZ_CHECK(found.has_value() == stamped.has_value());
+  const auto upper = wine::findKey(bytes, fuzz::foldAsciiUpper(path));
+  FUZZ_CHECK(upper.has_value() == found.has_value());
+  if (!found) {
+    return;
   }
-  const auto found = wine::findKey(bytes, fuzz::foldAsciiUpper(path));
-  FUZZ_CHECK(found.has_value() == exists);
-  if (found) {
-    FUZZ_CHECK(found->size() == values);
+  FUZZ_CHECK(stamped->values.size() == found->size());
+  FUZZ_CHECK(upper->size() == found->size());
+  for (const wine::NamedValue& named : *found) {
+    checkValue(named);
+    const wine::NamedValue* last = wine::lastValue(*found, named.name);
+    FUZZ_CHECK(last != nullptr);
+  }
+  while (!path.empty() && path.back() == '\\') {
+    path.remove_suffix(1);
+  }
+  if (const auto parent = path.find_last_of('\\'); parent != std::string_view::npos) {
+    FUZZ_CHECK(wine::findKey(bytes, path.substr(0, parent)).has_value());
   }
 }
 
 void checkFile(std::string_view bytes) {
-  const std::vector<wine::Key> keys = wine::parse(bytes);
-  for (const wine::Key& key : keys) {
-    for (const wine::NamedValue& named : key.values) {
-      checkValue(named);
-    }
-  }
   // findKey walks the whole file per call: two paths a run, spread over the file, are enough.
   const std::vector<std::string> paths = headerLikePaths(bytes);
   if (!paths.empty()) {
-    checkFindKey(bytes, keys, paths[bytes.size() % paths.size()]);
-    checkFindKey(bytes, keys, paths.back());
+    checkKey(bytes, paths[bytes.size() % paths.size()]);
+    checkKey(bytes, paths.back());
   }
 }
 
@@ -123,7 +104,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     // Without Wine's header line a file has no keys; read it again as if it had one, so the
     // fuzzer need not find the header before it can reach anything else.
-    FUZZ_CHECK(wine::parse(bytes).empty());
     FUZZ_CHECK(!wine::findKey(bytes, "").has_value());
     std::string withHeader(kHeader);
     withHeader += '\n';

@@ -40,19 +40,15 @@ std::optional<FileStamp> stampOf(const std::filesystem::path& file);
 // SkipFolders leaves out every entry whose set holds 16; Open leaves out nothing.
 enum class ScanFilter { SkipFolders, Open };
 
-// pattern: folder text + "\" + wildcard ("C:\\x\\RaceResults\\*.fpl"); the wildcard is the part
-// after the last "\" or "/", with "*" and "?" matching without regard to ASCII letter case.
-// Entries come in the order Windows lists an NTFS folder: names compared as UTF-16 after
-// upper-casing (for ASCII, byte by byte after upper-casing), whatever the file system's own
-// order (on Linux a hash order). A missing or unreadable folder gives none. Never throws.
+// The entries of a folder (a host path) whose names end in what follows the "*" of wildcard
+// ("*.fpl": the flight plans, the one wildcard the program scans with), compared without regard
+// to ASCII letter case; Windows matches it against the 8.3 short names too. Entries come in the
+// order Windows lists an NTFS folder: names compared as UTF-16 after upper-casing (for ASCII, byte
+// by byte after upper-casing), whatever the file system's own order (on Linux a hash order). A
+// missing or unreadable folder gives none; a failure of the file system never throws.
 //
 // Linux attribute set: folder 16, anything else 32 (a dangling link too); plus 2 for a name
-// starting with "."; plus 1 when the mode has no write bit. Links are followed. "." and ".."
-// are given, as Windows gives them for "*", with the folder's set minus the hidden bit.
-std::vector<DirEntry> scanDirectory(std::string_view pattern, ScanFilter filter);
-
-// The same for a folder already mapped to a host path, so that a caller that maps a folder once
-// can scan it without mapping it again.
+// starting with "."; plus 1 when the mode has no write bit. Links are followed.
 std::vector<DirEntry> scanFolder(const std::filesystem::path& folder, std::string_view wildcard,
                                  ScanFilter filter);
 

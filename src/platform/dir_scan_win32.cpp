@@ -25,31 +25,6 @@ FileStamp stampFrom(DWORD sizeHigh, DWORD sizeLow, const FILETIME& modified) {
 
 }  // namespace
 
-std::vector<DirEntry> scanDirectory(std::string_view pattern, ScanFilter filter) {
-  std::vector<DirEntry> entries;
-  try {
-    const std::wstring widePattern = win32::utf8ToWide(pattern);
-    WIN32_FIND_DATAW found{};
-    HANDLE handle = FindFirstFileW(widePattern.c_str(), &found);
-    if (handle == INVALID_HANDLE_VALUE) {
-      return entries;
-    }
-    const std::unique_ptr<void, decltype(&FindClose)> search(handle, &FindClose);
-    do {
-      const std::uint32_t attributes = found.dwFileAttributes;
-      if (filter == ScanFilter::SkipFolders && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        continue;
-      }
-      entries.push_back(
-          DirEntry{win32::wideToUtf8(found.cFileName), attributes,
-                   stampFrom(found.nFileSizeHigh, found.nFileSizeLow, found.ftLastWriteTime)});
-    } while (FindNextFileW(search.get(), &found));
-  } catch (...) {
-    entries.clear();
-  }
-  return entries;
-}
-
 std::optional<FileStamp> stampOf(const std::filesystem::path& file) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
   if (file.empty() || !GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data)) {
@@ -60,16 +35,30 @@ std::optional<FileStamp> stampOf(const std::filesystem::path& file) {
 
 std::vector<DirEntry> scanFolder(const std::filesystem::path& folder, std::string_view wildcard,
                                  ScanFilter filter) {
-  try {
-    std::string pattern = win32::wideToUtf8(folder.wstring());
-    if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/') {
-      pattern += '\\';
-    }
-    pattern += wildcard;
-    return scanDirectory(pattern, filter);
-  } catch (...) {
-    return {};
+  // The Win32 calls report by their results: nothing to catch but a shortage of memory, which is
+  // not this function's to hide.
+  std::wstring pattern = folder.wstring();
+  if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/') {
+    pattern += L'\\';
   }
+  pattern += win32::utf8ToWide(wildcard);
+  std::vector<DirEntry> entries;
+  WIN32_FIND_DATAW found{};
+  HANDLE handle = FindFirstFileW(pattern.c_str(), &found);
+  if (handle == INVALID_HANDLE_VALUE) {
+    return entries;
+  }
+  const std::unique_ptr<void, decltype(&FindClose)> search(handle, &FindClose);
+  do {
+    const std::uint32_t attributes = found.dwFileAttributes;
+    if (filter == ScanFilter::SkipFolders && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      continue;
+    }
+    entries.push_back(
+        DirEntry{win32::wideToUtf8(found.cFileName), attributes,
+                 stampFrom(found.nFileSizeHigh, found.nFileSizeLow, found.ftLastWriteTime)});
+  } while (FindNextFileW(search.get(), &found));
+  return entries;
 }
 
 }  // namespace platform

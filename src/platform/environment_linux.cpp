@@ -2,51 +2,45 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include <unistd.h>
 
+#include <stdexcept>
+
 #include "platform/environment.h"
 #include "platform/registry.h"
 #include "text/ascii.h"
 
 namespace platform {
 
-std::string environmentVariable(std::string_view name) {
-  try {
-    const RegistrySnapshot registry;
-    return environmentVariable(name, registry);
-  } catch (...) {
-    return {};
-  }
-}
-
 std::string environmentVariable(std::string_view name, const RegistrySnapshot& registry) {
   if (name.empty()) {
     return {};
   }
-  try {
-    // An exact spelling wins over one that differs only in case.
-    const char* folded = nullptr;
-    for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
-      const std::string_view text(*entry);
-      const auto eq = text.find('=');
-      if (eq == std::string_view::npos) {
-        continue;
-      }
-      const std::string_view key = text.substr(0, eq);
-      if (key == name) {
-        return std::string(text.substr(eq + 1));
-      }
-      if (folded == nullptr && text::equalsIgnoringAsciiCase(key, name)) {
-        folded = *entry + eq + 1;
-      }
+  // An exact spelling wins over one that differs only in case.
+  const char* folded = nullptr;
+  for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+    const std::string_view text(*entry);
+    const auto eq = text.find('=');
+    if (eq == std::string_view::npos) {
+      continue;
     }
-    if (folded != nullptr) {
-      return folded;
+    const std::string_view key = text.substr(0, eq);
+    if (key == name) {
+      return std::string(text.substr(eq + 1));
     }
-    // A program in Wine gets HOMEDRIVE and the like from here; a Linux process has none.
-    RegistryKey key;
-    if (key.open(registry, RegistryRoot::CurrentUser, "Volatile Environment")) {
+    if (folded == nullptr && text::equalsIgnoringAsciiCase(key, name)) {
+      folded = *entry + eq + 1;
+    }
+  }
+  if (folded != nullptr) {
+    return folded;
+  }
+  // A program in Wine gets HOMEDRIVE and the like from here; a Linux process has none.
+  RegistryKey key;
+  if (key.open(registry, RegistryRoot::CurrentUser, "Volatile Environment")) {
+    try {
       return key.readText(name);
+    } catch (const std::runtime_error&) {
+      // A value of another kind under that name is no text: the variable counts as unset.
     }
-  } catch (...) {
   }
   return {};
 }

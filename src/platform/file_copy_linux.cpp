@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "platform/file_copy.h"
-#include "platform/paths.h"
 #include "text/file_bytes.h"
 
 namespace platform {
@@ -192,24 +192,14 @@ bool copyResolved(const std::string& sourcePath, fs::path destination) {
 
 }  // namespace
 
-bool copyFile(std::string_view sourceText, std::string_view destinationText) {
-  try {
-    if (sourceText.empty() || destinationText.empty()) {
-      return false;
-    }
-    return copyHostFile(toHostPath(sourceText), toHostPath(destinationText));
-  } catch (...) {
-    return false;
-  }
-}
-
 bool copyHostFile(const fs::path& source, const fs::path& destination) {
   try {
     if (source.empty() || destination.empty()) {
       return false;
     }
     return copyResolved(source.string(), destination);
-  } catch (...) {
+  } catch (const std::system_error&) {
+    // std::random_device, for the temporary file's name, when the system gives it no entropy.
     return false;
   }
 }

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "platform/file_copy.h"
-#include "platform/win32_text.h"
 #include "text/file_bytes.h"
 
 namespace platform {
@@ -135,26 +134,12 @@ bool copyWide(const std::wstring& source, const std::wstring& destination) {
 
 }  // namespace
 
-bool copyFile(std::string_view sourceText, std::string_view destinationText) {
-  try {
-    if (sourceText.empty() || destinationText.empty()) {
-      return false;
-    }
-    return copyWide(win32::utf8ToWide(sourceText), win32::utf8ToWide(destinationText));
-  } catch (...) {
-    return false;
-  }
-}
-
 bool copyHostFile(const std::filesystem::path& source, const std::filesystem::path& destination) {
-  try {
-    if (source.empty() || destination.empty()) {
-      return false;
-    }
-    return copyWide(source.wstring(), destination.wstring());
-  } catch (...) {
+  // The Win32 calls report by their results, and a path is already wide here: nothing to catch.
+  if (source.empty() || destination.empty()) {
     return false;
   }
+  return copyWide(source.wstring(), destination.wstring());
 }
 
 }  // namespace platform

@@ -22,11 +22,12 @@ void setWinePrefix(std::filesystem::path prefix);
 // <prefix>/dosdevices/x:, "\" becomes "/", a text starting with "/" is already a host path, one
 // starting with "\" is taken from the root, and one with neither drive nor separator is relative
 // to the current folder. Components missing in that exact letter case are looked up without
-// regard to case, as Wine does. Never throws; an unmappable text gives a path that names nothing.
+// regard to case, as Wine does. What the file system answers never makes it throw; an unmappable
+// text gives a path that names nothing.
 std::filesystem::path toHostPath(std::string_view text);
 
 // A file name as the directory scan gives it (UTF-8 on Windows, the file system's own bytes
-// elsewhere) as a path component, and back. Never throw.
+// elsewhere) as a path component, and back. No name makes them throw.
 std::filesystem::path hostName(std::string_view name);
 std::string nameText(const std::filesystem::path& name);
 
@@ -41,9 +42,10 @@ inline bool isHostFile(const std::filesystem::path& path) {
   return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
-// True only for an existing folder (links followed). Never throws; anything odd gives false.
+// True only for an existing folder (links followed). Anything odd gives false, never an exception.
 bool isFolder(std::string_view text);
-// True only for an existing entry that is not a folder (links followed). Never throws.
+// True only for an existing entry that is not a folder (links followed). Never throws for what the
+// file system answers.
 bool isFile(std::string_view text);
 
 }  // namespace platform

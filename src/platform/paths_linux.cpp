@@ -88,69 +88,52 @@ fs::path winePrefix() {
 }
 
 fs::path toHostPath(std::string_view text) {
-  try {
-    std::string slashed(text);
-    for (char& c : slashed) {
-      if (c == '\\') {
-        c = '/';
-      }
+  // Every file system call below takes an error code: nothing to catch but a shortage of
+  // memory, which is not this function's to hide.
+  std::string slashed(text);
+  for (char& c : slashed) {
+    if (c == '\\') {
+      c = '/';
     }
-    std::string_view rest(slashed);
-    if (rest.size() >= 2 && isDriveLetter(rest[0]) && rest[1] == ':') {
-      const char letter = static_cast<char>(rest[0] | 0x20);
-      const fs::path drive = winePrefix() / "dosdevices" / (std::string(1, letter) + ":");
-      return resolveComponents(drive, rest.substr(2));
-    }
-    if (!rest.empty() && rest.front() == '/') {
-      return resolveComponents(fs::path("/"), rest);
-    }
-    std::error_code error;
-    const fs::path current = fs::current_path(error);
-    if (error) {
-      return fs::path(slashed);
-    }
-    return resolveComponents(current, rest);
-  } catch (...) {
-    return {};
   }
+  std::string_view rest(slashed);
+  if (rest.size() >= 2 && isDriveLetter(rest[0]) && rest[1] == ':') {
+    const char letter = static_cast<char>(rest[0] | 0x20);
+    const fs::path drive = winePrefix() / "dosdevices" / (std::string(1, letter) + ":");
+    return resolveComponents(drive, rest.substr(2));
+  }
+  if (!rest.empty() && rest.front() == '/') {
+    return resolveComponents(fs::path("/"), rest);
+  }
+  std::error_code error;
+  const fs::path current = fs::current_path(error);
+  if (error) {
+    return fs::path(slashed);
+  }
+  return resolveComponents(current, rest);
 }
 
 fs::path hostName(std::string_view name) {
-  try {
-    return fs::path(name);
-  } catch (...) {
-    return {};
-  }
+  // The file system's own bytes on Linux: no conversion that could fail.
+  return fs::path(name);
 }
 
 std::string nameText(const fs::path& name) {
-  try {
-    return name.string();
-  } catch (...) {
-    return {};
-  }
+  return name.string();
 }
 
 bool isFolder(std::string_view text) {
-  try {
-    if (text.empty()) {
-      return false;
-    }
-    return isHostFolder(toHostPath(text));
-  } catch (...) {
+  if (text.empty()) {
     return false;
   }
+  return isHostFolder(toHostPath(text));
 }
 
 bool isFile(std::string_view text) {
-  try {
-    if (text.empty()) {
-      return false;
-    }
-    return isHostFile(toHostPath(text));
-  } catch (...) {
+  if (text.empty()) {
     return false;
   }
+  return isHostFile(toHostPath(text));
 }
 
 }  // namespace platform

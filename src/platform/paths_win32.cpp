@@ -18,27 +18,16 @@ std::filesystem::path winePrefix() {
 void setWinePrefix(std::filesystem::path) {}
 
 std::filesystem::path toHostPath(std::string_view text) {
-  try {
-    return std::filesystem::path(win32::utf8ToWide(text));
-  } catch (...) {
-    return {};
-  }
+  // The path is kept wide, as Windows names files: no conversion that could fail.
+  return std::filesystem::path(win32::utf8ToWide(text));
 }
 
 std::filesystem::path hostName(std::string_view name) {
-  try {
-    return std::filesystem::path(win32::utf8ToWide(name));
-  } catch (...) {
-    return {};
-  }
+  return std::filesystem::path(win32::utf8ToWide(name));
 }
 
 std::string nameText(const std::filesystem::path& name) {
-  try {
-    return win32::wideToUtf8(name.wstring());
-  } catch (...) {
-    return {};
-  }
+  return win32::wideToUtf8(name.wstring());
 }
 
 namespace {
@@ -47,26 +36,22 @@ DWORD attributesOf(std::string_view text) {
   if (text.empty()) {
     return INVALID_FILE_ATTRIBUTES;
   }
-  try {
-    const std::wstring wide = win32::utf8ToWide(text);
-    const DWORD attributes = GetFileAttributesW(wide.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
-      return attributes;
-    }
-    // A link: the answer is about what it points at.
-    HANDLE handle =
-        CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-      return INVALID_FILE_ATTRIBUTES;
-    }
-    BY_HANDLE_FILE_INFORMATION info{};
-    const BOOL ok = GetFileInformationByHandle(handle, &info);
-    CloseHandle(handle);
-    return ok ? info.dwFileAttributes : INVALID_FILE_ATTRIBUTES;
-  } catch (...) {
+  const std::wstring wide = win32::utf8ToWide(text);
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+    return attributes;
+  }
+  // A link: the answer is about what it points at.
+  HANDLE handle =
+      CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
     return INVALID_FILE_ATTRIBUTES;
   }
+  BY_HANDLE_FILE_INFORMATION info{};
+  const BOOL ok = GetFileInformationByHandle(handle, &info);
+  CloseHandle(handle);
+  return ok ? info.dwFileAttributes : INVALID_FILE_ATTRIBUTES;
 }
 
 }  // namespace

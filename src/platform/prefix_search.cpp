@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -143,7 +144,7 @@ class Search {
     if (const wine::NamedValue* lastPlayer = wine::lastValue(key->values, "LastPlayer")) {
       try {
         candidate.lastPlayer = wine::valueText(lastPlayer->value, lastPlayer->name);
-      } catch (...) {
+      } catch (const std::runtime_error&) {
         // A pilot's name that is no text is left out of the listing, the prefix is not.
       }
     }
@@ -328,7 +329,9 @@ PrefixSearch searchSimulatorPrefixes(const SearchHome& where) {
     Search search(where);
     result.found = search.run();
     result.searched = search.searched();
-  } catch (...) {
+  } catch (const std::system_error&) {
+    // A name the search cannot convert (on Windows, to the narrow text of a place): the search
+    // gives up, as for a place it cannot read.
     result.found.clear();
   }
   return result;

@@ -38,7 +38,7 @@ struct PrefixCandidate {
 // order the places are searched (README.md, "Where it looks for the simulator"). A prefix reached
 // twice (links, a Steam library listed by two installations) is listed once, where first met.
 // Folders that cannot be read, user.reg files that are no Wine registry, link loops and Steam
-// libraries that are gone are passed over silently. Never throws.
+// libraries that are gone are passed over silently; nothing the file system answers makes it throw.
 std::vector<PrefixCandidate> findSimulatorPrefixes(const SearchHome& where);
 
 // The same, with the places looked at, in order, each a path or a pattern of paths

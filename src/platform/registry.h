@@ -39,10 +39,9 @@ class RegistryKey {
   RegistryKey(const RegistryKey&) = delete;
   RegistryKey& operator=(const RegistryKey&) = delete;
 
-  // path like "\\Software\\Condor3": leading backslash optional, letter case ignored. Closes any
-  // key held before. False when the key is absent or cannot be read; never throws.
-  bool open(RegistryRoot root, std::string_view path);
-  // The same, through a snapshot's files.
+  // path like "\\Software\\Condor3": leading backslash optional, letter case ignored; read
+  // through the snapshot's files. Closes any key held before. False when the key is absent or
+  // its file cannot be read; never throws for that.
   bool open(const RegistrySnapshot& registry, RegistryRoot root, std::string_view path);
   // An empty name reads the key's default value. A missing value, one without data, or no open
   // key gives "". One trailing NUL is dropped; expandable text comes back unexpanded. A value of

@@ -29,36 +29,28 @@ struct RegistrySnapshot::Impl {};
 RegistrySnapshot::RegistrySnapshot() = default;
 RegistrySnapshot::~RegistrySnapshot() = default;
 
-bool RegistryKey::open(const RegistrySnapshot&, RegistryRoot root, std::string_view path) {
-  return open(root, path);
-}
-
 RegistryKey::RegistryKey() = default;
 RegistryKey::~RegistryKey() = default;
 RegistryKey::RegistryKey(RegistryKey&&) noexcept = default;
 RegistryKey& RegistryKey::operator=(RegistryKey&&) noexcept = default;
 
-bool RegistryKey::open(RegistryRoot root, std::string_view path) {
+bool RegistryKey::open(const RegistrySnapshot&, RegistryRoot root, std::string_view path) {
   close();
-  try {
-    while (!path.empty() && path.front() == '\\') {
-      path.remove_prefix(1);
-    }
-    const std::wstring widePath = win32::utf8ToWide(path);
-    HKEY key = nullptr;
-    const LONG result =
-        RegOpenKeyExW(root == RegistryRoot::CurrentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE,
-                      widePath.c_str(), 0, KEY_READ | KEY_WOW64_64KEY, &key);
-    if (result != ERROR_SUCCESS) {
-      return false;
-    }
-    impl_ = std::make_unique<Impl>();
-    impl_->key = key;
-    return true;
-  } catch (...) {
-    impl_.reset();
+  // RegOpenKeyExW reports by its result: nothing to catch but a shortage of memory.
+  while (!path.empty() && path.front() == '\\') {
+    path.remove_prefix(1);
+  }
+  const std::wstring widePath = win32::utf8ToWide(path);
+  HKEY key = nullptr;
+  const LONG result =
+      RegOpenKeyExW(root == RegistryRoot::CurrentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE,
+                    widePath.c_str(), 0, KEY_READ | KEY_WOW64_64KEY, &key);
+  if (result != ERROR_SUCCESS) {
     return false;
   }
+  impl_ = std::make_unique<Impl>();
+  impl_->key = key;
+  return true;
 }
 
 std::string RegistryKey::readText(std::string_view valueName) const {

@@ -68,43 +68,30 @@ RegistryKey::~RegistryKey() = default;
 RegistryKey::RegistryKey(RegistryKey&&) noexcept = default;
 RegistryKey& RegistryKey::operator=(RegistryKey&&) noexcept = default;
 
-bool RegistryKey::open(RegistryRoot root, std::string_view path) {
-  try {
-    const RegistrySnapshot registry;
-    return open(registry, root, path);
-  } catch (...) {
-    close();
-    return false;
-  }
-}
-
 bool RegistryKey::open(const RegistrySnapshot& registry, RegistryRoot root, std::string_view path) {
   close();
-  try {
-    const auto& bytes = registry.impl_->bytes(root);
-    if (!bytes) {
-      return false;
-    }
-    path = withoutLeadingSeparators(path);
-    auto values = wine::findKey(*bytes, path);
-    // A 32-bit installer's class keys land below Classes\Wow6432Node in Wine, while Windows
-    // shows the 64-bit program one shared Classes view.
-    if (!values && root == RegistryRoot::LocalMachine && path.size() > kClasses.size() &&
-        text::equalsIgnoringAsciiCase(path.substr(0, kClasses.size()), kClasses)) {
-      const std::string redirected = std::string(path.substr(0, kClasses.size())) +
-                                     "Wow6432Node\\" + std::string(path.substr(kClasses.size()));
-      values = wine::findKey(*bytes, redirected);
-    }
-    if (!values) {
-      return false;
-    }
-    impl_ = std::make_unique<Impl>();
-    impl_->values = std::move(*values);
-    return true;
-  } catch (...) {
-    impl_.reset();
+  // The file is read with an error code and the reader never throws on what it holds: nothing
+  // to catch but a shortage of memory, which is not this function's to hide.
+  const auto& bytes = registry.impl_->bytes(root);
+  if (!bytes) {
     return false;
   }
+  path = withoutLeadingSeparators(path);
+  auto values = wine::findKey(*bytes, path);
+  // A 32-bit installer's class keys land below Classes\Wow6432Node in Wine, while Windows
+  // shows the 64-bit program one shared Classes view.
+  if (!values && root == RegistryRoot::LocalMachine && path.size() > kClasses.size() &&
+      text::equalsIgnoringAsciiCase(path.substr(0, kClasses.size()), kClasses)) {
+    const std::string redirected = std::string(path.substr(0, kClasses.size())) + "Wow6432Node\\" +
+                                   std::string(path.substr(kClasses.size()));
+    values = wine::findKey(*bytes, redirected);
+  }
+  if (!values) {
+    return false;
+  }
+  impl_ = std::make_unique<Impl>();
+  impl_->values = std::move(*values);
+  return true;
 }
 
 std::string RegistryKey::readText(std::string_view valueName) const {

@@ -442,18 +442,6 @@ std::optional<NamedValue> parseValueLine(std::string_view line) {
   return named;
 }
 
-std::vector<Key> parse(std::string_view fileBytes) {
-  std::vector<Key> keys;
-  walk(
-      fileBytes,
-      [&](const std::string& path, std::string_view) {
-        keys.push_back(Key{path, {}});
-        return true;
-      },
-      [&](NamedValue value) { keys.back().values.push_back(std::move(value)); });
-  return keys;
-}
-
 std::optional<KeyWithStamp> findKeyWithStamp(std::string_view fileBytes, std::string_view keyPath) {
   // Compared without letter case below, in place.
   const std::string_view wanted = trimBackslashes(keyPath);

@@ -20,7 +20,6 @@ inline constexpr std::uint32_t kTypeText = 1;        // REG_SZ
 inline constexpr std::uint32_t kTypeExpandText = 2;  // REG_EXPAND_SZ
 inline constexpr std::uint32_t kTypeBinary = 3;
 inline constexpr std::uint32_t kTypeDword = 4;
-inline constexpr std::uint32_t kTypeMultiText = 7;
 
 struct RegistryValue {
   std::uint32_t type = kTypeNone;
@@ -34,14 +33,6 @@ struct NamedValue {
   std::string name;  // "" for the default value "@"
   RegistryValue value;
 };
-
-struct Key {
-  std::string path;  // decoded, components joined by "\", as spelt in the file
-  std::vector<NamedValue> values;
-};
-
-// Every key block of a file, in file order.
-std::vector<Key> parse(std::string_view fileBytes);
 
 // The values of one key, path compared without regard to ASCII case (leading and trailing "\"
 // ignored). A key exists when it or any key below it has a block; nullopt when it does not.

@@ -35,7 +35,7 @@ class DemoPrefix : public testing::Test {
 
   static std::string read(RegistryRoot root, const char* path, const char* name) {
     RegistryKey key;
-    EXPECT_TRUE(key.open(root, path)) << path;
+    EXPECT_TRUE(key.open(platform::RegistrySnapshot{}, root, path)) << path;
     return key.readText(name);
   }
 
@@ -59,18 +59,17 @@ TEST_F(DemoPrefix, RegistryNamesTheInstallationAndTheUserFolder) {
 }
 
 TEST_F(DemoPrefix, RaceFolderHoldsTenRacesAndLandscapesAreInstalled) {
-  const char* races = "C:\\users\\pilot\\Documents\\Condor3\\RaceResults\\*.fpl";
-  EXPECT_EQ(platform::scanDirectory(races, platform::ScanFilter::SkipFolders).size(), 10u);
-  EXPECT_TRUE(platform::scanDirectory("C:\\users\\pilot\\Documents\\Condor3\\FlightPlans\\*.fpl",
-                                      platform::ScanFilter::Open)
-                  .empty());
+  const auto races = platform::toHostPath("C:\\users\\pilot\\Documents\\Condor3\\RaceResults");
+  EXPECT_EQ(platform::scanFolder(races, "*.fpl", platform::ScanFilter::SkipFolders).size(), 10u);
+  const auto plans = platform::toHostPath("C:\\users\\pilot\\Documents\\Condor3\\FlightPlans");
+  EXPECT_TRUE(platform::scanFolder(plans, "*.fpl", platform::ScanFilter::Open).empty());
   EXPECT_TRUE(platform::isFolder("C:\\Condor3\\Landscapes\\Slovenia3"));
   EXPECT_FALSE(platform::isFolder("C:\\Condor3\\Landscapes\\Baltic3"));
 }
 
 TEST_F(DemoPrefix, HomeDriveComesFromTheVolatileEnvironment) {
   unsetenv("HOMEDRIVE");
-  EXPECT_EQ(platform::environmentVariable("HOMEDRIVE"), "C:");
+  EXPECT_EQ(platform::environmentVariable("HOMEDRIVE", platform::RegistrySnapshot{}), "C:");
 }
 
 }  // namespace

@@ -4,18 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <map>
 
+#include "platform/paths.h"
 #include "support/wine_prefix.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::DirEntry;
-using platform::scanDirectory;
 using platform::ScanFilter;
+using platform::scanFolder;
 using testing_support::FakeWinePrefix;
 
 std::map<std::string, std::uint32_t> byName(const std::vector<DirEntry>& entries) {
@@ -49,7 +49,7 @@ class DirScan : public testing::Test {
 };
 
 TEST_F(DirScan, OpenFilterGivesEveryMatchWithItsAttributes) {
-  const auto found = byName(scanDirectory("C:\\Condor3\\RaceResults\\*.fpl", ScanFilter::Open));
+  const auto found = byName(scanFolder(races, "*.fpl", ScanFilter::Open));
   const std::map<std::string, std::uint32_t> expected = {
       {"Race 1 on 2026.06.10.fpl", 32},
       {"UPPER.FPL", 32},
@@ -65,8 +65,8 @@ TEST_F(DirScan, OpenFilterGivesEveryMatchWithItsAttributes) {
 }
 
 TEST_F(DirScan, FolderFilterLeavesOutEveryFolder) {
-  const auto found =
-      byName(scanDirectory("c:\\condor3\\raceresults\\*.fpl", ScanFilter::SkipFolders));
+  const auto found = byName(scanFolder(platform::toHostPath("c:\\condor3\\raceresults"), "*.fpl",
+                                       ScanFilter::SkipFolders));
   const std::map<std::string, std::uint32_t> expected = {
       {"Race 1 on 2026.06.10.fpl", 32},
       {"UPPER.FPL", 32},
@@ -77,56 +77,37 @@ TEST_F(DirScan, FolderFilterLeavesOutEveryFolder) {
   EXPECT_EQ(found, expected);
 }
 
-TEST_F(DirScan, StarGivesDotEntriesAsFolders) {
-  const auto found = byName(scanDirectory("C:\\Condor3\\RaceResults\\*", ScanFilter::Open));
-  EXPECT_EQ(found.at("."), 16u);
-  EXPECT_EQ(found.at(".."), 16u);
-  EXPECT_EQ(found.at("notes.fpl.txt"), 32u);
-  EXPECT_EQ(found.size(), 13u);
-}
-
-TEST_F(DirScan, WildcardShapes) {
-  struct Case {
-    const char* pattern;
-    std::vector<std::string> names;
-  };
-  const Case cases[] = {
-      {"C:\\Condor3\\RaceResults\\race ? on *.CSV", {"Race 1 on 2026.06.10.csv"}},
-      {"C:\\Condor3\\RaceResults\\*.fpl.*", {"notes.fpl.txt"}},
-      {"C:\\Condor3\\RaceResults\\upper.fpl", {"UPPER.FPL"}},
-      {"C:\\Condor3\\RaceResults\\*e*.f?l",
-       {".hidden.fpl", "Race 1 on 2026.06.10.fpl", "UPPER.FPL", "locked.fpl", "linked.fpl"}},
-      {"C:\\Condor3\\RaceResults\\??.fpl", {".x.fpl", "ro.fpl"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.pattern);
-    std::vector<std::string> names;
-    for (const auto& entry : scanDirectory(c.pattern, ScanFilter::Open)) {
-      names.push_back(entry.name);
-    }
-    std::sort(names.begin(), names.end());
-    auto expected = c.names;
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(names, expected);
+// The ending is compared without regard to letter case, and only at the end of a name.
+TEST_F(DirScan, TheEndingMatchesInAnyLetterCase) {
+  const auto all = byName(scanFolder(races, "*.fpl", ScanFilter::Open));
+  for (const char* wildcard : {"*.FPL", "*.Fpl", "*.fPl"}) {
+    SCOPED_TRACE(wildcard);
+    EXPECT_EQ(byName(scanFolder(races, wildcard, ScanFilter::Open)), all);
   }
+  EXPECT_EQ(all.count("notes.fpl.txt"), 0u);
+  EXPECT_EQ(all.count("Race 1 on 2026.06.10.csv"), 0u);
 }
 
 TEST_F(DirScan, MissingOrOddFoldersGiveNothing) {
-  for (const char* pattern :
-       {"C:\\Condor3\\Missing\\*.fpl", "C:\\Condor3\\RaceResults\\x.fpl\\missing\\*",
-        "Z:\\nowhere\\*.fpl", "C:\\Condor3\\RaceResults\\locked.fpl\\*", "\\RaceResults\\*.fpl"}) {
-    SCOPED_TRACE(pattern);
-    EXPECT_TRUE(scanDirectory(pattern, ScanFilter::Open).empty());
+  for (const fs::path& folder :
+       {prefix.hostPath("C:\\Condor3\\Missing"), races / "x.fpl" / "missing",
+        platform::toHostPath("Z:\\nowhere"), races / "locked.fpl", fs::path()}) {
+    SCOPED_TRACE(folder.string());
+    EXPECT_TRUE(scanFolder(folder, "*.fpl", ScanFilter::Open).empty());
   }
 }
 
-TEST_F(DirScan, HostFolderWithForwardSlashesAndRelativeFolders) {
-  EXPECT_EQ(scanDirectory((races.string() + "/*.fpl").c_str(), ScanFilter::SkipFolders).size(), 5u);
+TEST_F(DirScan, FolderWithTrailingSeparatorAndRelativeFolders) {
+  // The race folder comes mapped from "<folder>\", which ends in a separator.
+  EXPECT_EQ(scanFolder(platform::toHostPath("C:\\Condor3\\RaceResults\\"), "*.fpl",
+                       ScanFilter::SkipFolders)
+                .size(),
+            5u);
   const auto old = fs::current_path();
   fs::current_path(races);
-  EXPECT_EQ(scanDirectory("*.fpl", ScanFilter::SkipFolders).size(), 5u);
+  EXPECT_EQ(scanFolder(".", "*.fpl", ScanFilter::SkipFolders).size(), 5u);
   fs::current_path(races.parent_path());
-  EXPECT_EQ(scanDirectory("RaceResults\\*.FPL", ScanFilter::SkipFolders).size(), 5u);
+  EXPECT_EQ(scanFolder("RaceResults", "*.FPL", ScanFilter::SkipFolders).size(), 5u);
   fs::current_path(old);
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "platform/registry.h"
 #include "support/wine_prefix.h"
 
 namespace {
@@ -25,27 +26,29 @@ class Environment : public testing::Test {
 
 TEST_F(Environment, NamesIgnoreCase) {
   setenv("THERMALOG_TEST_VAR", "value=with=equals", 1);
-  EXPECT_EQ(environmentVariable("THERMALOG_TEST_VAR"), "value=with=equals");
-  EXPECT_EQ(environmentVariable("Thermalog_Test_Var"), "value=with=equals");
-  EXPECT_EQ(environmentVariable("THERMALOG_TEST_VA"), "");
-  EXPECT_EQ(environmentVariable(""), "");
+  EXPECT_EQ(environmentVariable("THERMALOG_TEST_VAR", platform::RegistrySnapshot{}),
+            "value=with=equals");
+  EXPECT_EQ(environmentVariable("Thermalog_Test_Var", platform::RegistrySnapshot{}),
+            "value=with=equals");
+  EXPECT_EQ(environmentVariable("THERMALOG_TEST_VA", platform::RegistrySnapshot{}), "");
+  EXPECT_EQ(environmentVariable("", platform::RegistrySnapshot{}), "");
 }
 
 TEST_F(Environment, ExactSpellingWins) {
   setenv("thermalog_test_var", "lower", 1);
   setenv("THERMALOG_TEST_VAR", "upper", 1);
-  EXPECT_EQ(environmentVariable("THERMALOG_TEST_VAR"), "upper");
-  EXPECT_EQ(environmentVariable("thermalog_test_var"), "lower");
+  EXPECT_EQ(environmentVariable("THERMALOG_TEST_VAR", platform::RegistrySnapshot{}), "upper");
+  EXPECT_EQ(environmentVariable("thermalog_test_var", platform::RegistrySnapshot{}), "lower");
 }
 
 TEST_F(Environment, UnsetVariableComesFromWinesVolatileEnvironment) {
   unsetenv("HOMEDRIVE");
-  EXPECT_EQ(environmentVariable("HOMEDRIVE"), "");
+  EXPECT_EQ(environmentVariable("HOMEDRIVE", platform::RegistrySnapshot{}), "");
   prefix.makeUserProfile();
-  EXPECT_EQ(environmentVariable("HOMEDRIVE"), "C:");
-  EXPECT_EQ(environmentVariable("homepath"), "\\users\\pilot");
+  EXPECT_EQ(environmentVariable("HOMEDRIVE", platform::RegistrySnapshot{}), "C:");
+  EXPECT_EQ(environmentVariable("homepath", platform::RegistrySnapshot{}), "\\users\\pilot");
   setenv("HOMEDRIVE", "D:", 1);
-  EXPECT_EQ(environmentVariable("HomeDrive"), "D:");
+  EXPECT_EQ(environmentVariable("HomeDrive", platform::RegistrySnapshot{}), "D:");
 }
 
 }  // namespace

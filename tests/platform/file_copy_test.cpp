@@ -23,16 +23,26 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <string_view>
 
+#include "platform/paths.h"
 #include "support/temp_dir.h"
 #include "support/wine_prefix.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using platform::copyFile;
 using testing_support::FakeWinePrefix;
 using testing_support::readAll;
+
+// The copy as the window makes it: both ends are host paths, here mapped from the Windows-form
+// texts a pilot's files hold; an empty text is no path at all.
+bool copyFile(std::string_view source, std::string_view destination) {
+  const auto host = [](std::string_view text) {
+    return text.empty() ? std::filesystem::path() : platform::toHostPath(text);
+  };
+  return platform::copyHostFile(host(source), host(destination));
+}
 
 constexpr const char* kSource = "C:\\users\\pilot\\Documents\\Condor3\\RaceResults\\Race 1.fpl";
 constexpr const char* kDefaultFlight =

@@ -400,7 +400,8 @@ TEST(FindSimulatorPrefixes, ALastPlayerWrittenTwiceCountsWithItsLastLineAsInTheR
   EXPECT_EQ(found[0].lastPlayer, "Second");
   const testing_support::ChosenWinePrefix inUse(prefix->prefix());
   platform::RegistryKey key;
-  ASSERT_TRUE(key.open(platform::RegistryRoot::CurrentUser, "Software\\Condor3"));
+  ASSERT_TRUE(key.open(platform::RegistrySnapshot{}, platform::RegistryRoot::CurrentUser,
+                       "Software\\Condor3"));
   EXPECT_EQ(key.readText("LastPlayer"), "Second");
 }
 
@@ -453,11 +454,13 @@ TEST(SetWinePrefix, OverridesTheEnvironmentUntilCleared) {
     const testing_support::ChosenWinePrefix inUse(chosen);
     EXPECT_EQ(platform::winePrefix(), chosen);
     EXPECT_EQ(platform::toHostPath("C:\\users"), chosen / "dosdevices/c:/users");
-    ASSERT_TRUE(key.open(platform::RegistryRoot::CurrentUser, "Software\\Condor3"));
+    ASSERT_TRUE(key.open(platform::RegistrySnapshot{}, platform::RegistryRoot::CurrentUser,
+                         "Software\\Condor3"));
     EXPECT_EQ(key.readText("LastPlayer"), "Chosen_Pilot");
   }
   EXPECT_EQ(platform::winePrefix(), environmentPrefix.prefix());
-  EXPECT_FALSE(key.open(platform::RegistryRoot::CurrentUser, "Software\\Condor3"));
+  EXPECT_FALSE(key.open(platform::RegistrySnapshot{}, platform::RegistryRoot::CurrentUser,
+                        "Software\\Condor3"));
 }
 
 }  // namespace

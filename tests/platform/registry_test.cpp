@@ -31,7 +31,7 @@ class RealWineRegistry : public testing::Test {
 
   std::string read(RegistryRoot root, const char* path, const char* name) {
     RegistryKey key;
-    EXPECT_TRUE(key.open(root, path)) << path;
+    EXPECT_TRUE(key.open(platform::RegistrySnapshot{}, root, path)) << path;
     return key.readText(name);
   }
 
@@ -58,8 +58,10 @@ TEST_F(RealWineRegistry, KeyAndValueNamesIgnoreCase) {
 
 TEST_F(RealWineRegistry, RootsReadTheirOwnFile) {
   RegistryKey key;
-  EXPECT_FALSE(key.open(RegistryRoot::LocalMachine, "\\Software\\Condor3"));
-  EXPECT_FALSE(key.open(RegistryRoot::CurrentUser, "\\SOFTWARE\\Wow6432Node\\Condor3"));
+  EXPECT_FALSE(
+      key.open(platform::RegistrySnapshot{}, RegistryRoot::LocalMachine, "\\Software\\Condor3"));
+  EXPECT_FALSE(key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser,
+                        "\\SOFTWARE\\Wow6432Node\\Condor3"));
   EXPECT_FALSE(key.isOpen());
 }
 
@@ -67,7 +69,8 @@ TEST_F(RealWineRegistry, ThirtyTwoBitClassKeysAreSeenThroughTheSharedView) {
   EXPECT_EQ(read(RegistryRoot::LocalMachine, "\\SOFTWARE\\Classes\\Cndr3Via32\\DefaultIcon", ""),
             "C:\\Condor3\\Condor.exe,0");
   RegistryKey key;
-  EXPECT_FALSE(key.open(RegistryRoot::CurrentUser, "\\Software\\Classes\\Cndr3Via32\\DefaultIcon"));
+  EXPECT_FALSE(key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser,
+                        "\\Software\\Classes\\Cndr3Via32\\DefaultIcon"));
 }
 
 TEST_F(RealWineRegistry, TextOfEveryShape) {
@@ -116,7 +119,8 @@ TEST_F(RealWineRegistry, TextOfEveryShape) {
 
 TEST_F(RealWineRegistry, OtherKindsWithDataThrowNamingTheValue) {
   RegistryKey key;
-  ASSERT_TRUE(key.open(RegistryRoot::CurrentUser, "\\Software\\Condor3\\Awkward"));
+  ASSERT_TRUE(key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser,
+                       "\\Software\\Condor3\\Awkward"));
   for (const char* name : {"Binary", "Dword", "DwordHex", "Long", "Multi", "NoneVal", "Qword"}) {
     SCOPED_TRACE(name);
     try {
@@ -128,7 +132,7 @@ TEST_F(RealWineRegistry, OtherKindsWithDataThrowNamingTheValue) {
     }
   }
   RegistryKey machine;
-  ASSERT_TRUE(machine.open(RegistryRoot::LocalMachine,
+  ASSERT_TRUE(machine.open(platform::RegistrySnapshot{}, RegistryRoot::LocalMachine,
                            "System\\CurrentControlSet\\Enum\\ROOT\\WINE\\WINEBUS"));
   EXPECT_THROW(machine.readText("HardwareId"), std::runtime_error);
   EXPECT_THROW(machine.readText("ConfigFlags"), std::runtime_error);
@@ -136,14 +140,17 @@ TEST_F(RealWineRegistry, OtherKindsWithDataThrowNamingTheValue) {
 
 TEST_F(RealWineRegistry, AKeyWithOnlySubkeysOpensAndHasNoValues) {
   RegistryKey key;
-  ASSERT_TRUE(key.open(RegistryRoot::LocalMachine, "\\SOFTWARE\\Classes\\Cndr3"));
+  ASSERT_TRUE(key.open(platform::RegistrySnapshot{}, RegistryRoot::LocalMachine,
+                       "\\SOFTWARE\\Classes\\Cndr3"));
   EXPECT_EQ(key.readText(""), "");
-  EXPECT_FALSE(key.open(RegistryRoot::LocalMachine, "\\SOFTWARE\\Classes\\Cndr"));
+  EXPECT_FALSE(key.open(platform::RegistrySnapshot{}, RegistryRoot::LocalMachine,
+                        "\\SOFTWARE\\Classes\\Cndr"));
 }
 
 TEST_F(RealWineRegistry, CloseAndMove) {
   RegistryKey key;
-  ASSERT_TRUE(key.open(RegistryRoot::CurrentUser, "\\Software\\Condor3"));
+  ASSERT_TRUE(
+      key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser, "\\Software\\Condor3"));
   RegistryKey moved(std::move(key));
   EXPECT_TRUE(moved.isOpen());
   EXPECT_EQ(moved.readText("LastPlayer"), "Jane_Doe");
@@ -158,13 +165,15 @@ TEST(WineRegistry, NoPrefixOrNoFileOpensNoKey) {
     prefix.setUserText("Software\\Condor3", "InstallDir", "C:\\Condor3");
     prefix.removeRegistryFiles();
     RegistryKey key;
-    EXPECT_FALSE(key.open(RegistryRoot::CurrentUser, "\\Software\\Condor3"));
+    EXPECT_FALSE(
+        key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser, "\\Software\\Condor3"));
   }
   FakeWinePrefix prefix;
   prefix.setUserText("Software\\Condor3", "InstallDir", "C:\\Condor3");
   setenv("WINEPREFIX", (prefix.prefix() / "nowhere").c_str(), 1);
   RegistryKey key;
-  EXPECT_FALSE(key.open(RegistryRoot::CurrentUser, "\\Software\\Condor3"));
+  EXPECT_FALSE(
+      key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser, "\\Software\\Condor3"));
 }
 
 TEST(WineRegistry, WithoutWineprefixHomeDotWineIsRead) {
@@ -173,7 +182,8 @@ TEST(WineRegistry, WithoutWineprefixHomeDotWineIsRead) {
   std::filesystem::create_directories(prefix.home() / ".wine");
   std::filesystem::copy_file(kFixtures / "user.reg.excerpt", prefix.home() / ".wine" / "user.reg");
   RegistryKey key;
-  ASSERT_TRUE(key.open(RegistryRoot::CurrentUser, "\\Software\\Condor3"));
+  ASSERT_TRUE(
+      key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser, "\\Software\\Condor3"));
   EXPECT_EQ(key.readText("LastPlayer"), "Jane_Doe");
 }
 
@@ -190,13 +200,15 @@ TEST(WineRegistry, FakePrefixValuesRoundTrip) {
   prefix.setMachineText("Software\\Wow6432Node\\Condor3", "InstallDir", "C:\\Condor3");
   prefix.appendUserRaw("[Software\\\\Raw] 1\n\"r\"=hex(1):41,00,00,00\n");
   RegistryKey key;
-  ASSERT_TRUE(key.open(RegistryRoot::CurrentUser, "\\Software\\Condor3 [x]"));
+  ASSERT_TRUE(
+      key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser, "\\Software\\Condor3 [x]"));
   EXPECT_EQ(key.readText("na\"me"), awkward);
   EXPECT_EQ(key.readText("E"), "%HOME%");
   EXPECT_THROW(key.readText("D"), std::runtime_error);
-  ASSERT_TRUE(key.open(RegistryRoot::CurrentUser, "Software\\Raw"));
+  ASSERT_TRUE(key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser, "Software\\Raw"));
   EXPECT_EQ(key.readText("r"), "A");
-  ASSERT_TRUE(key.open(RegistryRoot::LocalMachine, "\\SOFTWARE\\Wow6432Node\\Condor3"));
+  ASSERT_TRUE(key.open(platform::RegistrySnapshot{}, RegistryRoot::LocalMachine,
+                       "\\SOFTWARE\\Wow6432Node\\Condor3"));
   EXPECT_EQ(key.readText("InstallDir"), "C:\\Condor3");
 }
 
@@ -206,12 +218,14 @@ TEST(WineRegistry, DamagedFileOpensWhatItCan) {
   prefix.appendUserRaw("[Software\\\\Bad] 1\n\"a\"=\"no end\n\x00\xff\xfe garbage\n"s +
                        "\"b\"=\"ok\"\n[Software\\\\Cut");
   RegistryKey key;
-  ASSERT_TRUE(key.open(RegistryRoot::CurrentUser, "\\Software\\Condor3"));
+  ASSERT_TRUE(
+      key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser, "\\Software\\Condor3"));
   EXPECT_EQ(key.readText("InstallDir"), "C:\\Condor3");
-  ASSERT_TRUE(key.open(RegistryRoot::CurrentUser, "\\Software\\Bad"));
+  ASSERT_TRUE(key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser, "\\Software\\Bad"));
   EXPECT_EQ(key.readText("a"), "");
   EXPECT_EQ(key.readText("b"), "ok");
-  EXPECT_FALSE(key.open(RegistryRoot::CurrentUser, "\\Software\\Cut"));
+  EXPECT_FALSE(
+      key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser, "\\Software\\Cut"));
 }
 
 }  // namespace

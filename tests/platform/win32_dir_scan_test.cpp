@@ -17,8 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::DirEntry;
-using platform::scanDirectory;
 using platform::ScanFilter;
+using platform::scanFolder;
 using testing_support::win32::runningUnderWine;
 using testing_support::win32::utf8;
 
@@ -70,7 +70,6 @@ class Win32DirScan : public testing::Test {
 
   testing_support::TempDir dir;
   const fs::path races = dir.path() / "RaceResults";
-  const std::string pattern = utf8(races) + "\\*.fpl";
 };
 
 // What Wine reports differs from Windows in three places, chosen below by runningUnderWine(). Wine
@@ -104,7 +103,7 @@ TEST_F(Win32DirScan, OpenFilterGivesEveryMatchWithItsAttributes) {
       {"archived.fpl", here.archivedFolder},
       {"hidden folder.fpl", 16 + 2},
   };
-  EXPECT_EQ(byName(scanDirectory(pattern, ScanFilter::Open)), expected);
+  EXPECT_EQ(byName(scanFolder(races, "*.fpl", ScanFilter::Open)), expected);
 }
 
 // The race count skips every folder; the fill scan (Open) passes over only a set of exactly 16,
@@ -121,7 +120,7 @@ TEST_F(Win32DirScan, FolderFilterLeavesOutEveryFolder) {
       {"normal.fpl", here.normalFile},
       {".dot.fpl", here.dotFile},
   };
-  EXPECT_EQ(byName(scanDirectory(pattern, ScanFilter::SkipFolders)), expected);
+  EXPECT_EQ(byName(scanFolder(races, "*.fpl", ScanFilter::SkipFolders)), expected);
 }
 
 // "*.fpl" is also matched against the 8.3 short names of longer names: x.fpl2 and x.fplx are
@@ -159,52 +158,35 @@ TEST_F(Win32DirScan, WildcardAlsoMatchesShortNames) {
     }
   }
   std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(sortedNames(scanDirectory(pattern, ScanFilter::Open)), expected);
+  EXPECT_EQ(sortedNames(scanFolder(races, "*.fpl", ScanFilter::Open)), expected);
 }
 
-TEST_F(Win32DirScan, OtherWildcards) {
-  struct Case {
-    std::string wildcard;
-    std::vector<std::string> names;
-  };
-  const Case cases[] = {
-      {"race ? on *.CSV", {"Race 1 on 2026.06.10.csv"}},
-      {"upper.fpl", {"UPPER.FPL"}},
-      {"*.txt", {"notes.fpl.txt"}},
-      {"*",
-       {".", "..", ".dot.fpl", "Mixed.FpL", "Race 1 on 2026.06.10.csv", "Race 1 on 2026.06.10.fpl",
-        "UPPER.FPL", "archived.fpl", "hidden folder.fpl", "hidden.fpl", "locked.fpl", "normal.fpl",
-        "notes.fpl.txt", "system.fpl", "x.fpl"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.wildcard);
-    EXPECT_EQ(sortedNames(scanDirectory(utf8(races) + "\\" + c.wildcard, ScanFilter::Open)),
-              c.names);
-  }
-  const auto all = byName(scanDirectory(utf8(races) + "\\*", ScanFilter::Open));
-  EXPECT_EQ(all.at("."), 16u);
-  EXPECT_EQ(all.at(".."), 16u);
+TEST_F(Win32DirScan, TheEndingMatchesInAnyLetterCase) {
+  const auto all = byName(scanFolder(races, "*.fpl", ScanFilter::Open));
+  EXPECT_EQ(byName(scanFolder(races, "*.FPL", ScanFilter::Open)), all);
+  EXPECT_EQ(byName(scanFolder(races, "*.Fpl", ScanFilter::Open)), all);
+  EXPECT_EQ(all.count("notes.fpl.txt"), 0u);
+  EXPECT_EQ(all.count("Race 1 on 2026.06.10.csv"), 0u);
 }
 
-TEST_F(Win32DirScan, ForwardSlashesAndRelativeFolders) {
-  std::string slashed = pattern;
-  std::replace(slashed.begin(), slashed.end(), '\\', '/');
-  EXPECT_EQ(scanDirectory(slashed, ScanFilter::SkipFolders).size(), 8u);
+TEST_F(Win32DirScan, FolderWithTrailingSeparatorForwardSlashesAndRelativeFolders) {
+  std::wstring slashed = races.wstring() + L"/";
+  std::replace(slashed.begin(), slashed.end(), L'\\', L'/');
+  EXPECT_EQ(scanFolder(fs::path(slashed), "*.fpl", ScanFilter::SkipFolders).size(), 8u);
+  EXPECT_EQ(scanFolder(races.wstring() + L"\\", "*.fpl", ScanFilter::SkipFolders).size(), 8u);
   const auto old = fs::current_path();
   fs::current_path(dir.path());
-  EXPECT_EQ(scanDirectory("RaceResults\\*.FPL", ScanFilter::SkipFolders).size(), 8u);
+  EXPECT_EQ(scanFolder("RaceResults", "*.FPL", ScanFilter::SkipFolders).size(), 8u);
   fs::current_path(races);
-  EXPECT_EQ(scanDirectory("*.fpl", ScanFilter::SkipFolders).size(), 8u);
+  EXPECT_EQ(scanFolder(".", "*.fpl", ScanFilter::SkipFolders).size(), 8u);
   fs::current_path(old);
 }
 
 TEST_F(Win32DirScan, MissingOrOddFoldersGiveNothing) {
-  const std::string base = utf8(races);
-  for (const std::string& missing :
-       {base + "\\Missing\\*.fpl", base + "\\x.fpl\\*.fpl", base + "\\locked.fpl\\*",
-        std::string("---\\RaceResults\\*.fpl"), std::string()}) {
-    SCOPED_TRACE(missing);
-    EXPECT_TRUE(scanDirectory(missing, ScanFilter::Open).empty());
+  for (const fs::path& missing : {races / "Missing", races / "x.fpl" / "missing",
+                                  races / "locked.fpl", fs::path("---") / "RaceResults"}) {
+    SCOPED_TRACE(utf8(missing));
+    EXPECT_TRUE(scanFolder(missing, "*.fpl", ScanFilter::Open).empty());
   }
 }
 

@@ -8,20 +8,30 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/file_copy.h"
+#include "platform/paths.h"
 #include "support/temp_dir.h"
 #include "win32_test_util.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using platform::copyFile;
 using testing_support::readAll;
 using testing_support::win32::attributesOf;
 using testing_support::win32::HeldOpen;
 using testing_support::win32::utf8;
+
+// The copy as the window makes it: both ends are host paths, here mapped from the Windows-form
+// texts a pilot's files hold; an empty text is no path at all.
+bool copyFile(std::string_view source, std::string_view destination) {
+  const auto host = [](std::string_view text) {
+    return text.empty() ? std::filesystem::path() : platform::toHostPath(text);
+  };
+  return platform::copyHostFile(host(source), host(destination));
+}
 
 // More than one block of 4096 bytes, and not a multiple of it.
 std::string bigContent() {

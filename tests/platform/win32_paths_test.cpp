@@ -11,6 +11,7 @@
 #include "platform/environment.h"
 #include "platform/file_copy.h"
 #include "platform/paths.h"
+#include "platform/registry.h"
 #include "support/temp_dir.h"
 #include "win32_test_util.h"
 
@@ -94,17 +95,17 @@ TEST_F(Win32Environment, NamesIgnoreCaseAndValuesOfAnyLength) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(SetEnvironmentVariableW(L"THERMALOG_TEST_VAR", c.value.c_str()));
-    EXPECT_EQ(environmentVariable("THERMALOG_TEST_VAR"), c.expected);
-    EXPECT_EQ(environmentVariable("thermalog_Test_var"), c.expected);
+    EXPECT_EQ(environmentVariable("THERMALOG_TEST_VAR", platform::RegistrySnapshot{}), c.expected);
+    EXPECT_EQ(environmentVariable("thermalog_Test_var", platform::RegistrySnapshot{}), c.expected);
   }
 }
 
 TEST_F(Win32Environment, UnsetOrEmptyGivesEmptyText) {
   SetEnvironmentVariableW(L"THERMALOG_TEST_VAR", nullptr);
-  EXPECT_EQ(environmentVariable("THERMALOG_TEST_VAR"), "");
+  EXPECT_EQ(environmentVariable("THERMALOG_TEST_VAR", platform::RegistrySnapshot{}), "");
   ASSERT_TRUE(SetEnvironmentVariableW(L"THERMALOG_TEST_VAR", L""));
-  EXPECT_EQ(environmentVariable("THERMALOG_TEST_VAR"), "");
-  EXPECT_EQ(environmentVariable(""), "");
+  EXPECT_EQ(environmentVariable("THERMALOG_TEST_VAR", platform::RegistrySnapshot{}), "");
+  EXPECT_EQ(environmentVariable("", platform::RegistrySnapshot{}), "");
 }
 
 // Folder and file names with an accented letter, a CJK character and one outside the Basic
@@ -126,13 +127,18 @@ TEST(Win32NonAscii, NamesGoThroughEveryOperation) {
   EXPECT_TRUE(isFile(raceText));
   EXPECT_FALSE(isFolder(raceText));
 
-  const auto entries = platform::scanDirectory(folderText + "\\*.fpl", platform::ScanFilter::Open);
+  const auto entries =
+      platform::scanFolder(platform::toHostPath(folderText), "*.fpl", platform::ScanFilter::Open);
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].name, raceName);
 
-  ASSERT_TRUE(platform::copyFile(raceText, folderText + "\\" + copyName));
+  ASSERT_TRUE(platform::copyHostFile(platform::toHostPath(raceText),
+                                     platform::toHostPath(folderText + "\\" + copyName)));
   EXPECT_EQ(readAll(folder / fromUtf8(copyName)), "race");
-  EXPECT_EQ(platform::scanDirectory(folderText + "\\*.fpl", platform::ScanFilter::Open).size(), 2u);
+  EXPECT_EQ(
+      platform::scanFolder(platform::toHostPath(folderText), "*.fpl", platform::ScanFilter::Open)
+          .size(),
+      2u);
 }
 
 }  // namespace

@@ -12,11 +12,12 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 using platform::wine::findKey;
-using platform::wine::parse;
 using platform::wine::parseValueLine;
 using platform::wine::valueText;
 
@@ -152,15 +153,12 @@ constexpr std::string_view kSmallFile =
     "[Software\\\\Key \\xe9 \\[br\\] \"q\" x] 1797345788\n"
     "\"a\"=\"b\"";
 
-TEST(Parse, ReadsBlocksInFileOrderWithContinuationLines) {
-  const auto keys = parse(kSmallFile);
-  ASSERT_EQ(keys.size(), 3u);
-  EXPECT_EQ(keys[0].path, "Software\\Classes\\Cndr3\\DefaultIcon");
-  EXPECT_EQ(keys[1].path, "Software\\Long");
-  ASSERT_EQ(keys[1].values.size(), 2u);
-  EXPECT_EQ(keys[1].values[0].value.data, "\x00\x01\x02\x03\x04\x05\x06"s);
-  EXPECT_EQ(keys[1].values[1].name, "After");
-  EXPECT_EQ(keys[2].path, "Software\\Key \xc3\xa9 [br] \"q\" x");
+TEST(FindKey, JoinsContinuationLinesOfAHexValue) {
+  const auto key = findKey(kSmallFile, "Software\\Long");
+  ASSERT_TRUE(key.has_value());
+  ASSERT_EQ(key->size(), 2u);
+  EXPECT_EQ((*key)[0].value.data, "\x00\x01\x02\x03\x04\x05\x06"s);
+  EXPECT_EQ((*key)[1].name, "After");
 }
 
 TEST(FindKey, KeyWithoutBlockExistsThroughItsSubkeys) {
@@ -182,19 +180,27 @@ TEST(FindKey, EscapedKeyNameIsFound) {
 }
 
 // Damaged files: nothing may crash; what can be read is read.
-TEST(Parse, DamagedFilesNeverCrash) {
+TEST(FindKey, DamagedFilesNeverCrash) {
   const std::string file(kSmallFile);
+  const char* const keys[] = {"Software\\Classes\\Cndr3\\DefaultIcon", "Software\\Long",
+                              "Software\\Key \xc3\xa9 [br] \"q\" x", ""};
   for (std::size_t cut = 0; cut <= file.size(); ++cut) {
-    const auto keys = parse(std::string_view(file).substr(0, cut));
-    EXPECT_LE(keys.size(), 3u);
+    const std::string_view part = std::string_view(file).substr(0, cut);
+    for (const char* path : keys) {
+      const auto whole = findKey(file, path);
+      ASSERT_TRUE(whole.has_value()) << path;
+      const auto key = findKey(part, path);
+      EXPECT_LE(key ? key->size() : 0u, whole->size()) << path << " cut at " << cut;
+    }
   }
   std::string garbage;
   for (int i = 0; i < 4096; ++i) {
     garbage += static_cast<char>((i * 7919 + 13) % 256);
   }
-  EXPECT_TRUE(parse(garbage).empty());
-  EXPECT_TRUE(parse("WINE REGISTRY Version 2\n" + garbage).size() < 4096);
-  EXPECT_TRUE(parse("WINE REGISTRY Version 2\n[unterminated\n\"a\"=\"b\"\n").empty());
+  EXPECT_FALSE(findKey(garbage, "").has_value());
+  const auto found = findKey("WINE REGISTRY Version 2\n" + garbage, "");
+  EXPECT_LT(found ? found->size() : 0u, 4096u);
+  EXPECT_FALSE(findKey("WINE REGISTRY Version 2\n[unterminated\n\"a\"=\"b\"\n", "").has_value());
 }
 
 TEST(Parse, FileCutMidValueKeepsEarlierValues) {
@@ -220,7 +226,7 @@ TEST(Parse, CrLfLineEndsAreAccepted) {
 }
 
 // A hex value's continuation line that looks like a header is data, whichever key is asked for:
-// findKey must see the same blocks as parse.
+// findKey must see the blocks a full read of the file sees.
 struct ContinuationCase {
   const char* name;
   std::string file;
@@ -232,7 +238,7 @@ struct ContinuationCase {
 
 class ContinuationTest : public testing::TestWithParam<ContinuationCase> {};
 
-TEST_P(ContinuationTest, FindKeyAgreesWithParse) {
+TEST_P(ContinuationTest, FindKeyTakesContinuationLinesAsData) {
   const ContinuationCase& c = GetParam();
   const auto found = findKey(c.file, c.key);
   ASSERT_EQ(found.has_value(), c.exists);
@@ -270,16 +276,25 @@ std::string realUserFile() {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Every cut of a real file, and the file with bytes overwritten at random, parse without harm;
+// Every cut of a real file, and the file with bytes overwritten at random, are read without harm;
 // keys before the damage stay readable.
-TEST(Parse, RealFileCutOrGarbledAnywhere) {
+TEST(FindKey, RealFileCutOrGarbledAnywhere) {
   const std::string file = realUserFile();
   ASSERT_GT(file.size(), 5000u);
-  const auto whole = parse(file);
-  ASSERT_EQ(whole.size(), 16u);
+  const char* const keys[] = {"Software\\Condor3", "Software\\Condor3\\Awkward",
+                              "Volatile Environment"};
+  std::size_t wholeValues[std::size(keys)];
+  for (std::size_t k = 0; k < std::size(keys); ++k) {
+    const auto whole = findKey(file, keys[k]);
+    ASSERT_TRUE(whole.has_value()) << keys[k];
+    wholeValues[k] = whole->size();
+  }
+  ASSERT_GT(wholeValues[0], 0u);
   for (std::size_t cut = 0; cut <= file.size(); ++cut) {
-    const auto keys = parse(std::string_view(file).substr(0, cut));
-    ASSERT_LE(keys.size(), whole.size()) << cut;
+    for (std::size_t k = 0; k < std::size(keys); ++k) {
+      const auto key = findKey(std::string_view(file).substr(0, cut), keys[k]);
+      ASSERT_LE(key ? key->size() : 0u, wholeValues[k]) << cut;
+    }
   }
   std::mt19937 random(3100);
   for (int round = 0; round < 500; ++round) {
@@ -288,11 +303,20 @@ TEST(Parse, RealFileCutOrGarbledAnywhere) {
     for (int i = 0; i < 8 && at + static_cast<std::size_t>(i) < garbled.size(); ++i) {
       garbled[at + static_cast<std::size_t>(i)] = static_cast<char>(random() % 256);
     }
-    const auto keys = parse(garbled);
-    ASSERT_LE(keys.size(), whole.size() + 8);
+    for (const char* path : keys) {
+      const auto key = findKey(garbled, path);
+      for (const auto& named : key ? *key : std::vector<platform::wine::NamedValue>{}) {
+        try {
+          valueText(named.value, named.name);
+        } catch (const std::runtime_error&) {
+          // A value garbled into another kind is no text; it says so and nothing else.
+        }
+      }
+    }
     if (at > file.find("[Software\\\\Condor3\\\\Awkward]")) {
       const auto condor = findKey(garbled, "Software\\Condor3");
       ASSERT_TRUE(condor.has_value()) << at;
+      EXPECT_EQ(condor->size(), wholeValues[0]) << at;
     }
   }
 }
