@@ -61,11 +61,11 @@ Light lightFor(bool found) {
 // Everything up to the pilot's profile; a registry value that is not text throws out of here
 // and leaves `found` as far as it got.
 void readRegistry(const platform::RegistrySnapshot& registry, Installation& found) {
-  found.traceLines.push_back("Looking for information in Registry");
+  found.traceLines.emplace_back("Looking for information in Registry");
   RegistryKey key;
   if (!key.open(registry, RegistryRoot::CurrentUser, kUserCondorKey)) {
     found.statusMessage = "- Loading information from  Registry Condor3 impossible";
-    found.traceLines.push_back("Loading information from  Registry Condor3 impossible");
+    found.traceLines.emplace_back("Loading information from  Registry Condor3 impossible");
     return;
   }
   found.DirInstall = readPathValue(key, "InstallDir", found.traceLines);
@@ -87,7 +87,7 @@ void readRegistry(const platform::RegistrySnapshot& registry, Installation& foun
   if (key.open(registry, RegistryRoot::CurrentUser, kShellFoldersKey))
     found.PersoCondorDir = userCondorFolder(readPathValue(key, "Personal", found.traceLines));
   else
-    found.traceLines.push_back("Personal directory for Condor3  not found");
+    found.traceLines.emplace_back("Personal directory for Condor3  not found");
   key.close();
 
   found.pilotIniOk =
@@ -162,7 +162,7 @@ Start discoverStart(const platform::RegistrySnapshot& registry) {
 std::filesystem::path folderChooserStart(std::string_view fieldText) {
   namespace fs = std::filesystem;
   if (!fieldText.empty()) {
-    const fs::path named = platform::toHostPath(fieldText);
+    fs::path named = platform::toHostPath(fieldText);
     if (platform::isHostFolder(named))
       return named;
   }

@@ -304,7 +304,7 @@ SearchHome SearchHome::from(std::string_view home, std::string_view xdgDataHome,
   SearchHome where;
   where.home = fs::path(std::string(home));
   const auto xdg = [&](std::string_view value, const char* fallback) {
-    const fs::path given{std::string(value)};
+    fs::path given{std::string(value)};
     if (!value.empty() && given.is_absolute()) {
       return given;
     }
