@@ -94,6 +94,7 @@ void TForm1::Loadraces() {
   stopFollowingRaceFolder();
   BarFiles->setValue(0);
   const auto folder = std::make_shared<const fs::path>(races::raceFolderPath(state_.Dirraces));
+  journalRaceFolder(*folder);
   // One read of the folder: the bar's length is counted from the list the rows are made from.
   const std::vector<races::RaceFile> files = races::listRaceFiles(*folder);
   const int planCount = races::countRaceFiles(files);
@@ -134,14 +135,14 @@ void TForm1::Loadraces() {
     // The load ends here, but the list still follows its folder: the races it did not reach,
     // and those saved later, are listed at the folder's next change, the plan that failed among
     // them as one that cannot be read yet.
-    followRaceFolder(*folder);
+    followRaceFolder(*folder, false);
     throw;
   }
   showRows();
   Nraces->setText(QString::number(counter));
   setListFilesHintShown(true);
   Trace(QString::number(counter) + QStringLiteral(" races  found "));
-  followRaceFolder(*folder);
+  followRaceFolder(*folder, true);
   // The start's load hands the keyboard to the list, unless the pilot has put it elsewhere.
   if (startLoading_ && !focusMovedByPilot() && ListFiles->isEnabled())
     ListFiles->setFocus(Qt::OtherFocusReason);
