@@ -17,6 +17,7 @@
 #include "app/app_state.h"
 #include "app/trace.h"
 #include "platform/dir_scan.h"
+#include "platform/folder_journal.h"
 #include "races/own_standing.h"
 #include "races/results_table.h"
 
@@ -188,7 +189,11 @@ class TForm1 : public QWidget {
   void fitToScreen(bool place);
   void scrollClientArea();
   void bringIntoView(QWidget* widget);
-  void followRaceFolder(const std::filesystem::path& folder);
+  // A load starts the journal of its folder before it scans it, and follows the folder once
+  // listed: from the journal when every race scanned is listed, else by a read of the whole
+  // folder at its first change.
+  void journalRaceFolder(const std::filesystem::path& folder);
+  void followRaceFolder(const std::filesystem::path& folder, bool everyRaceListed);
   void stopFollowingRaceFolder();
   void followShownRace(const std::filesystem::path& flightPlan,
                        const std::optional<std::filesystem::path>& results);
@@ -240,6 +245,8 @@ class TForm1 : public QWidget {
   QFileSystemWatcher* raceFolderWatch_ = nullptr;
   QTimer* raceFolderQuiet_ = nullptr;
   std::filesystem::path followedFolder_;
+  // The folder's entries changed since its last read; none: read it whole at the next change.
+  std::optional<platform::FolderJournal> raceFolderJournal_;
   std::optional<platform::FileStamp> shownResults_;
   bool listPressed_ = false;
   bool listDoubleClicked_ = false;

@@ -9,7 +9,10 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/form_label.h"
@@ -33,6 +36,7 @@ constexpr int kQuietMs = 500;
 // asked for: its row waits for the next change of the folder.
 void readInto(app::RaceRow& row, const races::RaceFile& file) {
   row.setStamp(file.stamp);
+  row.setFolder(file.folder);
   races::RaceRowRead read = races::readRaceRow(row.flightPlan());
   if (read.summary) {
     row.setSummary(std::move(*read.summary));
@@ -48,7 +52,12 @@ std::optional<platform::FileStamp> resultsStamp(const fs::path& flightPlan) {
 
 }  // namespace
 
-void TForm1::followRaceFolder(const fs::path& folder) {
+void TForm1::journalRaceFolder(const fs::path& folder) {
+  raceFolderJournal_.emplace(folder);
+}
+
+void TForm1::followRaceFolder(const fs::path& folder, bool everyRaceListed) {
+  std::optional<platform::FolderJournal> journal = std::move(raceFolderJournal_);
   if (raceFolderWatch_ == nullptr) {
     raceFolderWatch_ = new QFileSystemWatcher(this);
     raceFolderQuiet_ = new QTimer(this);
@@ -64,8 +73,13 @@ void TForm1::followRaceFolder(const fs::path& folder) {
             [this] { runOrDefer(&TForm1::RaceFolderUpdate, DeferWhile::AnyRoutine); });
   }
   stopFollowingRaceFolder();
-  if (raceFolderWatch_->addPath(app::pathText(folder)))
-    followedFolder_ = folder;
+  if (!raceFolderWatch_->addPath(app::pathText(folder)))
+    return;
+  followedFolder_ = folder;
+  // The journal tells what changed since the load's scan; when the list holds less than that
+  // scan, only a read of the whole folder finds the races it left out.
+  if (everyRaceListed && journal && journal->folder() == folder)
+    raceFolderJournal_ = std::move(journal);
 }
 
 void TForm1::stopFollowingRaceFolder() {
@@ -76,6 +90,7 @@ void TForm1::stopFollowingRaceFolder() {
   if (!watched.isEmpty())
     raceFolderWatch_->removePaths(watched);
   followedFolder_.clear();
+  raceFolderJournal_.reset();
   deferred_.removeAll(&TForm1::RaceFolderUpdate);
 }
 
@@ -124,9 +139,23 @@ void TForm1::RaceFolderUpdate() {
       rows.push_back(row);
     }
   }
-  std::vector<races::RaceFile> files = races::listRaceFiles(followedFolder_);
-  const int planCount = races::countRaceFiles(files);
-  races::RaceFolderChanges changes = races::compareRaceFolder(listed, std::move(files));
+  std::optional<std::vector<std::string>> named;
+  if (raceFolderJournal_)
+    named = raceFolderJournal_->takeChangedNames();
+  races::RaceFolderChanges changes;
+  if (named) {
+    // Only the entries that changed are read, and the races that could not be read before.
+    std::vector<std::string> unread = races::unreadNames(listed);
+    named->insert(named->end(), std::make_move_iterator(unread.begin()),
+                  std::make_move_iterator(unread.end()));
+    changes = races::compareNamedRaces(listed, *named,
+                                       races::listNamedRaceFiles(followedFolder_, *named));
+  } else {
+    // A new journal before the read, so that nothing that changes during it is missed.
+    raceFolderJournal_.emplace(followedFolder_);
+    changes = races::compareRaceFolder(listed, races::listRaceFiles(followedFolder_));
+  }
+  const int planCount = changes.planCount;
 
   const QTreeWidgetItem* selected = app::selectedRow(ListFiles);
   bool selectedChanged = false;

@@ -100,6 +100,7 @@ void TForm1::Loadraces() {
                                                                !state_.raceFolder.empty()
                                                            ? state_.raceFolder
                                                            : env::raceFolderPath(state_.Dirraces));
+  journalRaceFolder(*folder);
   // One read of the folder: the bar's length is counted from the list the rows are made from.
   const std::vector<races::RaceFile> files = races::listRaceFiles(*folder);
   const int planCount = races::countRaceFiles(files);
@@ -137,7 +138,7 @@ void TForm1::Loadraces() {
       // The load ends here, but the list still follows its folder: the races it did not reach,
       // and those saved later, are listed at the folder's next change, the plan that failed
       // among them as one that cannot be read yet.
-      followRaceFolder(*folder);
+      followRaceFolder(*folder, false);
       throw std::runtime_error(read.reason);
     }
     row->setSummary(std::move(*read.summary));
@@ -147,7 +148,7 @@ void TForm1::Loadraces() {
   Nraces->setText(QString::number(counter));
   setListFilesHintShown(true);
   Trace(QString::number(counter) + QStringLiteral(" races  found "));
-  followRaceFolder(*folder);
+  followRaceFolder(*folder, true);
   // The start's load hands the keyboard to the list, unless the pilot has put it elsewhere.
   if (startLoading_ && !focusMovedByPilot() && ListFiles->isEnabled())
     ListFiles->setFocus(Qt::OtherFocusReason);

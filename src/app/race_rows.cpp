@@ -37,7 +37,8 @@ RaceRow::RaceRow(const races::RaceFile& file, const std::string& dateText,
     : QTreeWidgetItem(QTreeWidgetItem::UserType),
       fileName_(file.name),
       folder_(std::move(folder)),
-      stamp_(file.stamp) {
+      stamp_(file.stamp),
+      isFolder_(file.folder) {
   setText(kFileNameColumn, shown(fileName_));
   setText(2, shown(dateText));
 }

@@ -33,8 +33,9 @@ class RaceRow : public QTreeWidgetItem {
   // change of its folder.
   void setUnread();
   void setStamp(const platform::FileStamp& stamp) { stamp_ = stamp; }
+  void setFolder(bool folder) { isFolder_ = folder; }
   // The race as the list last read it, to compare with the folder.
-  races::ListedRace listed() const { return {fileName_, stamp_, read_}; }
+  races::ListedRace listed() const { return {fileName_, stamp_, read_, isFolder_}; }
 
   // Ordered by the collator keys the header's sort hands out; texts otherwise.
   bool operator<(const QTreeWidgetItem& other) const override;
@@ -58,6 +59,7 @@ class RaceRow : public QTreeWidgetItem {
   std::shared_ptr<const std::filesystem::path> folder_;
   platform::FileStamp stamp_;
   bool read_ = false;
+  bool isFolder_ = false;  // a folder of a flight plan's name: listed, not counted
   std::optional<QCollatorSortKey> sortKey_;
 };
 

@@ -52,4 +52,12 @@ enum class ScanFilter { SkipFolders, Open };
 std::vector<DirEntry> scanFolder(const std::filesystem::path& folder, std::string_view wildcard,
                                  ScanFilter filter);
 
+// scanFolder for the entries of these names alone: of the names that match the wildcard and
+// exist now, the entries scanFolder would give, with the same sets and stamps, in the same order
+// (a name given twice counts once). For a folder whose changed names are known, so that the
+// entries that did not change need not be read again.
+std::vector<DirEntry> scanFolderEntries(const std::filesystem::path& folder,
+                                        const std::vector<std::string>& names,
+                                        std::string_view wildcard, ScanFilter filter);
+
 }  // namespace platform

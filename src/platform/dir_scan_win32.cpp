@@ -6,6 +6,7 @@
 #endif
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/dir_scan.h"
@@ -58,6 +59,26 @@ std::vector<DirEntry> scanFolder(const std::filesystem::path& folder, std::strin
         DirEntry{win32::wideToUtf8(found.cFileName), attributes,
                  stampFrom(found.nFileSizeHigh, found.nFileSizeLow, found.ftLastWriteTime)});
   } while (FindNextFileW(search.get(), &found));
+  return entries;
+}
+
+// Never asked in practice (no journal tells Windows' changed names): the folder's own listing,
+// kept to the names, gives the same sets, stamps and order by construction.
+std::vector<DirEntry> scanFolderEntries(const std::filesystem::path& folder,
+                                        const std::vector<std::string>& names,
+                                        std::string_view wildcard, ScanFilter filter) {
+  std::vector<DirEntry> entries;
+  try {
+    std::vector<std::string> sorted(names);
+    std::sort(sorted.begin(), sorted.end());
+    for (DirEntry& entry : scanFolder(folder, wildcard, filter)) {
+      if (std::binary_search(sorted.begin(), sorted.end(), entry.name)) {
+        entries.push_back(std::move(entry));
+      }
+    }
+  } catch (...) {
+    entries.clear();
+  }
   return entries;
 }
 

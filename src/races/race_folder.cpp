@@ -19,6 +19,18 @@ namespace {
 
 constexpr std::string_view kFlightPlans = "*.fpl";
 
+std::vector<RaceFile> raceFilesOf(std::vector<platform::DirEntry> entries) {
+  std::vector<RaceFile> files;
+  files.reserve(entries.size());
+  for (platform::DirEntry& entry : entries) {
+    if (entry.attributes == platform::kAttributeFolder)
+      continue;
+    const bool folder = (entry.attributes & platform::kAttributeFolder) != 0;
+    files.push_back(RaceFile{std::move(entry.name), entry.stamp, folder});
+  }
+  return files;
+}
+
 }  // namespace
 
 fs::path flightPlanPath(const fs::path& folder, std::string_view name) {
@@ -31,15 +43,13 @@ int countRaceFiles(const std::vector<RaceFile>& files) {
 }
 
 std::vector<RaceFile> listRaceFiles(const fs::path& folder) {
-  std::vector<RaceFile> files;
-  for (platform::DirEntry& entry :
-       platform::scanFolder(folder, kFlightPlans, platform::ScanFilter::Open)) {
-    if (entry.attributes == platform::kAttributeFolder)
-      continue;
-    const bool folder = (entry.attributes & platform::kAttributeFolder) != 0;
-    files.push_back(RaceFile{std::move(entry.name), entry.stamp, folder});
-  }
-  return files;
+  return raceFilesOf(platform::scanFolder(folder, kFlightPlans, platform::ScanFilter::Open));
+}
+
+std::vector<RaceFile> listNamedRaceFiles(const fs::path& folder,
+                                         const std::vector<std::string>& names) {
+  return raceFilesOf(
+      platform::scanFolderEntries(folder, names, kFlightPlans, platform::ScanFilter::Open));
 }
 
 RaceFolderChanges compareRaceFolder(const std::vector<ListedRace>& listed,
@@ -49,6 +59,7 @@ RaceFolderChanges compareRaceFolder(const std::vector<ListedRace>& listed,
   for (std::size_t i = 0; i < listed.size(); ++i)
     byName.emplace(listed[i].name, i);
   RaceFolderChanges changes;
+  changes.planCount = countRaceFiles(now);
   std::vector<bool> present(listed.size(), false);
   for (RaceFile& file : now) {
     const auto found = byName.find(file.name);
@@ -67,6 +78,57 @@ RaceFolderChanges compareRaceFolder(const std::vector<ListedRace>& listed,
       changes.removed.push_back(i);
   }
   return changes;
+}
+
+RaceFolderChanges compareNamedRaces(const std::vector<ListedRace>& listed,
+                                    const std::vector<std::string>& names,
+                                    std::vector<RaceFile> now) {
+  std::unordered_map<std::string_view, std::size_t> byName;
+  byName.reserve(listed.size());
+  for (std::size_t i = 0; i < listed.size(); ++i)
+    byName.emplace(listed[i].name, i);
+  RaceFolderChanges changes;
+  // Each entry of the folder is listed once, through the first row of its name: the bar counts
+  // those rows that are no folders, as they stand once the changes are made.
+  std::vector<bool> counted(listed.size(), false);
+  for (const auto& [name, index] : byName)
+    counted[index] = !listed[index].folder;
+  std::vector<bool> present(listed.size(), false);
+  for (RaceFile& file : now) {
+    const auto found = byName.find(file.name);
+    if (found == byName.end()) {
+      changes.planCount += file.folder ? 0 : 1;
+      changes.added.push_back(std::move(file));
+      continue;
+    }
+    const std::size_t index = found->second;
+    present[index] = true;
+    counted[index] = !file.folder;
+    if (!listed[index].read || listed[index].stamp != file.stamp)
+      changes.changed.emplace_back(index, std::move(file));
+  }
+  std::vector<std::string_view> gone(names.begin(), names.end());
+  std::sort(gone.begin(), gone.end());
+  gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
+  for (const std::string_view name : gone) {
+    const auto found = byName.find(name);
+    if (found != byName.end() && !present[found->second]) {
+      counted[found->second] = false;
+      changes.removed.push_back(found->second);
+    }
+  }
+  std::sort(changes.removed.begin(), changes.removed.end());
+  changes.planCount += static_cast<int>(std::count(counted.begin(), counted.end(), true));
+  return changes;
+}
+
+std::vector<std::string> unreadNames(const std::vector<ListedRace>& listed) {
+  std::vector<std::string> names;
+  for (const ListedRace& race : listed) {
+    if (!race.read)
+      names.push_back(race.name);
+  }
+  return names;
 }
 
 std::optional<fs::path> resultsFileOf(const fs::path& flightPlan) {

@@ -32,7 +32,8 @@ std::filesystem::path flightPlanPath(const std::filesystem::path& folder, std::s
 struct ListedRace {
   std::string name;
   platform::FileStamp stamp;
-  bool read = true;  // false: its flight plan could not be read, so it is read again
+  bool read = true;     // false: its flight plan could not be read, so it is read again
+  bool folder = false;  // listed as a folder: not counted
 };
 
 // What became of a listed folder since its races were read: entries new to the list (in the
@@ -42,12 +43,26 @@ struct RaceFolderChanges {
   std::vector<RaceFile> added;
   std::vector<std::pair<std::size_t, RaceFile>> changed;
   std::vector<std::size_t> removed;
+  // The folder's entries that are not folders, once the changes are made: the bar's length.
+  int planCount = 0;
 
   bool empty() const { return added.empty() && changed.empty() && removed.empty(); }
 };
 
 RaceFolderChanges compareRaceFolder(const std::vector<ListedRace>& listed,
                                     std::vector<RaceFile> now);
+
+// compareRaceFolder for the entries of `names` alone, for a folder whose changed names are
+// known: `now` holds those of them the folder lists (listNamedRaceFiles), and a named race not
+// among them is gone; listed races not named stay as they are. When the names hold every entry
+// that differs from the list, the changes are those compareRaceFolder gives for the whole folder.
+// Unread races are read again only when named: the caller names them (unreadNames).
+RaceFolderChanges compareNamedRaces(const std::vector<ListedRace>& listed,
+                                    const std::vector<std::string>& names,
+                                    std::vector<RaceFile> now);
+
+// The names of the listed races that could not be read: they are read again at every change.
+std::vector<std::string> unreadNames(const std::vector<ListedRace>& listed);
 
 // Number of listed entries that are not folders: the length of the progress bar.
 int countRaceFiles(const std::vector<RaceFile>& files);
@@ -56,6 +71,10 @@ int countRaceFiles(const std::vector<RaceFile>& files);
 // set of attributes exactly 16) and the dot entries. A hidden or read-only folder of that name is
 // listed, and reads as an empty flight plan.
 std::vector<RaceFile> listRaceFiles(const std::filesystem::path& folder);
+
+// listRaceFiles for the entries of these names alone, in the same order.
+std::vector<RaceFile> listNamedRaceFiles(const std::filesystem::path& folder,
+                                         const std::vector<std::string>& names);
 
 // The results file saved beside a flight plan: its name with ".csv" for ".fpl", or, when no file
 // has that exact name, one whose name differs from it only in ASCII letter case, as Wine finds

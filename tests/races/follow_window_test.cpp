@@ -296,6 +296,32 @@ TEST_F(FollowTest, AfterALoadEndedByAnErrorReportTheFolderIsStillFollowed) {
   EXPECT_EQ(reports.texts, QStringList());
 }
 
+// The folder moved away and another made in its place while an update is due, as a restored
+// backup is: what the list knew of the old folder's changes says nothing of the new one, which is
+// read whole.
+TEST_F(FollowTest, AFolderReplacedByAnotherOfItsNameIsListedFromTheNewOne) {
+  writePlan("a.fpl", flightPlan("AA3", "Club", "old a"));
+  writePlan("b.fpl", flightPlan("AA3", "Club", "old b"));
+  reload();
+  clearTrace();
+
+  writePlan("x.fpl", flightPlan("AA3", "Club", "saved before the move"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return quietTimer()->isActive(); }, 5000));
+  fs::rename(races_, races_.parent_path() / "RaceResults.old");
+  fs::create_directory(races_);
+  writePlan("b.fpl", flightPlan("AA3", "Club", "new b"));
+  writePlan("c.fpl", flightPlan("AA3", "Club", "new c"));
+  ASSERT_TRUE(waitForUpdates());
+
+  EXPECT_EQ(updates().back(), "Races updated: 1 added, 1 changed, 1 removed");
+  EXPECT_EQ(rows(), (std::vector<std::vector<QString>>{
+                        {"", "b.fpl", "fpl", "AA3", "Club", "new b"},
+                        {"", "c.fpl", "fpl", "AA3", "Club", "new c"},
+                    }));
+  EXPECT_EQ(form_->Nraces->text(), "2");
+  EXPECT_EQ(form_->BarFiles->maximum(), 2);
+}
+
 TEST_F(FollowTest, TheWatchMovesWithTheFolderAndStartsOnlyWithALoad) {
   // Under /nl nothing is listed, so nothing is followed, until the pilot reloads.
   EXPECT_EQ(watched(), QStringList());

@@ -166,4 +166,179 @@ TEST(RaceFolder, TheScanStampsChangeWhenAFileIsRewritten) {
   EXPECT_FALSE(platform::stampOf(dir.path() / "missing.fpl").has_value());
 }
 
+struct Folder {
+  testing_support::TempDir dir;
+  fs::path path = dir.makeDir("RaceResults");
+
+  void write(const std::string& name, const std::string& bytes = "[Task]\n") const {
+    dir.write(fs::path("RaceResults") / name, bytes);
+  }
+  // Written elsewhere and renamed into place, as the simulator saves a plan again.
+  void replace(const std::string& name) const {
+    dir.write("elsewhere.tmp", "[Task]\nLandscape=AA3\n");
+    fs::rename(dir.path() / "elsewhere.tmp", path / name);
+  }
+  void remove(const std::string& name) const { fs::remove_all(path / name); }
+  void makeDir(const std::string& name) const { fs::create_directory(path / name); }
+};
+
+// The changes as a text per line, to set both compares side by side, to set them side by side.
+std::vector<std::string> describe(const races::RaceFolderChanges& changes) {
+  std::vector<std::string> texts;
+  const auto fileText = [](const races::RaceFile& file) {
+    return file.name + (file.folder ? " (folder) " : " ") + std::to_string(file.stamp.size) + "/" +
+           std::to_string(file.stamp.identity);
+  };
+  for (const races::RaceFile& file : changes.added)
+    texts.push_back("added " + fileText(file));
+  for (const auto& [index, file] : changes.changed)
+    texts.push_back("changed " + std::to_string(index) + " " + fileText(file));
+  for (const std::size_t index : changes.removed)
+    texts.push_back("removed " + std::to_string(index));
+  texts.push_back("count " + std::to_string(changes.planCount));
+  return texts;
+}
+
+struct NamedCase {
+  const char* name;
+  std::vector<std::string> before;  // files at the load; a name ending in "/" is a folder
+  std::vector<std::string> unread;  // listed races whose plan could not be read
+  void (*change)(const Folder&);
+  std::vector<std::string> names;  // what the journal names
+  std::vector<std::string> expected;
+};
+
+// Given the names of every entry that changed, the names alone give what the whole folder gives.
+TEST(CompareNamedRaces, GivesWhatTheWholeFolderGivesForTheNamesThatChanged) {
+  const NamedCase cases[] = {
+      {"one race saved with its results",
+       {"a.fpl", "c.fpl"},
+       {},
+       [](const Folder& f) {
+         f.write("b.fpl");
+         f.write("b.csv", "Rank\r\n");
+       },
+       {"b.csv", "b.fpl"},
+       {"added b.fpl 7/*", "count 3"}},
+      {"races saved come in the folder's order",
+       {"m.fpl"},
+       {},
+       [](const Folder& f) {
+         f.write("Z.fpl");
+         f.write("a.fpl");
+         f.write("_b.fpl");
+       },
+       {"Z.fpl", "_b.fpl", "a.fpl"},
+       {"added a.fpl 7/*", "added Z.fpl 7/*", "added _b.fpl 7/*", "count 4"}},
+      {"a race removed",
+       {"a.fpl", "b.fpl", "c.fpl"},
+       {},
+       [](const Folder& f) { f.remove("b.fpl"); },
+       {"b.fpl"},
+       {"removed 1", "count 2"}},
+      {"a race saved again, and names that did not change",
+       {"a.fpl", "b.fpl"},
+       {},
+       [](const Folder& f) { f.replace("b.fpl"); },
+       {"a.fpl", "b.fpl", "b.fpl", "nothing.fpl", "notes.txt"},
+       {"changed 1 b.fpl 21/*", "count 2"}},
+      {"renamed",
+       {"a.fpl", "b.fpl"},
+       {},
+       [](const Folder& f) { fs::rename(f.path / "a.fpl", f.path / "c.fpl"); },
+       {"a.fpl", "c.fpl"},
+       {"added c.fpl 7/*", "removed 0", "count 2"}},
+#ifndef _WIN32  // a folder's write bit is no attribute there
+      {"a race turned into a read-only folder is listed but not counted",
+       {"a.fpl", "b.fpl"},
+       {},
+       [](const Folder& f) {
+         f.remove("b.fpl");
+         f.makeDir("b.fpl");
+         fs::permissions(f.path / "b.fpl", fs::perms::owner_write, fs::perm_options::remove);
+       },
+       {"b.fpl"},
+       {"changed 1 b.fpl (folder) *", "count 1"}},
+      {"a listed folder removed",
+       {"a.fpl", "ro.fpl/"},
+       {},
+       [](const Folder& f) { f.remove("ro.fpl"); },
+       {"ro.fpl"},
+       {"removed 1", "count 1"}},
+#endif
+      {"a plain folder is no race",
+       {"a.fpl"},
+       {},
+       [](const Folder& f) { f.makeDir("x.fpl"); },
+       {"x.fpl"},
+       {"count 1"}},
+      {"unread races are read again, and vanish when gone",
+       {"a.fpl", "b.fpl", "c.fpl"},
+       {"a.fpl", "c.fpl"},
+       [](const Folder& f) { f.remove("c.fpl"); },
+       {"c.fpl"},
+       {"changed 0 a.fpl 7/*", "removed 2", "count 2"}},
+  };
+  for (const NamedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Folder folder;
+    for (const std::string& name : c.before) {
+      if (name.back() == '/') {
+        folder.makeDir(name.substr(0, name.size() - 1));
+        fs::permissions(folder.path / name.substr(0, name.size() - 1), fs::perms::owner_write,
+                        fs::perm_options::remove);
+      } else {
+        folder.write(name);
+      }
+    }
+    std::vector<races::ListedRace> listed;
+    for (const races::RaceFile& file : races::listRaceFiles(folder.path)) {
+      const bool unread = std::find(c.unread.begin(), c.unread.end(), file.name) != c.unread.end();
+      listed.push_back({file.name, file.stamp, !unread, file.folder});
+    }
+    ASSERT_EQ(listed.size(), c.before.size());
+    c.change(folder);
+
+    const races::RaceFolderChanges whole =
+        races::compareRaceFolder(listed, races::listRaceFiles(folder.path));
+    std::vector<std::string> names = c.names;
+    for (std::string& name : races::unreadNames(listed))
+      names.push_back(std::move(name));
+    const races::RaceFolderChanges named =
+        races::compareNamedRaces(listed, names, races::listNamedRaceFiles(folder.path, names));
+    EXPECT_EQ(describe(named), describe(whole));
+    // And what both give is what the case expects ("*": an identity the test cannot know).
+    std::vector<std::string> shown = describe(named);
+    for (std::string& text : shown) {
+      if (const auto slash = text.rfind('/'); slash != std::string::npos)
+        text = text.substr(0, slash + 1) + "*";
+      if (const auto folderMark = text.find("(folder) "); folderMark != std::string::npos)
+        text = text.substr(0, folderMark + 9) + "*";
+    }
+    EXPECT_EQ(shown, c.expected);
+  }
+}
+
+TEST(CompareNamedRaces, ARaceNotNamedStaysAsItIsAndATwiceListedNameFollowsItsFirstRow) {
+  Folder folder;
+  folder.write("a.fpl");
+  folder.write("b.fpl");
+  std::vector<races::ListedRace> listed;
+  for (const races::RaceFile& file : races::listRaceFiles(folder.path))
+    listed.push_back({file.name, file.stamp, true, file.folder});
+  listed.push_back(listed[1]);  // b.fpl twice
+  folder.replace("a.fpl");
+  folder.remove("b.fpl");
+
+  const races::RaceFolderChanges none = races::compareNamedRaces(listed, {}, {});
+  EXPECT_EQ(describe(none), std::vector<std::string>{"count 2"});
+  const std::vector<std::string> names = {"b.fpl"};
+  const races::RaceFolderChanges gone =
+      races::compareNamedRaces(listed, names, races::listNamedRaceFiles(folder.path, names));
+  EXPECT_EQ(describe(gone), (std::vector<std::string>{"removed 1", "count 1"}));
+  // The whole folder says the same of b.fpl: its first row goes, the other stays.
+  EXPECT_EQ(races::compareRaceFolder(listed, races::listRaceFiles(folder.path)).removed,
+            std::vector<std::size_t>{1});
+}
+
 }  // namespace
