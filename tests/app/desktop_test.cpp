@@ -259,7 +259,7 @@ TEST_P(ContrastTest, EveryTextReadsAfterDiscoveryAfterAClickAndWithTheTrace) {
 
 TEST_P(ContrastTest, EveryTextReadsWhenTheThemeChangesWhileTheWindowIsOpen) {
   // Started under the other kind of theme, then switched to this one.
-  const bool dark = app::isDarkPalette(desktop_.palette);
+  const bool dark = testing_support::isDarkPalette(desktop_.palette);
   QApplication::setPalette(desktopPalettes().at(dark ? 0 : 2).palette);
   startWindow({});
   testing_support::clickRow(form_->ListFiles, 1);
