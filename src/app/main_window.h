@@ -86,7 +86,7 @@ class TForm1 : public QWidget {
   void onCCClick();
   void Image1Click();
   // The race list follows its folder: entries of "*.fpl" that appeared, changed or vanished since
-  // the list was read. Runs half a second after the folder last changed.
+  // the list was read. Runs once the folder has been quiet for the delay it is given.
   void RaceFolderUpdate();
 
   // Asked before each routine the wiring runs, inside its error guard: what it throws is that

@@ -17,10 +17,14 @@ using testing_support::requireChild;
 
 class StartupTest : public WindowTest {
  protected:
-  // Runs of discovery so far, each told by its first line in the trace.
+  // Runs of discovery so far, each told by its first line in the trace (whatever its stamp).
   static int discoveries(const TForm1& form) {
-    return static_cast<int>(
-        traceMessages(form).count(QStringLiteral("Looking for information in Registry")));
+    int runs = 0;
+    for (const QString& line : traceLines(form)) {
+      if (line.endsWith(QStringLiteral(" : Looking for information in Registry")))
+        ++runs;
+    }
+    return runs;
   }
 };
 
