@@ -48,9 +48,4 @@ QColor readableAgainst(const QColor& preferred, const QColor& other, double mini
   return target;
 }
 
-bool isDarkPalette(const QPalette& palette) {
-  return relativeLuminance(palette.color(QPalette::Window)) <
-         relativeLuminance(palette.color(QPalette::WindowText));
-}
-
 }  // namespace app

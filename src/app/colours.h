@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QColor>
-#include <QPalette>
 
 // Text colours that stay readable whatever the desktop's palette, measured as the WCAG does.
 namespace app {
@@ -21,8 +20,5 @@ double contrastRatio(const QColor& first, const QColor& second);
 // a text colour against its background, or a background against its text.
 QColor readableAgainst(const QColor& preferred, const QColor& other,
                        double minimum = kMinimumContrast);
-
-// A palette whose window is darker than its text: a dark theme.
-bool isDarkPalette(const QPalette& palette);
 
 }  // namespace app

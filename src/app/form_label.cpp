@@ -76,16 +76,6 @@ void FormLabel::mouseReleaseEvent(QMouseEvent* event) {
     emit clicked();
 }
 
-void FormLabel::moveEvent(QMoveEvent* event) {
-  QLabel::moveEvent(event);
-  emit boundsChanged();
-}
-
-void FormLabel::resizeEvent(QResizeEvent* event) {
-  QLabel::resizeEvent(event);
-  emit boundsChanged();
-}
-
 void FormLabel::paintEvent(QPaintEvent* event) {
   // A disabled picture keeps its colours: only its clicks are off.
   if (!isEnabled() && !pixmap().isNull()) {

@@ -4,8 +4,8 @@
 
 #include <QLabel>
 
-// A label or picture of the window: it reports clicks and changes of size or place, which a
-// plain QLabel does not, and an auto-sized one fits itself to every new text.
+// A label or picture of the window: it reports clicks, which a plain QLabel does not, and an
+// auto-sized one fits itself to every new text.
 class FormLabel : public QLabel {
   Q_OBJECT
 
@@ -33,13 +33,10 @@ class FormLabel : public QLabel {
 
  signals:
   void clicked();
-  void boundsChanged();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;

@@ -37,8 +37,12 @@
 TForm1::TForm1(QWidget* parent) : TForm1(QCoreApplication::arguments(), parent) {}
 
 TForm1::TForm1(QStringList arguments, QWidget* parent)
+    : TForm1(std::move(arguments), WindowDelays{}, parent) {}
+
+TForm1::TForm1(QStringList arguments, const WindowDelays& delays, QWidget* parent)
     : QWidget(parent),
       arguments_(std::move(arguments)),
+      delays_(delays),
       stampFormat_(app::stampFormatFor(QLocale::system())),
       clock_([] { return QDateTime::currentDateTime(); }) {
   installFormAccessibility();
@@ -73,10 +77,6 @@ void TForm1::wireEvents() {
   connect(Image1, &FormLabel::clicked, this, guarded(&TForm1::Image1Click));
   connect(Image4, &FormLabel::clicked, this, deferrable(&TForm1::RacesExistClick));
   connect(onCC, &FormLabel::clicked, this, guarded(&TForm1::onCCClick));
-  connect(Pilot, &FormLabel::clicked, this, guarded(&TForm1::PilotClick));
-  connect(Label5, &FormLabel::clicked, this, guarded(&TForm1::Label5Click));
-  connect(Image2, &FormLabel::boundsChanged, this, guarded(&TForm1::Image2ChangeBounds));
-  connect(Image2, &FormLabel::clicked, this, guarded(&TForm1::Image2Click));
 
   // F5 reloads the list as the reload picture does, from anywhere in the window.
   auto* reload = new QShortcut(QKeySequence(Qt::Key_F5), this);
@@ -260,11 +260,6 @@ void TForm1::Image1Click() {
   line("SecondName = ", state_.SecondName);
 }
 
-void TForm1::PilotClick() {}
-void TForm1::Label5Click() {}
-void TForm1::Image2ChangeBounds() {}
-void TForm1::Image2Click() {}
-
 void TForm1::Trace(const QString& message) {
   if (state_.DebugMode)
     appendLine(timeStamp() + QStringLiteral(" : ") + message);
@@ -308,17 +303,26 @@ void TForm1::runGuarded(const std::function<void()>& routine) {
   runOnce(routine);
   while (guardDepth_ == 0 && !deferred_.isEmpty()) {
     const auto next = deferred_.takeFirst();
-    runOnce([this, next] { (this->*next)(); });
+    runOnce([this, next] { runRoutine(next); });
   }
 }
 
-void TForm1::runOrDefer(void (TForm1::*routine)(), DeferWhile when) {
+void TForm1::runOrDefer(Routine routine, DeferWhile when) {
   if (yielding_ > 0 || (when == DeferWhile::AnyRoutine && guardDepth_ > 0)) {
     if (!deferred_.contains(routine))
       deferred_.append(routine);
     return;
   }
-  runGuarded([this, routine] { (this->*routine)(); });
+  runGuarded([this, routine] { runRoutine(routine); });
+}
+
+void TForm1::runRoutine(Routine routine) {
+  if (!routineWatch_ || routineWatch_(routine))
+    (this->*routine)();
+}
+
+void TForm1::setRoutineWatch(std::function<bool(Routine routine)> watch) {
+  routineWatch_ = std::move(watch);
 }
 
 void TForm1::yieldToEventLoop() {

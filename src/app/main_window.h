@@ -45,6 +45,15 @@ class QTreeWidget;
 // The application title: error reports carry it as their title.
 inline constexpr char kApplicationTitle[] = "Thermalog3EN";
 
+// How long the window waits on its own. Tests shorten them; the program keeps these.
+struct WindowDelays {
+  // From the window's creation to its start, which reads the simulator's installation.
+  int startMs = 2000;
+  // The simulator writes a race's flight plan and then its results: the list waits for the
+  // folder to be quiet this long before it reads, so that a burst of files is one update.
+  int raceFolderQuietMs = 500;
+};
+
 // The one window. Its routines are the event handlers; they talk through AppState and the
 // controls below, which carry the names of the window's layout as members and as objectName.
 class TForm1 : public QWidget {
@@ -55,33 +64,36 @@ class TForm1 : public QWidget {
   explicit TForm1(QWidget* parent = nullptr);
   // Takes the switches from `arguments` (program name first, as argv), for tests.
   explicit TForm1(QStringList arguments, QWidget* parent = nullptr);
+  // The same with delays of the test's own.
+  TForm1(QStringList arguments, const WindowDelays& delays, QWidget* parent = nullptr);
   ~TForm1() override;
 
   AppState& state() { return state_; }
   const AppState& state() const { return state_; }
 
-  // Routines, each run through the error guard by the wiring. Virtual so that a test can count
-  // or replace one without touching the others.
-  virtual void FormCreate();
-  virtual void Timer1Timer();
-  virtual void loadreg();
-  virtual void ReadPilot();
+  // Routines, each run through the error guard by the wiring.
+  using Routine = void (TForm1::*)();
+  void FormCreate();
+  void Timer1Timer();
+  void loadreg();
+  void ReadPilot();
+  // Virtual for the discovery tests, which watch each folder change and leave the loader out.
   virtual void CondorPathChange();
   virtual void Loadraces();
-  virtual void RacesExistClick();
-  virtual void ListFilesClick();
-  virtual void ListTP();
-  virtual void ListFilesDblClick();
-  virtual void RadioGroup1Click();
-  virtual void onCCClick();
-  virtual void Image1Click();
-  virtual void PilotClick();
-  virtual void Label5Click();
-  virtual void Image2ChangeBounds();
-  virtual void Image2Click();
+  void RacesExistClick();
+  void ListFilesClick();
+  void ListTP();
+  void ListFilesDblClick();
+  void RadioGroup1Click();
+  void onCCClick();
+  void Image1Click();
   // The race list follows its folder: entries of "*.fpl" that appeared, changed or vanished since
-  // the list was read. Runs half a second after the folder last changed.
-  virtual void RaceFolderUpdate();
+  // the list was read. Runs once the folder has been quiet for the delay it is given.
+  void RaceFolderUpdate();
+
+  // Asked before each routine the wiring runs, inside its error guard: what it throws is that
+  // routine's error, and false leaves the routine out. For tests of the wiring and the guard.
+  void setRoutineWatch(std::function<bool(Routine routine)> watch);
 
   // Trace panel. Trace and TracePlain write only in debug mode; appendLine always writes.
   void Trace(const QString& message);
@@ -173,11 +185,11 @@ class TForm1 : public QWidget {
 
   // Connects a signal to a routine through the error guard:
   // connect(sender, &Sender::signal, this, guarded(&TForm1::Routine)).
-  auto guarded(void (TForm1::*routine)()) {
-    return [this, routine] { runGuarded([this, routine] { (this->*routine)(); }); };
+  auto guarded(Routine routine) {
+    return [this, routine] { runGuarded([this, routine] { runRoutine(routine); }); };
   }
   // The same for routines that wait while another routine yields (see yieldToEventLoop).
-  auto deferrable(void (TForm1::*routine)()) {
+  auto deferrable(Routine routine) {
     return [this, routine] { runOrDefer(routine); };
   }
 
@@ -221,20 +233,23 @@ class TForm1 : public QWidget {
   QToolButton* browseButton() const;
   void reportError(const QString& text);
   void runOnce(const std::function<void()>& routine);
+  void runRoutine(Routine routine);
   // A routine of the pilot's waits while another yields; one the program starts by itself (a
   // timer's) waits while any routine runs, so that it never runs inside one: within a question
   // awaiting its answer, say.
   enum class DeferWhile { Yielding, AnyRoutine };
-  void runOrDefer(void (TForm1::*routine)(), DeferWhile when = DeferWhile::Yielding);
+  void runOrDefer(Routine routine, DeferWhile when = DeferWhile::Yielding);
 
   AppState state_;
   QStringList arguments_;
+  WindowDelays delays_;
+  std::function<bool(Routine)> routineWatch_;
   app::StampFormat stampFormat_;
   std::function<QDateTime()> clock_;
   int guardDepth_ = 0;
   std::exception_ptr nestedError_;
   int yielding_ = 0;
-  QList<void (TForm1::*)()> deferred_;
+  QList<Routine> deferred_;
   bool deferredStartDone_ = false;
   // The start's own load gives the race list the focus, unless the pilot moved it already.
   bool startLoading_ = false;

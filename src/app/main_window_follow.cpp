@@ -28,10 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The simulator writes a race's flight plan and then its results: the list waits for the folder
-// to be quiet this long before it reads, so that a burst of files is one update.
-constexpr int kQuietMs = 500;
-
 // A flight plan that cannot be read yet (still being written, or locked) is no error the pilot
 // asked for: its row waits for the next change of the folder.
 void readInto(app::RaceRow& row, const races::RaceFile& file) {
@@ -63,7 +59,7 @@ void TForm1::followRaceFolder(const fs::path& folder, bool everyRaceListed) {
     raceFolderQuiet_ = new QTimer(this);
     raceFolderQuiet_->setObjectName(QStringLiteral("RaceFolderQuiet"));
     raceFolderQuiet_->setSingleShot(true);
-    raceFolderQuiet_->setInterval(kQuietMs);
+    raceFolderQuiet_->setInterval(delays_.raceFolderQuietMs);
     connect(raceFolderWatch_, &QFileSystemWatcher::directoryChanged, raceFolderQuiet_,
             qOverload<>(&QTimer::start));
     connect(raceFolderWatch_, &QFileSystemWatcher::fileChanged, raceFolderQuiet_,

@@ -326,7 +326,7 @@ void TForm1::buildLayout() {
   DirOK->setObjectName(QStringLiteral("DirOK"));
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(2000);
+  Timer1->setInterval(delays_.startMs);
 
   // Controls with a window of their own lie over labels and pictures, the later over the earlier.
   for (QWidget* windowed :

@@ -67,7 +67,7 @@ void noteFolderChooserStart(QString* opened) {
 
 class BrowseTest : public WindowTest {
  protected:
-  void browse(CountingForm& form) {
+  void browse(TForm1& form) {
     auto* action = form.CondorPath->findChild<QAction*>(QStringLiteral("CondorPathBrowse"));
     ASSERT_NE(action, nullptr);
     action->trigger();
@@ -78,12 +78,12 @@ TEST_F(BrowseTest, ThePickedFolderGoesIntoTheFieldAndNoFileIsWritten) {
   const fs::path home = temp_.path() / "home";
   const fs::path picked = temp_.makeDir("home/Condor3");
   auto form = makeForm({QStringLiteral("/nl")});
-  const int changesBefore = form->condorPathChanges;
+  RoutineLog log(*form);
 
   answerFolderChooser(QString::fromStdString(picked.string()));
   browse(*form);
   EXPECT_EQ(form->CondorPath->text(), QString::fromStdString(picked.string()));
-  EXPECT_EQ(form->condorPathChanges, changesBefore + 1);
+  EXPECT_EQ(log.runs["CondorPathChange"], 1);
 
   answerFolderChooser(QString());
   browse(*form);

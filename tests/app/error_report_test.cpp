@@ -66,7 +66,7 @@ TEST(ErrorReportQuitTest, QuitEndsTheEventLoop) {
               "HOME", QByteArray::fromStdString(temp.makeDir("home").string()));
           testing_support::ScopedEnvironment prefix(
               "WINEPREFIX", QByteArray::fromStdString(temp.makeDir("prefix").string()));
-          CountingForm form(QStringList{QStringLiteral("thermalog")});
+          TForm1 form(QStringList{QStringLiteral("thermalog")});
           auto seen = answerNextMessageBox(QStringLiteral("Quit"));
           QTimer::singleShot(0, &form, [&] { form.runGuarded([] { throw 42; }); });
           QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });  // a safety net
@@ -81,23 +81,25 @@ TEST(ErrorReportQuitTest, QuitEndsTheEventLoop) {
 
 TEST_F(ErrorReportTest, FolderFieldRaisesItsChangeOnlyForADifferentText) {
   auto form = makeForm();
+  RoutineLog log(*form);
   show(*form);
   auto* field = requireChild<QLineEdit>(form.get(), "CondorPath");
   field->setText(QString());
-  EXPECT_EQ(form->condorPathChanges, 0);
+  EXPECT_EQ(log.runs["CondorPathChange"], 0);
   field->setText(QStringLiteral("C:\\users\\pilot\\Documents\\Condor3"));
-  EXPECT_EQ(form->condorPathChanges, 1);
+  EXPECT_EQ(log.runs["CondorPathChange"], 1);
   field->setText(QStringLiteral("C:\\users\\pilot\\Documents\\Condor3"));
-  EXPECT_EQ(form->condorPathChanges, 1);
+  EXPECT_EQ(log.runs["CondorPathChange"], 1);
   field->setFocus();
   field->end(false);
   QTest::keyClicks(field, QStringLiteral("\\x"));  // every keystroke is a change
-  EXPECT_EQ(form->condorPathChanges, 3);
+  EXPECT_EQ(log.runs["CondorPathChange"], 3);
 }
 
 TEST_F(ErrorReportTest, AChangeHandlerErrorEndsTheRoutineThatSetTheField) {
   auto form = makeForm();
-  form->condorPathChangeThrows = true;
+  RoutineLog log(*form);
+  log.condorPathChangeThrows = true;
   auto seen = answerNextMessageBox(QStringLiteral("Continue"));
   bool after = false;
   form->runGuarded([&] {
@@ -107,12 +109,13 @@ TEST_F(ErrorReportTest, AChangeHandlerErrorEndsTheRoutineThatSetTheField) {
   EXPECT_TRUE(seen->seen);
   EXPECT_EQ(seen->text, QStringLiteral("pilot.ini cannot be opened"));
   EXPECT_FALSE(after);
-  EXPECT_EQ(form->condorPathChanges, 1);
+  EXPECT_EQ(log.runs["CondorPathChange"], 1);
 }
 
 TEST_F(ErrorReportTest, ANestedErrorIsReportedOnceWhenTheOuterRoutineEnds) {
   auto form = makeForm();
-  form->condorPathChangeThrows = true;
+  RoutineLog log(*form);
+  log.condorPathChangeThrows = true;
   testing_support::ErrorReports reports;
   bool boxBeforeOuterEnded = false;
   form->runGuarded([&] {
@@ -125,9 +128,11 @@ TEST_F(ErrorReportTest, ANestedErrorIsReportedOnceWhenTheOuterRoutineEnds) {
 
 TEST_F(ErrorReportTest, EventsArrivingWhileARoutineYieldsRunOnceAfterIt) {
   auto form = makeForm();
+  // The reload's own load is left out: the test stands in for it.
+  RoutineLog log(*form, {"RacesExistClick"});
   show(*form);
   QStringList order;
-  form->onReload = [&] {
+  log.onReload = [&] {
     order << "reload begins";
     QTimer::singleShot(0, form.get(), [&] {
       form->CondorPath->setText(QStringLiteral("C:\\a"));
@@ -141,16 +146,19 @@ TEST_F(ErrorReportTest, EventsArrivingWhileARoutineYieldsRunOnceAfterIt) {
   QTest::mouseClick(form->Image4, Qt::LeftButton);
   EXPECT_EQ(order, (QStringList{"reload begins", "events handled", "reload ends"}));
   // The folder change runs once, on the newest text; then the second reload.
-  EXPECT_EQ(form->fieldTexts, QStringList{QStringLiteral("C:\\b")});
-  EXPECT_EQ(form->runs["RacesExistClick"], 2);
+  EXPECT_EQ(log.fieldTexts, QStringList{QStringLiteral("C:\\b")});
+  EXPECT_EQ(log.runs["RacesExistClick"], 2);
 
   // Outside a yield the change runs at once.
   form->CondorPath->setText(QStringLiteral("C:\\c"));
-  EXPECT_EQ(form->fieldTexts.size(), 2);
+  EXPECT_EQ(log.fieldTexts.size(), 2);
 }
 
 TEST_F(ErrorReportTest, EveryUserEventReachesItsRoutine) {
   auto form = makeForm();
+  // What the routines do is tested elsewhere; here only that each event reaches its own.
+  RoutineLog log(*form, {"RacesExistClick", "ListFilesClick", "ListFilesDblClick",
+                         "RadioGroup1Click", "onCCClick"});
   show(*form);
   form->ListFiles->setEnabled(true);
   new QTreeWidgetItem(form->ListFiles, {QString(), QStringLiteral("Cup on 2025-03-14.fpl")});
@@ -191,9 +199,9 @@ TEST_F(ErrorReportTest, EveryUserEventReachesItsRoutine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    form->runs.clear();
+    log.runs.clear();
     c.act();
-    EXPECT_EQ(form->runs, c.expected);
+    EXPECT_EQ(log.runs, c.expected);
   }
 }
 

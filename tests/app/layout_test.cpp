@@ -23,7 +23,7 @@ using testing_support::requireChild;
 class LayoutTest : public WindowTest {
  protected:
   void SetUp() override { form_ = makeForm(); }
-  std::unique_ptr<CountingForm> form_;
+  std::unique_ptr<TForm1> form_;
 };
 
 struct ControlCase {

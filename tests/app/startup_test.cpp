@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -11,9 +12,21 @@ namespace app_test {
 namespace {
 
 using testing_support::ErrorReports;
+using testing_support::kShortDelays;
 using testing_support::requireChild;
 
-class StartupTest : public WindowTest {};
+class StartupTest : public WindowTest {
+ protected:
+  // Runs of discovery so far, each told by its first line in the trace (whatever its stamp).
+  static int discoveries(const TForm1& form) {
+    int runs = 0;
+    for (const QString& line : traceLines(form)) {
+      if (line.endsWith(QStringLiteral(" : Looking for information in Registry")))
+        ++runs;
+    }
+    return runs;
+  }
+};
 
 struct SwitchCase {
   const char* name;
@@ -54,7 +67,7 @@ TEST_F(StartupTest, SwitchesAreExactWholeArguments) {
 }
 
 TEST_F(StartupTest, TheProgramNameIsNoSwitch) {
-  CountingForm form(QStringList{QStringLiteral("/d")});
+  TForm1 form(QStringList{QStringLiteral("/d")});
   EXPECT_FALSE(form.state().DebugMode);
 }
 
@@ -72,38 +85,50 @@ TEST_F(StartupTest, FormCreateSetsTheFixedTextsAndStates) {
 }
 
 TEST_F(StartupTest, DeferredStartWaitsTwoSecondsThenRunsOnce) {
-  auto form = makeForm();
+  auto form = makeForm({"/d"});  // the production delays
   auto* timer = requireChild<QTimer>(form.get(), "Timer1");
   EXPECT_TRUE(timer->isActive());
   EXPECT_EQ(timer->interval(), 2000);
   // Creating the window only starts the count: discovery waits for the timer.
-  EXPECT_EQ(form->loadregRuns, 0);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form->loadregRuns > 0; }, 4000));
+  EXPECT_EQ(discoveries(*form), 0);
+  bool beforeTheTimer = false;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const int seen = discoveries(*form);
+        beforeTheTimer = beforeTheTimer || (seen > 0 && timer->isActive());
+        return seen > 0;
+      },
+      5000));
+  EXPECT_FALSE(beforeTheTimer);
   // Stopped, the timer cannot start discovery again; let anything already queued run.
   EXPECT_FALSE(timer->isActive());
   QCoreApplication::processEvents();
-  EXPECT_EQ(form->loadregRuns, 1);
+  EXPECT_EQ(discoveries(*form), 1);
 }
 
 TEST_F(StartupTest, DeferredStartRunsOnceWhenTheTimerWouldFireAgain) {
-  auto form = makeForm();
-  form->Timer1->setInterval(5);  // restarts it with a period that would fire again and again
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form->loadregRuns > 0; }, 2000));
+  auto form = makeForm({"/d"}, kShortDelays);  // a period that would fire again and again
+  ASSERT_TRUE(QTest::qWaitFor([&] { return discoveries(*form) > 0; }, 2000));
   EXPECT_FALSE(form->Timer1->isActive());
-  QCoreApplication::processEvents();
-  EXPECT_EQ(form->loadregRuns, 1);
+  QTest::qWait(3 * kShortDelays.startMs);
+  EXPECT_EQ(discoveries(*form), 1);
 }
 
 TEST_F(StartupTest, DeferredStartRunsOnceWhenLoadregFails) {
-  auto form = makeForm();
-  form->loadregThrows = true;
+  // The simulator's key with its installation folder as a number.
+  temp_.write("prefix/user.reg",
+              "WINE REGISTRY Version 2\n"
+              ";; All keys relative to REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000\n\n"
+              "[Software\\\\Condor3] 1700000000\n"
+              "\"InstallDir\"=dword:00000001\n");
   ErrorReports reports;
-  form->Timer1->setInterval(5);
+  auto form = makeForm({"/d"}, kShortDelays);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.texts.isEmpty(); }, 3000));
   EXPECT_FALSE(form->Timer1->isActive());
-  QCoreApplication::processEvents();
-  EXPECT_EQ(reports.texts, QStringList{QStringLiteral("registry value InstallDir is not text")});
-  EXPECT_EQ(form->loadregRuns, 1);
+  QTest::qWait(3 * kShortDelays.startMs);
+  EXPECT_EQ(reports.texts,
+            QStringList{QStringLiteral("Registry value \"InstallDir\" is not text")});
+  EXPECT_EQ(discoveries(*form), 1);
 }
 
 }  // namespace

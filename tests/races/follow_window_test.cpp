@@ -55,7 +55,13 @@ class FollowTest : public RacesWindowTest {
   }
 };
 
-TEST_F(FollowTest, ANewRaceAppearsOnceWithItsTextsAndTheCountFollows) {
+// The one test at the production quiet delay: the update waits for it and only for it.
+class FollowAtTheRealDelayTest : public FollowTest {
+ protected:
+  FollowAtTheRealDelayTest() { delays_ = WindowDelays{}; }
+};
+
+TEST_F(FollowAtTheRealDelayTest, ANewRaceAppearsOnceWithItsTextsAndTheCountFollows) {
   writePlan("a.fpl", flightPlan("AA3", "Club", "first"));
   reload();
   clearTrace();
@@ -65,8 +71,17 @@ TEST_F(FollowTest, ANewRaceAppearsOnceWithItsTextsAndTheCountFollows) {
   // The simulator writes the results file a moment after the flight plan: once the window has
   // seen the plan and waits for the folder to be quiet.
   ASSERT_TRUE(QTest::qWaitFor([&] { return quietTimer()->isActive(); }, 5000));
+  EXPECT_EQ(quietTimer()->interval(), 500);
   temp_.write(races_ / "Race 1 on 2026.06.11.csv", "Rank\r\n1,Finished,Anna\r\n");
-  ASSERT_TRUE(waitForUpdates());
+  bool updatedBeforeQuiet = false;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const bool updated = !updates().isEmpty();
+        updatedBeforeQuiet = updatedBeforeQuiet || (updated && quietTimer()->isActive());
+        return updated;
+      },
+      5000));
+  EXPECT_FALSE(updatedBeforeQuiet);
   ASSERT_TRUE(waitUntilSettled());
 
   EXPECT_EQ(names(), (QStringList{"a.fpl", "Race 1 on 2026.06.11.fpl"}));  // at the end

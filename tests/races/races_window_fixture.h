@@ -46,7 +46,7 @@ class RacesWindowTest : public testing_support::WindowTestBase {
   }
 
   void SetUp() override {
-    form_ = std::make_unique<TForm1>(QStringList{"thermalog", "/d", "/nl"});
+    form_ = std::make_unique<TForm1>(QStringList{"thermalog", "/d", "/nl"}, delays_);
     // The deferred start would read this machine's registry: these tests set the folders.
     form_->Timer1->stop();
     fixClock(*form_, QDateTime(QDate(2026, 6, 10), QTime(14, 5, 9)));
@@ -61,6 +61,9 @@ class RacesWindowTest : public testing_support::WindowTestBase {
   }
 
   void TearDown() override { form_.reset(); }
+
+  // The window's delays, which a fixture may set back to the production ones before SetUp.
+  WindowDelays delays_ = testing_support::kShortDelays;
 
   fs::path writePlan(const std::string& name, const std::string& bytes) const {
     return temp_.write(races_ / name, bytes);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +22,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/colours.h"
 #include "support/temp_dir.h"
 
 // GoogleTest shows QStrings as text in failure messages (found by argument-dependent lookup).
@@ -127,6 +129,12 @@ inline std::shared_ptr<SeenMessageBox> answerNextMessageBoxWithKey(Qt::Key key,
                                                                    int timeoutMs = 5000) {
   return detail::whenMessageBoxShows([key](QMessageBox* box) { QTest::keyClick(box, key); },
                                      timeoutMs);
+}
+
+// A palette whose window is darker than its text: a dark theme.
+inline bool isDarkPalette(const QPalette& palette) {
+  return app::relativeLuminance(palette.color(QPalette::Window)) <
+         app::relativeLuminance(palette.color(QPalette::WindowText));
 }
 
 // The text of a cell, read through the model as any view shows it.

@@ -16,6 +16,10 @@
 
 namespace testing_support {
 
+// Delays for tests that wait for the window's own timers, far shorter than a pilot's; the quiet
+// race folder's still gives a test that polls the time to see the window waiting.
+inline constexpr WindowDelays kShortDelays{20, 100};
+
 // What every test of the real window shares. HOME and WINEPREFIX point into the test's own
 // temporary folder, so that nothing of the machine's simulator or files is seen or touched (a
 // FakeWinePrefix made inside a test points them at its own folders while it lives).
