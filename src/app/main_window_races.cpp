@@ -279,20 +279,20 @@ void TForm1::ListFilesDblClick() {
   } else if (state_.CopyMode == races::CopyTarget::UserFlightPlans) {
     Trace(QStringLiteral("Asked to copy FPL in Condor3 FlightPlans"));
   }
-  const std::string destination = races::copyDestination(state_.CopyMode, state_.PersoCondorDir,
-                                                         state_.SecondName, state_.FirstName);
   const app::RaceRow* row = app::selectedRow(ListFiles);
   if (row == nullptr)
     return;
-  const std::string fileName = row->fileName();
   // Taken before the question: the row may be gone once it has been answered.
+  const std::string fileName = row->fileName();
   const fs::path source = row->flightPlan();
+  const races::CopyPlan plan = races::planCopy(state_.CopyMode, state_.PersoCondorDir,
+                                               state_.SecondName, state_.FirstName, fileName);
+  const std::string& destination = plan.destination;
 
   ConfirmationBox question(qs(races::copyQuestion(fileName, destination)), this);
   std::string status;
   if (question.ask() == ConfirmationBox::Answer::Yes) {
-    const races::CopyOutcome outcome = races::copyFlightPlan(
-        state_.CopyMode, destination, source, fileName, state_.SecondName, state_.FirstName);
+    const races::CopyOutcome outcome = races::copyFlightPlan(plan, source);
     // Why a copy failed, which the status bar does not say.
     if (!outcome.copied)
       Trace(QStringLiteral("Copy failed: ") + qs(outcome.reason));

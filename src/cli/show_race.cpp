@@ -192,11 +192,11 @@ int copyRace(std::string_view race, races::CopyTarget target, std::ostream& out,
   if (!file)
     return 1;
   const races::PilotNames pilot = pilotNames(*start);
-  const std::string destination = races::copyDestination(target, start->installation.PersoCondorDir,
-                                                         pilot.secondName, pilot.firstName);
-  const races::CopyOutcome outcome = races::copyFlightPlan(
-      target, destination, races::flightPlanPath(start->working.raceFolder, file->name), file->name,
-      pilot.secondName, pilot.firstName);
+  const races::CopyPlan plan = races::planCopy(target, start->installation.PersoCondorDir,
+                                               pilot.secondName, pilot.firstName, file->name);
+  const std::string& destination = plan.destination;
+  const races::CopyOutcome outcome =
+      races::copyFlightPlan(plan, races::flightPlanPath(start->working.raceFolder, file->name));
   const std::string status =
       races::copyStatus(file->name, destination, races::copyOutcomeWord(target, outcome.copied));
   if (!outcome.copied) {

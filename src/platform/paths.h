@@ -26,6 +26,12 @@ void setWinePrefix(std::filesystem::path prefix);
 // text gives a path that names nothing.
 std::filesystem::path toHostPath(std::string_view text);
 
+// A Windows-form text relative to a folder already on this host ("Pilots\\x\\Flightplan.fpl"),
+// joined as toHostPath joins the rest of a text after its drive: components missing in that
+// exact letter case are looked up without regard to case. Lets a caller that mapped a folder
+// once reach what lies below it without mapping the folder again. Never throws.
+std::filesystem::path hostPathBelow(const std::filesystem::path& folder, std::string_view text);
+
 // A file name as the directory scan gives it (UTF-8 on Windows, the file system's own bytes
 // elsewhere) as a path component, and back. No name makes them throw.
 std::filesystem::path hostName(std::string_view name);

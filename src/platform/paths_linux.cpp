@@ -113,6 +113,16 @@ fs::path toHostPath(std::string_view text) {
   return resolveComponents(current, rest);
 }
 
+fs::path hostPathBelow(const fs::path& folder, std::string_view text) {
+  std::string slashed(text);
+  for (char& c : slashed) {
+    if (c == '\\') {
+      c = '/';
+    }
+  }
+  return resolveComponents(folder, slashed);
+}
+
 fs::path hostName(std::string_view name) {
   // The file system's own bytes on Linux: no conversion that could fail.
   return fs::path(name);

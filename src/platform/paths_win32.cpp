@@ -22,6 +22,10 @@ std::filesystem::path toHostPath(std::string_view text) {
   return std::filesystem::path(win32::utf8ToWide(text));
 }
 
+std::filesystem::path hostPathBelow(const std::filesystem::path& folder, std::string_view text) {
+  return folder / win32::utf8ToWide(text);
+}
+
 std::filesystem::path hostName(std::string_view name) {
   return std::filesystem::path(win32::utf8ToWide(name));
 }

@@ -48,45 +48,44 @@ std::string copyDestination(CopyTarget copyMode, std::string_view persoCondorDir
   return {};
 }
 
-std::string copyDestination(CopyTarget copyMode, std::string_view persoCondorDir,
-                            std::string_view secondName, std::string_view firstName) {
-  return copyDestination(copyMode, persoCondorDir, platform::isFolder(persoCondorDir), secondName,
-                         firstName);
-}
-
-std::optional<std::filesystem::path> copyTargetPath(CopyTarget copyMode,
-                                                    std::string_view destination,
-                                                    std::string_view raceFileName,
-                                                    std::string_view secondName,
-                                                    std::string_view firstName) {
-  if (destination.empty()) {
-    return std::nullopt;
+CopyPlan planCopy(CopyTarget copyMode, std::string_view persoCondorDir, std::string_view secondName,
+                  std::string_view firstName, std::string_view raceFileName) {
+  CopyPlan plan;
+  plan.mode = copyMode;
+  // An empty text names no folder; mapped, it would name the current one.
+  const std::filesystem::path user =
+      persoCondorDir.empty() ? std::filesystem::path() : platform::toHostPath(persoCondorDir);
+  plan.destination = copyDestination(copyMode, persoCondorDir, platform::isHostFolder(user),
+                                     secondName, firstName);
+  if (plan.destination.empty()) {
+    plan.refusal = "the user's Condor3 folder does not exist";
+    return plan;
   }
   switch (copyMode) {
     case CopyTarget::DefaultFlight:
       if (holdsSeparator(secondName) || holdsSeparator(firstName)) {
-        return std::nullopt;
+        plan.refusal =
+            "the pilot's names hold a path separator, which would lead out of the Pilots folder";
+        return plan;
       }
-      return platform::toHostPath(destination);
+      plan.target = platform::hostPathBelow(user, "Pilots\\" + std::string(secondName) + "_" +
+                                                      std::string(firstName) + "\\Flightplan.fpl");
+      return plan;
     case CopyTarget::UserFlightPlans:
       // The race's name is joined as the bytes the scan gave, never mapped as a Windows text.
-      return platform::toHostPath(destination) / platform::hostName(raceFileName);
+      plan.target = platform::hostPathBelow(user, "FlightPlans") / platform::hostName(raceFileName);
+      return plan;
     case CopyTarget::None:
       break;
   }
-  return std::nullopt;
+  return plan;
 }
 
-CopyOutcome copyFlightPlan(CopyTarget copyMode, std::string_view destination,
-                           const std::filesystem::path& source, std::string_view raceFileName,
-                           std::string_view secondName, std::string_view firstName) {
+CopyOutcome copyFlightPlan(const CopyPlan& plan, const std::filesystem::path& source) {
   CopyOutcome outcome;
-  outcome.target = copyTargetPath(copyMode, destination, raceFileName, secondName, firstName);
+  outcome.target = plan.target;
   if (!outcome.target) {
-    outcome.reason = destination.empty()
-                         ? "the user's Condor3 folder does not exist"
-                         : "the pilot's names hold a path separator, which would lead out of "
-                           "the Pilots folder";
+    outcome.reason = plan.refusal;
     return outcome;
   }
   outcome.copied = platform::copyHostFile(source, *outcome.target);

@@ -23,19 +23,20 @@ std::string copyDestination(CopyTarget copyMode, std::string_view persoCondorDir
                             bool userFolderExists, std::string_view secondName,
                             std::string_view firstName);
 
-// The same, with the user's Condor3 folder looked for on this host.
-std::string copyDestination(CopyTarget copyMode, std::string_view persoCondorDir,
-                            std::string_view secondName, std::string_view firstName);
+// Where the copy of one race goes: the destination as the pilot sees it, and the file the copy
+// writes on this host, found below the user's Condor3 folder mapped once: the pilot's flight
+// itself for the default flight, the race's file (its name's own bytes) in the FlightPlans folder
+// otherwise. No target when nothing may be written: no destination, or pilot names holding a
+// path separator, which would lead the copy out of the pilot's folder; `refusal` then says why.
+struct CopyPlan {
+  CopyTarget mode = CopyTarget::None;
+  std::string destination;
+  std::optional<std::filesystem::path> target;
+  std::string refusal;
+};
 
-// The file the copy writes, on this host: the destination itself for the default flight, the
-// race's file (its name's own bytes) in the destination folder otherwise. None when nothing may be
-// written: no destination, or pilot names holding a path separator, which would lead the copy out
-// of the pilot's folder.
-std::optional<std::filesystem::path> copyTargetPath(CopyTarget copyMode,
-                                                    std::string_view destination,
-                                                    std::string_view raceFileName,
-                                                    std::string_view secondName,
-                                                    std::string_view firstName);
+CopyPlan planCopy(CopyTarget copyMode, std::string_view persoCondorDir, std::string_view secondName,
+                  std::string_view firstName, std::string_view raceFileName);
 
 // What became of a copy, and why it failed: for the pilot who asked from the command line.
 struct CopyOutcome {
@@ -44,12 +45,10 @@ struct CopyOutcome {
   std::string reason;                           // empty on success
 };
 
-// The copy of a race's flight plan `source` to the destination built by copyDestination, by the
-// rules of copyTargetPath and platform::copyHostFile (a temporary file renamed over the target).
-// The reason is looked for after a failure only, so it never changes what is copied.
-CopyOutcome copyFlightPlan(CopyTarget copyMode, std::string_view destination,
-                           const std::filesystem::path& source, std::string_view raceFileName,
-                           std::string_view secondName, std::string_view firstName);
+// The copy of a race's flight plan `source` to the plan's target, by the rules of
+// platform::copyHostFile (a temporary file renamed over the target). The reason is looked for
+// after a failure only, so it never changes what is copied.
+CopyOutcome copyFlightPlan(const CopyPlan& plan, const std::filesystem::path& source);
 
 // "succeeded"/"done" on success by mode, "failed" otherwise.
 std::string copyOutcomeWord(CopyTarget copyMode, bool copied);

@@ -54,25 +54,36 @@ TEST(Landscape, IsInstalledWhenItsFolderIsUnderTheInstallation) {
   EXPECT_FALSE(races::landscapeInstalled("---", "Slovenia3"));
 }
 
-TEST(CopyTargetPath, DependsOnTheModeAndRefusesPilotNamesThatLeaveThePilotsFolder) {
+// The user's Condor3 folder is mapped once; what lies below it is found as Wine finds it.
+TEST(CopyPlan, DependsOnTheModeAndRefusesPilotNamesThatLeaveThePilotsFolder) {
   testing_support::FakeWinePrefix prefix;
-  const char* const expected =
-      "C:\\users\\pilot\\Documents\\Condor3\\Pilots\\Kestrel_Anna\\Flightplan.fpl";
-  const std::string defaultFlight =
-      races::copyDestination(races::CopyTarget::DefaultFlight, kUser, true, "Kestrel", "Anna");
-  EXPECT_EQ(defaultFlight, expected);
-  EXPECT_EQ(resolved(races::copyTargetPath(races::CopyTarget::DefaultFlight, defaultFlight,
-                                           "Race.fpl", "Kestrel", "Anna")),
-            onHost(prefix, expected));
-  EXPECT_EQ(resolved(races::copyTargetPath(races::CopyTarget::UserFlightPlans,
-                                           "C:\\u\\FlightPlans\\", "Race.fpl", "K", "A")),
-            onHost(prefix, "C:\\u\\FlightPlans\\Race.fpl"));
+  prefix.makeFolder(std::string(kUser) + "\\pilots\\Kestrel_Anna");
+  prefix.makeFolder(std::string(kUser) + "\\flightplans");
+  using races::CopyTarget;
+  const races::CopyPlan defaultFlight =
+      races::planCopy(CopyTarget::DefaultFlight, kUser, "Kestrel", "Anna", "Race.fpl");
+  EXPECT_EQ(defaultFlight.destination,
+            std::string(kUser) + "\\Pilots\\Kestrel_Anna\\Flightplan.fpl");
   EXPECT_EQ(
-      races::copyTargetPath(races::CopyTarget::DefaultFlight, "", "Race.fpl", "Kestrel", "Anna"),
-      std::nullopt);
-  EXPECT_EQ(
-      races::copyTargetPath(races::CopyTarget::UserFlightPlans, "", "Race.fpl", "Kestrel", "Anna"),
-      std::nullopt);
+      resolved(defaultFlight.target),
+      onHost(prefix, "C:\\users\\pilot\\Documents\\Condor3\\pilots\\Kestrel_Anna\\Flightplan.fpl"));
+  const races::CopyPlan flightPlans =
+      races::planCopy(CopyTarget::UserFlightPlans, kUser, "K", "A", "Race.fpl");
+  EXPECT_EQ(flightPlans.destination, std::string(kUser) + "\\FlightPlans\\");
+  EXPECT_EQ(resolved(flightPlans.target),
+            onHost(prefix, "C:\\users\\pilot\\Documents\\Condor3\\flightplans\\Race.fpl"));
+
+  // No user folder: no destination and nothing to write; an empty text is no folder either,
+  // though mapped it would name the current one.
+  for (const char* user : {"C:\\users\\nobody\\Documents\\Condor3", ""}) {
+    SCOPED_TRACE(user);
+    for (const CopyTarget mode : {CopyTarget::DefaultFlight, CopyTarget::UserFlightPlans}) {
+      const races::CopyPlan none = races::planCopy(mode, user, "Kestrel", "Anna", "Race.fpl");
+      EXPECT_EQ(none.destination, "");
+      EXPECT_EQ(none.target, std::nullopt);
+      EXPECT_EQ(none.refusal, "the user's Condor3 folder does not exist");
+    }
+  }
 
   const struct {
     const char* secondName;
@@ -80,30 +91,30 @@ TEST(CopyTargetPath, DependsOnTheModeAndRefusesPilotNamesThatLeaveThePilotsFolde
   } unsafe[] = {{"..\\..", "x"}, {"Kestrel", "..\\..\\FlightPlans"}, {"a/b", "c"}, {"a", "/b"}};
   for (const auto& names : unsafe) {
     SCOPED_TRACE(std::string(names.secondName) + "_" + names.firstName);
-    const auto destination = races::copyDestination(races::CopyTarget::DefaultFlight, kUser, true,
-                                                    names.secondName, names.firstName);
-    EXPECT_EQ(races::copyTargetPath(races::CopyTarget::DefaultFlight, destination, "Race.fpl",
-                                    names.secondName, names.firstName),
-              std::nullopt);
+    const races::CopyPlan plan = races::planCopy(CopyTarget::DefaultFlight, kUser, names.secondName,
+                                                 names.firstName, "Race.fpl");
+    EXPECT_EQ(plan.target, std::nullopt);
+    EXPECT_NE(plan.refusal.find("path separator"), std::string::npos);
   }
 }
 
-TEST(CopyTargetPath, KeepsARaceFileNameAsOneNameInTheFlightPlansFolder) {
+TEST(CopyPlan, KeepsARaceFileNameAsOneNameInTheFlightPlansFolder) {
   testing_support::FakeWinePrefix prefix;
-  const auto folder = onHost(prefix, "C:\\u\\FlightPlans");
-  // A Linux name may hold backslashes; joined as bytes it still names one file in the folder.
+  const auto folder = fs::weakly_canonical(prefix.makeFolder(std::string(kUser) + "\\FlightPlans"));
   for (const char* name : {"..\\..\\x.fpl", "a\\b.fpl", "Race on 2026.06.10.fpl"}) {
     SCOPED_TRACE(name);
-    const auto target = races::copyTargetPath(races::CopyTarget::UserFlightPlans,
-                                              "C:\\u\\FlightPlans\\", name, "K", "A");
+    const auto target =
+        races::planCopy(races::CopyTarget::UserFlightPlans, kUser, "K", "A", name).target;
     ASSERT_TRUE(target.has_value());
     EXPECT_EQ(fs::weakly_canonical(target->parent_path()), folder);
     EXPECT_EQ(target->filename(), name);
   }
   // The default flight takes its own name, whatever the race's file is called.
-  EXPECT_EQ(resolved(races::copyTargetPath(races::CopyTarget::DefaultFlight,
-                                           "C:\\u\\Flightplan.fpl", "a\\b.fpl", "K", "A")),
-            onHost(prefix, "C:\\u\\Flightplan.fpl"));
+  prefix.makeFolder(std::string(kUser) + "\\Pilots\\K_A");
+  EXPECT_EQ(
+      resolved(
+          races::planCopy(races::CopyTarget::DefaultFlight, kUser, "K", "A", "a\\b.fpl").target),
+      onHost(prefix, "C:\\users\\pilot\\Documents\\Condor3\\Pilots\\K_A\\Flightplan.fpl"));
 }
 
 }  // namespace
