@@ -3,6 +3,7 @@
 #include "env/discovery.h"
 
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -102,7 +103,9 @@ Installation findInstallation(const platform::RegistrySnapshot& registry) {
   Installation found;
   try {
     readRegistry(registry, found);
-  } catch (...) {
+  } catch (const std::runtime_error&) {
+    // A registry value that is not text: kept for the window to report once it has shown what
+    // was read before it.
     found.error = std::current_exception();
   }
   return found;

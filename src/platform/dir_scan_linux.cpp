@@ -166,37 +166,33 @@ std::vector<DirEntry> scanFolderEntries(const std::filesystem::path& folderPath,
                                         const std::vector<std::string>& names,
                                         std::string_view wildcard, ScanFilter filter) {
   std::vector<DirEntry> entries;
-  try {
-    const DirHandle dir = openFolder(folderPath);
-    if (!dir) {
-      return entries;
-    }
-    const int folder = dirfd(dir.get());
-    std::vector<std::string> unique(names);
-    std::sort(unique.begin(), unique.end());
-    unique.erase(std::unique(unique.begin(), unique.end()), unique.end());
-    for (std::string& name : unique) {
-      // Only what readdir could give: one component, no path through it.
-      if (name.empty() || name.find('/') != std::string::npos || !matchesWildcard(name, wildcard)) {
-        continue;
-      }
-      // The scan lists an entry it cannot stat; one that is not there it never sees.
-      struct stat info {};
-      if (fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 &&
-          (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG)) {
-        continue;
-      }
-      FileStamp stamp;
-      const std::uint32_t attributes = attributesOf(folder, name, stamp);
-      if (filter == ScanFilter::SkipFolders && (attributes & kAttributeFolder) != 0) {
-        continue;
-      }
-      entries.push_back(DirEntry{std::move(name), attributes, stamp});
-    }
-    sortAsNtfs(entries);
-  } catch (...) {
-    entries.clear();
+  const DirHandle dir = openFolder(folderPath);
+  if (!dir) {
+    return entries;
   }
+  const int folder = dirfd(dir.get());
+  std::vector<std::string> unique(names);
+  std::sort(unique.begin(), unique.end());
+  unique.erase(std::unique(unique.begin(), unique.end()), unique.end());
+  for (std::string& name : unique) {
+    // Only what readdir could give: one component, no path through it.
+    if (name.empty() || name.find('/') != std::string::npos || !matchesWildcard(name, wildcard)) {
+      continue;
+    }
+    // The scan lists an entry it cannot stat; one that is not there it never sees.
+    struct stat info {};
+    if (fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 &&
+        (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG)) {
+      continue;
+    }
+    FileStamp stamp;
+    const std::uint32_t attributes = attributesOf(folder, name, stamp);
+    if (filter == ScanFilter::SkipFolders && (attributes & kAttributeFolder) != 0) {
+      continue;
+    }
+    entries.push_back(DirEntry{std::move(name), attributes, stamp});
+  }
+  sortAsNtfs(entries);
   return entries;
 }
 

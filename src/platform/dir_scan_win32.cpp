@@ -68,16 +68,12 @@ std::vector<DirEntry> scanFolderEntries(const std::filesystem::path& folder,
                                         const std::vector<std::string>& names,
                                         std::string_view wildcard, ScanFilter filter) {
   std::vector<DirEntry> entries;
-  try {
-    std::vector<std::string> sorted(names);
-    std::sort(sorted.begin(), sorted.end());
-    for (DirEntry& entry : scanFolder(folder, wildcard, filter)) {
-      if (std::binary_search(sorted.begin(), sorted.end(), entry.name)) {
-        entries.push_back(std::move(entry));
-      }
+  std::vector<std::string> sorted(names);
+  std::sort(sorted.begin(), sorted.end());
+  for (DirEntry& entry : scanFolder(folder, wildcard, filter)) {
+    if (std::binary_search(sorted.begin(), sorted.end(), entry.name)) {
+      entries.push_back(std::move(entry));
     }
-  } catch (...) {
-    entries.clear();
   }
   return entries;
 }
