@@ -181,50 +181,57 @@ std::string FakeWinePrefix::escapeText(std::string_view text) {
   return escape(text, false);
 }
 
-void FakeWinePrefix::setLine(Hive& hive, std::string_view key, std::string_view name,
-                             std::string line) {
-  auto& block = hive[text::foldedAscii(key)];
-  if (block.path.empty()) {
-    block.path = std::string(key);
-  }
-  block.valueLines[text::foldedAscii(name)] = std::move(line);
-  writeAll();
-}
-
 namespace {
 std::string namePart(std::string_view name) {
   return name.empty() ? std::string("@") : "\"" + escape(name, false) + "\"";
 }
-std::string dwordPart(std::uint32_t value) {
+}  // namespace
+
+RegValue::RegValue(std::string_view text) : data_("\"" + escape(text, false) + "\"") {}
+
+RegValue RegValue::expand(std::string_view text) {
+  return RegValue(Data{}, "str(2):\"" + escape(text, false) + "\"");
+}
+
+RegValue RegValue::dword(std::uint32_t value) {
   char text[16];
   std::snprintf(text, sizeof text, "dword:%08x", static_cast<unsigned>(value));
-  return text;
+  return RegValue(Data{}, text);
 }
-}  // namespace
+
+void FakeWinePrefix::set(Hive hive, std::string_view key, std::string_view name,
+                         const RegValue& value) {
+  auto& block = (hive == Hive::User ? user_ : machine_)[text::foldedAscii(key)];
+  if (block.path.empty()) {
+    block.path = std::string(key);
+  }
+  block.valueLines[text::foldedAscii(name)] = namePart(name) + "=" + value.data();
+  writeAll();
+}
 
 void FakeWinePrefix::setUserText(std::string_view key, std::string_view name,
                                  std::string_view value) {
-  setLine(user_, key, name, namePart(name) + "=\"" + escape(value, false) + "\"");
+  set(Hive::User, key, name, value);
 }
 void FakeWinePrefix::setUserExpand(std::string_view key, std::string_view name,
                                    std::string_view value) {
-  setLine(user_, key, name, namePart(name) + "=str(2):\"" + escape(value, false) + "\"");
+  set(Hive::User, key, name, RegValue::expand(value));
 }
 void FakeWinePrefix::setUserDword(std::string_view key, std::string_view name,
                                   std::uint32_t value) {
-  setLine(user_, key, name, namePart(name) + "=" + dwordPart(value));
+  set(Hive::User, key, name, RegValue::dword(value));
 }
 void FakeWinePrefix::setMachineText(std::string_view key, std::string_view name,
                                     std::string_view value) {
-  setLine(machine_, key, name, namePart(name) + "=\"" + escape(value, false) + "\"");
+  set(Hive::Machine, key, name, value);
 }
 void FakeWinePrefix::setMachineExpand(std::string_view key, std::string_view name,
                                       std::string_view value) {
-  setLine(machine_, key, name, namePart(name) + "=str(2):\"" + escape(value, false) + "\"");
+  set(Hive::Machine, key, name, RegValue::expand(value));
 }
 void FakeWinePrefix::setMachineDword(std::string_view key, std::string_view name,
                                      std::uint32_t value) {
-  setLine(machine_, key, name, namePart(name) + "=" + dwordPart(value));
+  set(Hive::Machine, key, name, RegValue::dword(value));
 }
 
 void FakeWinePrefix::setUserKeyStamp(std::string_view key, std::int64_t stamp) {
@@ -250,12 +257,12 @@ void FakeWinePrefix::removeRegistryFiles() {
   fs::remove(prefix_ / "system.reg");
 }
 
-void FakeWinePrefix::writeHive(const Hive& hive, const std::string& raw, bool user) const {
+void FakeWinePrefix::writeHive(const Keys& keys, const std::string& raw, bool user) const {
   std::string text = "WINE REGISTRY Version 2\n";
   text += user ? ";; All keys relative to REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000\n"
                : ";; All keys relative to REGISTRY\\\\Machine\n";
   text += "\n#arch=win64\n";
-  for (const auto& [folded, block] : hive) {
+  for (const auto& [folded, block] : keys) {
     text += "\n[" + escape(block.path, true) + "] " + std::to_string(block.stamp) +
             "\n#time=" + kTime + "\n";
     // "@" comes first and the rest by folded name, as Wine sorts them.
@@ -291,14 +298,14 @@ void FakeWinePrefix::makeUserProfile() {
     fs::create_directories(prefix_ / "drive_c" / "users" / userName_ / "Documents");
   }
   const std::string profile = "C:\\users\\" + userName_;
-  setUserText("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "Personal",
-              documentsText());
-  setUserExpand("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders",
-                "Personal", "%USERPROFILE%\\Documents");
-  setUserText("Volatile Environment", "HOMEDRIVE", "C:");
-  setUserText("Volatile Environment", "HOMEPATH", "\\users\\" + userName_);
-  setUserText("Volatile Environment", "USERPROFILE", profile);
-  setUserText("Volatile Environment", "USERNAME", userName_);
+  set(Hive::User, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
+      "Personal", documentsText());
+  set(Hive::User, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders",
+      "Personal", RegValue::expand("%USERPROFILE%\\Documents"));
+  set(Hive::User, "Volatile Environment", "HOMEDRIVE", "C:");
+  set(Hive::User, "Volatile Environment", "HOMEPATH", "\\users\\" + userName_);
+  set(Hive::User, "Volatile Environment", "USERPROFILE", profile);
+  set(Hive::User, "Volatile Environment", "USERNAME", userName_);
 }
 
 fs::path FakeWinePrefix::hostPath(std::string_view windowsPath) const {
