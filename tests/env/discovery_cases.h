@@ -3,15 +3,28 @@
 #pragma once
 
 // Cases of discovery shared by the tests of its rules and the tests of the window that applies
-// them, so that both read the same registry and expect the same outcome.
+// them, so that both read the same registry and expect the same outcome. The rules run every
+// case; the window runs a few by name, as what it does with an outcome is the same for all.
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "installation.h"
 
 namespace env_test {
+
+// One case of a table, by its name.
+template <typename Case>
+Case caseNamed(const std::vector<Case>& cases, std::string_view name) {
+  for (const Case& c : cases) {
+    if (name == c.name)
+      return c;
+  }
+  throw std::invalid_argument("no discovery case named " + std::string(name));
+}
 
 // The per-user and machine-wide installation paths compared.
 struct InstallCase {

@@ -48,6 +48,8 @@ class DiscoveryRules : public ::testing::Test {
   testing_support::ScopedVariable homeDrive_;
 };
 
+// Each case from the registry to the working folder the window starts on, as the window chains
+// them; the window's own tests run a few of these cases.
 TEST_F(DiscoveryRules, ComparesTheInstallationPathsOfBothKeys) {
   for (const InstallCase& c : installCases()) {
     SCOPED_TRACE(c.name);
@@ -68,6 +70,17 @@ TEST_F(DiscoveryRules, ComparesTheInstallationPathsOfBothKeys) {
     EXPECT_TRUE(found.pilotFound());
     EXPECT_EQ(found.pilotIniOk, Light::Ok);
     EXPECT_EQ(found.statusMessage, "");
+
+    const std::string user = userFolder(prefix);
+    const env::StartFolder folder = start(found);
+    EXPECT_EQ(folder.CurrentDir, user);
+    EXPECT_EQ(folder.traceLines, Lines{});
+    const env::WorkingFolder working = env::checkWorkingFolder(folder.CurrentDir);
+    EXPECT_EQ(working.Dirraces, user + "\\RaceResults");
+    EXPECT_EQ(working.isDirOk, Light::Ok);
+    EXPECT_EQ(working.racesExist, Light::Ok);
+    EXPECT_EQ(working.traceLines,
+              (Lines{user + "\\FlightPlans exists", user + "\\RaceResultsexists"}));
   }
 }
 
@@ -182,6 +195,14 @@ TEST_F(DiscoveryRules, WithoutTheUserKeyNothingElseIsReadAndThePlaceholderIsTheS
     EXPECT_EQ(folder.Dirraces, "---\\RaceResults");
     EXPECT_EQ(folder.HomeDrive, "C:");
     EXPECT_EQ(folder.racesExist, racesBesideTheProgram ? Light::Ok : Light::Missing);
+
+    const env::WorkingFolder working = env::checkWorkingFolder(folder.CurrentDir);
+    EXPECT_EQ(working.Dirraces, "---\\RaceResults");
+    EXPECT_EQ(working.isDirOk, Light::Missing);
+    EXPECT_EQ(working.racesExist, folder.racesExist);
+    EXPECT_EQ(working.traceLines,
+              (Lines{"---\\FlightPlans absent",
+                     racesBesideTheProgram ? "---\\RaceResultsexists" : "---\\RaceResultsabsent"}));
   }
 }
 
