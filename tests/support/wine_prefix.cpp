@@ -2,10 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include "support/wine_prefix.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <type_traits>
 
 #include "text/ascii.h"
 
@@ -187,7 +189,17 @@ std::string namePart(std::string_view name) {
 }
 }  // namespace
 
-RegValue::RegValue(std::string_view text) : data_("\"" + escape(text, false) + "\"") {}
+// Texts of every kind are values as they stand; a number or a null pointer never is one.
+static_assert(std::is_convertible_v<const char*, RegValue>);
+static_assert(std::is_convertible_v<std::string, RegValue>);
+static_assert(std::is_convertible_v<std::string_view, RegValue>);
+static_assert(!std::is_convertible_v<int, RegValue>);
+static_assert(!std::is_convertible_v<std::uint32_t, RegValue>);
+static_assert(!std::is_convertible_v<std::nullptr_t, RegValue>);
+
+std::string RegValue::quoted(std::string_view text) {
+  return "\"" + escape(text, false) + "\"";
+}
 
 RegValue RegValue::expand(std::string_view text) {
   return RegValue(Data{}, "str(2):\"" + escape(text, false) + "\"");

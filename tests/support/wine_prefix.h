@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -10,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "support/temp_dir.h"
@@ -19,16 +19,20 @@ namespace testing_support {
 // The two registry files of a prefix: user.reg and system.reg.
 enum class Hive { User, Machine };
 
-// A registry value as a .reg file spells it after the "=": a text (REG_SZ) from any string, or a
-// text with %VARIABLES% (REG_EXPAND_SZ) or a number (REG_DWORD) when asked for by name. There is
-// no conversion from a bare number or pointer, so a 0 meant as a number cannot become a text.
+// A string of any kind: a literal, a std::string, a string_view, a char pointer; not nullptr.
+template <typename Text>
+concept ReadsAsText =
+    std::is_convertible_v<const Text&, std::string_view> && !std::is_null_pointer_v<Text>;
+
+// A registry value as a .reg file spells it after the "=": a text (REG_SZ) from anything that
+// reads as a string, or a text with %VARIABLES% (REG_EXPAND_SZ) or a number (REG_DWORD) when asked
+// for by name. A bare number or a null pointer is no text, so a 0 meant as a number cannot
+// become one.
 class RegValue {
  public:
   // Not explicit: a text value reads at the call site as it reads in the .reg file.
-  template <std::size_t N>
-  RegValue(const char (&text)[N]) : RegValue(std::string_view(text)) {}
-  RegValue(const std::string& text) : RegValue(std::string_view(text)) {}
-  RegValue(std::string_view text);
+  template <ReadsAsText Text>
+  RegValue(const Text& text) : data_(quoted(std::string_view(text))) {}
   static RegValue expand(std::string_view text);
   static RegValue dword(std::uint32_t value);
 
@@ -38,6 +42,7 @@ class RegValue {
  private:
   struct Data {};
   RegValue(Data, std::string data) : data_(std::move(data)) {}
+  static std::string quoted(std::string_view text);
   std::string data_;
 };
 
