@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -218,9 +219,11 @@ struct Output {
 // so the child takes the writing end as its standard output just before the program starts.
 class ReaderlessPipe {
  public:
+  // Close-on-exec: the program gets the writing end as its standard output only, not as a
+  // descriptor of its own besides.
   ReaderlessPipe() {
     int ends[2];
-    if (pipe(ends) == 0) {
+    if (pipe2(ends, O_CLOEXEC) == 0) {
       close(ends[0]);
       writeEnd_ = ends[1];
     }
@@ -259,12 +262,15 @@ ChildRun runThermalogIn(const std::vector<std::string>& arguments,
   if (!output.file.empty()) {
     process.setStandardOutputFile(QString::fromStdString(output.file.string()));
   }
-  ReaderlessPipe readerless;
-  if (output.readerGone && readerless.writeEnd() < 0) {
-    ADD_FAILURE() << "pipe";
-    return {};
+  std::optional<ReaderlessPipe> readerless;
+  if (output.readerGone) {
+    readerless.emplace();
+    if (readerless->writeEnd() < 0) {
+      ADD_FAILURE() << "pipe";
+      return {};
+    }
   }
-  const int readerlessEnd = output.readerGone ? readerless.writeEnd() : -1;
+  const int readerlessEnd = readerless ? readerless->writeEnd() : -1;
   // As a shell starts it, whatever the test runner (or QProcess, which writes to pipes of its
   // own) does with SIGPIPE: an ignored signal would stay ignored across exec.
   process.setChildProcessModifier([readerlessEnd] {
@@ -279,7 +285,9 @@ ChildRun runThermalogIn(const std::vector<std::string>& arguments,
   }
   process.start(QStringLiteral(THERMALOG_BINARY), list);
   process.closeWriteChannel();
-  readerless.closeWriteEnd();
+  if (readerless) {
+    readerless->closeWriteEnd();
+  }
   if (!process.waitForStarted(60000)) {
     ADD_FAILURE() << "thermalog did not start: " << process.errorString().toStdString();
     return {};
