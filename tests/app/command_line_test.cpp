@@ -39,6 +39,7 @@ using app::CommandLine;
 using app::parseCommandLine;
 using Action = CommandLine::Action;
 using testing_support::FakeWinePrefix;
+using testing_support::Hive;
 using testing_support::TempDir;
 
 struct ParseCase {
@@ -345,7 +346,7 @@ class Program : public testing::Test {
   }
   fs::path simulator(const fs::path& at, std::int64_t stamp, const std::string& player) {
     auto prefix = FakeWinePrefix::at(at);
-    prefix->setUserText("Software\\Condor3", "LastPlayer", player);
+    prefix->set(Hive::User, "Software\\Condor3", "LastPlayer", player);
     prefix->setUserKeyStamp("Software\\Condor3", stamp);
     prefixes_.push_back(std::move(prefix));
     return at;
@@ -590,8 +591,8 @@ class ListRaces : public Program {
   ListRaces() {
     prefix_ = FakeWinePrefix::at(home() / ".wine");
     prefix_->makeUserProfile();
-    prefix_->setUserText("Software\\Condor3", "LastPlayer", "Jan");
-    prefix_->setUserText("Software\\Condor3", "InstallDir", "C:\\Condor3");
+    prefix_->set(Hive::User, "Software\\Condor3", "LastPlayer", "Jan");
+    prefix_->set(Hive::User, "Software\\Condor3", "InstallDir", "C:\\Condor3");
     races_ = prefix_->documentsText() + "\\Condor3\\RaceResults";
     prefix_->makeFolder(races_);
     prefix_->writeFile(

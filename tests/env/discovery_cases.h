@@ -99,9 +99,9 @@ inline std::vector<NonTextCase> nonTextCases() {
 inline void installWithNonText(testing_support::FakeWinePrefix& prefix, const NonTextCase& c) {
   install(prefix);
   if (c.user) {
-    prefix.setUserDword(c.key, c.value, 1);
+    prefix.set(testing_support::Hive::User, c.key, c.value, testing_support::RegValue::dword(1));
   } else {
-    prefix.setMachineDword(c.key, c.value, 1);
+    prefix.set(testing_support::Hive::Machine, c.key, c.value, testing_support::RegValue::dword(1));
   }
 }
 
@@ -110,8 +110,10 @@ inline void installWithNonText(testing_support::FakeWinePrefix& prefix, const No
 inline void installWithoutUserKey(testing_support::FakeWinePrefix& prefix,
                                   bool racesBesideTheProgram) {
   prefix.makeUserProfile();
-  prefix.setMachineText("Software\\Classes\\Cndr3\\DefaultIcon", "", "C:\\Condor3\\C.exe,0");
-  prefix.setMachineText("Software\\Wow6432Node\\Condor3", "InstallDir", "C:\\Condor3");
+  prefix.set(testing_support::Hive::Machine, "Software\\Classes\\Cndr3\\DefaultIcon", "",
+             "C:\\Condor3\\C.exe,0");
+  prefix.set(testing_support::Hive::Machine, "Software\\Wow6432Node\\Condor3", "InstallDir",
+             "C:\\Condor3");
   prefix.makeFolder(userFolder(prefix) + "\\RaceResults");
   std::filesystem::remove_all(std::filesystem::current_path() / "---");
   if (racesBesideTheProgram)

@@ -24,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using env::Light;
 using testing_support::FakeWinePrefix;
+using testing_support::Hive;
 using Lines = std::vector<std::string>;
 
 // Relative paths ("---\RaceResults") are looked for in a folder of the test's own, and the
@@ -111,7 +112,7 @@ TEST_F(DiscoveryRules, APathValueLongerThanWindowsAllowsReadsAsMissing) {
     SCOPED_TRACE(c.name);
     FakeWinePrefix prefix;
     install(prefix);
-    prefix.setUserText("Software\\Condor3", c.valueName, c.value);
+    prefix.set(Hive::User, "Software\\Condor3", c.valueName, c.value);
     const env::Installation found = find();
     EXPECT_FALSE(found.error);
     const std::string& read =
@@ -127,11 +128,11 @@ TEST_F(DiscoveryRules, APathValueLongerThanWindowsAllowsReadsAsMissing) {
   // The machine's key, the icon key, Shell Folders and HOMEDRIVE alike.
   FakeWinePrefix prefix;
   install(prefix);
-  prefix.setMachineText("Software\\Wow6432Node\\Condor3", "InstallDir", overLimit);
-  prefix.setMachineText("Software\\Classes\\Cndr3\\DefaultIcon", "", overLimit);
-  prefix.setUserText("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
-                     "Personal", overLimit);
-  prefix.setUserText("Volatile Environment", "HOMEDRIVE", overLimit);
+  prefix.set(Hive::Machine, "Software\\Wow6432Node\\Condor3", "InstallDir", overLimit);
+  prefix.set(Hive::Machine, "Software\\Classes\\Cndr3\\DefaultIcon", "", overLimit);
+  prefix.set(Hive::User, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
+             "Personal", overLimit);
+  prefix.set(Hive::User, "Volatile Environment", "HOMEDRIVE", overLimit);
   const env::Installation found = find();
   EXPECT_EQ(found.Dir64, "");
   EXPECT_EQ(found.DirCndr, "");

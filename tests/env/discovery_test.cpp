@@ -12,6 +12,7 @@ namespace {
 
 using testing_support::answerNextMessageBox;
 using testing_support::FakeWinePrefix;
+using testing_support::Hive;
 
 class DiscoveryTest : public EnvWindowTest {};
 
@@ -181,7 +182,7 @@ TEST_F(DiscoveryTest, AFieldThatAlreadyHoldsTheStartFolderLoadsNothing) {
   {
     SCOPED_TRACE("both empty: a user key without InstallDir and no user folder");
     FakeWinePrefix prefix;
-    prefix.setUserText("Software\\Condor3", "LastPlayer", "Jan");
+    prefix.set(Hive::User, "Software\\Condor3", "LastPlayer", "Jan");
     auto form = makeForm();
     discover(*form);
     EXPECT_EQ(form->state().CurrentDir, "");

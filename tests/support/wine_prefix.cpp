@@ -221,31 +221,6 @@ void FakeWinePrefix::set(Hive hive, std::string_view key, std::string_view name,
   writeAll();
 }
 
-void FakeWinePrefix::setUserText(std::string_view key, std::string_view name,
-                                 std::string_view value) {
-  set(Hive::User, key, name, value);
-}
-void FakeWinePrefix::setUserExpand(std::string_view key, std::string_view name,
-                                   std::string_view value) {
-  set(Hive::User, key, name, RegValue::expand(value));
-}
-void FakeWinePrefix::setUserDword(std::string_view key, std::string_view name,
-                                  std::uint32_t value) {
-  set(Hive::User, key, name, RegValue::dword(value));
-}
-void FakeWinePrefix::setMachineText(std::string_view key, std::string_view name,
-                                    std::string_view value) {
-  set(Hive::Machine, key, name, value);
-}
-void FakeWinePrefix::setMachineExpand(std::string_view key, std::string_view name,
-                                      std::string_view value) {
-  set(Hive::Machine, key, name, RegValue::expand(value));
-}
-void FakeWinePrefix::setMachineDword(std::string_view key, std::string_view name,
-                                     std::uint32_t value) {
-  set(Hive::Machine, key, name, RegValue::dword(value));
-}
-
 void FakeWinePrefix::setUserKeyStamp(std::string_view key, std::int64_t stamp) {
   auto& block = user_[text::foldedAscii(key)];
   if (block.path.empty()) {

@@ -96,13 +96,6 @@ class FakeWinePrefix {
   std::string documentsText() const;
 
   void set(Hive hive, std::string_view key, std::string_view name, const RegValue& value);
-  // The six setters below are the old spelling of set(), until the call sites are rewritten.
-  void setUserText(std::string_view key, std::string_view name, std::string_view value);
-  void setUserExpand(std::string_view key, std::string_view name, std::string_view value);
-  void setUserDword(std::string_view key, std::string_view name, std::uint32_t value);
-  void setMachineText(std::string_view key, std::string_view name, std::string_view value);
-  void setMachineExpand(std::string_view key, std::string_view name, std::string_view value);
-  void setMachineDword(std::string_view key, std::string_view name, std::uint32_t value);
   void setUserKeyStamp(std::string_view key, std::int64_t stamp);
   void appendUserRaw(std::string_view text);
   void appendMachineRaw(std::string_view text);
