@@ -5,21 +5,24 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,7 @@ using cli::CommandLine;
 using cli::parseCommandLine;
 using Action = CommandLine::Action;
 using testing_support::FakeWinePrefix;
+using testing_support::Hive;
 using testing_support::TempDir;
 
 struct ParseCase {
@@ -211,103 +215,112 @@ struct Output {
   bool readerGone = false;
 };
 
-// Runs the program with exactly `environment`. With untilFirstErrorLine it is ended once its
-// first line on standard error is in (the window would run for ever).
-ChildRun runThermalog(const std::vector<std::string>& arguments,
-                      const std::vector<std::string>& environment, bool untilFirstErrorLine = false,
-                      const Output& output = {}) {
-  int outPipe[2];
-  int errPipe[2];
-  if (pipe(outPipe) != 0 || pipe(errPipe) != 0) {
-    ADD_FAILURE() << "pipe";
+// A pipe whose reading end is closed before the child starts, as `| head -1` leaves it once head
+// has ended: the child's first write meets no reader. QProcess cannot hand a child such a pipe,
+// so the child takes the writing end as its standard output just before the program starts.
+class ReaderlessPipe {
+ public:
+  // Close-on-exec: the program gets the writing end as its standard output only, not as a
+  // descriptor of its own besides.
+  ReaderlessPipe() {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) == 0) {
+      close(ends[0]);
+      writeEnd_ = ends[1];
+    }
+  }
+  ~ReaderlessPipe() { closeWriteEnd(); }
+  ReaderlessPipe(const ReaderlessPipe&) = delete;
+  ReaderlessPipe& operator=(const ReaderlessPipe&) = delete;
+
+  int writeEnd() const { return writeEnd_; }
+  void closeWriteEnd() {
+    if (writeEnd_ >= 0) {
+      close(writeEnd_);
+    }
+    writeEnd_ = -1;
+  }
+
+ private:
+  int writeEnd_ = -1;
+};
+
+// Runs the program with exactly `environment`, in the folder `workingFolder`, its standard input
+// at its end. With untilFirstErrorLine it is ended once its first line on standard error is in
+// (the window would run for ever).
+ChildRun runThermalogIn(const std::vector<std::string>& arguments,
+                        const std::vector<std::string>& environment, const fs::path& workingFolder,
+                        bool untilFirstErrorLine, const Output& output) {
+  QProcess process;
+  QProcessEnvironment variables;
+  for (const std::string& entry : environment) {
+    const auto equals = entry.find('=');
+    variables.insert(QString::fromStdString(entry.substr(0, equals)),
+                     QString::fromStdString(entry.substr(equals + 1)));
+  }
+  process.setProcessEnvironment(variables);
+  process.setWorkingDirectory(QString::fromStdString(workingFolder.string()));
+  if (!output.file.empty()) {
+    process.setStandardOutputFile(QString::fromStdString(output.file.string()));
+  }
+  std::optional<ReaderlessPipe> readerless;
+  if (output.readerGone) {
+    readerless.emplace();
+    if (readerless->writeEnd() < 0) {
+      ADD_FAILURE() << "pipe";
+      return {};
+    }
+  }
+  const int readerlessEnd = readerless ? readerless->writeEnd() : -1;
+  // As a shell starts it, whatever the test runner (or QProcess, which writes to pipes of its
+  // own) does with SIGPIPE: an ignored signal would stay ignored across exec.
+  process.setChildProcessModifier([readerlessEnd] {
+    ::signal(SIGPIPE, SIG_DFL);
+    if (readerlessEnd >= 0) {
+      dup2(readerlessEnd, STDOUT_FILENO);
+    }
+  });
+  QStringList list;
+  for (const std::string& argument : arguments) {
+    list << QString::fromStdString(argument);
+  }
+  process.start(QStringLiteral(THERMALOG_BINARY), list);
+  process.closeWriteChannel();
+  if (readerless) {
+    readerless->closeWriteEnd();
+  }
+  if (!process.waitForStarted(60000)) {
+    ADD_FAILURE() << "thermalog did not start: " << process.errorString().toStdString();
     return {};
   }
-  std::vector<std::string> argvText{THERMALOG_BINARY};
-  argvText.insert(argvText.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (auto& a : argvText) {
-    argv.push_back(a.data());
-  }
-  argv.push_back(nullptr);
-  std::vector<std::string> envText = environment;
-  std::vector<char*> envp;
-  for (auto& e : envText) {
-    envp.push_back(e.data());
-  }
-  envp.push_back(nullptr);
 
-  int deadPipe[2] = {-1, -1};
-  if (output.readerGone && pipe(deadPipe) == 0) {
-    close(deadPipe[0]);
-  }
-  const pid_t child = fork();
-  if (child == 0) {
-    // As a shell starts it, whatever the test runner does with SIGPIPE.
-    signal(SIGPIPE, SIG_DFL);
-    dup2(outPipe[1], 1);
-    if (!output.file.empty()) {
-      const int fd = open(output.file.c_str(), O_WRONLY);
-      if (fd < 0) {
-        _exit(126);
-      }
-      dup2(fd, 1);
-    } else if (output.readerGone) {
-      dup2(deadPipe[1], 1);
-    }
-    dup2(errPipe[1], 2);
-    close(outPipe[0]);
-    close(errPipe[0]);
-    close(outPipe[1]);
-    close(errPipe[1]);
-    execve(argv[0], argv.data(), envp.data());
-    _exit(127);
-  }
-  close(outPipe[1]);
-  close(errPipe[1]);
-  if (deadPipe[1] >= 0) {
-    close(deadPipe[1]);
-  }
   ChildRun run;
-  bool killed = false;
-  pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  int open = 2;
-  while (open > 0 && std::chrono::steady_clock::now() < deadline) {
-    if (poll(fds, 2, 200) <= 0) {
-      continue;
-    }
-    for (int k = 0; k < 2; ++k) {
-      if (fds[k].fd < 0 || fds[k].revents == 0) {
-        continue;
+  QDeadlineTimer deadline(std::chrono::seconds(60));
+  if (untilFirstErrorLine) {
+    process.setReadChannel(QProcess::StandardError);
+    while (run.err.find('\n') == std::string::npos && process.state() != QProcess::NotRunning &&
+           !deadline.hasExpired()) {
+      if (process.waitForReadyRead(200)) {
+        run.err += process.readAllStandardError().toStdString();
       }
-      char buffer[4096];
-      const ssize_t n = read(fds[k].fd, buffer, sizeof buffer);
-      if (n <= 0) {
-        close(fds[k].fd);
-        fds[k].fd = -1;
-        --open;
-        continue;
-      }
-      (k == 0 ? run.out : run.err).append(buffer, static_cast<std::size_t>(n));
     }
-    if (untilFirstErrorLine && !killed && run.err.find('\n') != std::string::npos) {
-      kill(child, SIGTERM);
-      killed = true;
+    if (process.state() != QProcess::NotRunning) {
+      process.terminate();
     }
   }
-  if (open > 0) {
+  if (!process.waitForFinished(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0)))) {
     ADD_FAILURE() << "thermalog did not end";
-    kill(child, SIGKILL);
+    process.kill();
+    process.waitForFinished();
   }
-  for (auto& fd : fds) {
-    if (fd.fd >= 0) {
-      close(fd.fd);
-    }
+  run.out = process.readAllStandardOutput().toStdString();
+  run.err += process.readAllStandardError().toStdString();
+  if (process.exitStatus() == QProcess::NormalExit) {
+    run.status = process.exitCode();
+  } else {
+    // On Unix, QProcess gives the number of the signal that ended a child as its exit code.
+    run.signal = process.exitCode();
   }
-  int wstatus = 0;
-  waitpid(child, &wstatus, 0);
-  run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-  run.signal = WIFSIGNALED(wstatus) ? WTERMSIG(wstatus) : 0;
   return run;
 }
 
@@ -315,17 +328,25 @@ std::string firstLine(const std::string& text) {
   return text.substr(0, text.find('\n'));
 }
 
-// A fake home with the simulator in a Steam prefix and in ~/.wine, and its environment.
+// A fake home with the simulator in a Steam prefix and in ~/.wine, and its environment. The
+// program runs in a folder of the test's own, so that nothing relative reaches the build tree.
 class Program : public testing::Test {
  protected:
   Program() {
     fs::create_directories(home());
     fs::create_directories(dir_.path() / "runtime");
+    fs::create_directories(dir_.path() / "work");
   }
   fs::path home() const { return dir_.path() / "home"; }
+  ChildRun runThermalog(const std::vector<std::string>& arguments,
+                        const std::vector<std::string>& environment,
+                        bool untilFirstErrorLine = false, const Output& output = {}) const {
+    return runThermalogIn(arguments, environment, dir_.path() / "work", untilFirstErrorLine,
+                          output);
+  }
   fs::path simulator(const fs::path& at, std::int64_t stamp, const std::string& player) {
     auto prefix = FakeWinePrefix::at(at);
-    prefix->setUserText("Software\\Condor3", "LastPlayer", player);
+    prefix->set(Hive::User, "Software\\Condor3", "LastPlayer", player);
     prefix->setUserKeyStamp("Software\\Condor3", stamp);
     prefixes_.push_back(std::move(prefix));
     return at;
@@ -570,8 +591,8 @@ class ListRaces : public Program {
   ListRaces() {
     prefix_ = FakeWinePrefix::at(home() / ".wine");
     prefix_->makeUserProfile();
-    prefix_->setUserText("Software\\Condor3", "LastPlayer", "Jan");
-    prefix_->setUserText("Software\\Condor3", "InstallDir", "C:\\Condor3");
+    prefix_->set(Hive::User, "Software\\Condor3", "LastPlayer", "Jan");
+    prefix_->set(Hive::User, "Software\\Condor3", "InstallDir", "C:\\Condor3");
     races_ = prefix_->documentsText() + "\\Condor3\\RaceResults";
     prefix_->makeFolder(races_);
     prefix_->writeFile(

@@ -23,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::FakeWinePrefix;
+using testing_support::Hive;
 using testing_support::readAll;
 using testing_support::TempDir;
 
@@ -40,8 +41,8 @@ class RaceCommand : public testing::Test {
   RaceCommand() {
     prefix_ = FakeWinePrefix::at(dir_.path() / "home" / ".wine");
     prefix_->makeUserProfile();
-    prefix_->setUserText("Software\\Condor3", "LastPlayer", "Kestrel_Anna");
-    prefix_->setUserText("Software\\Condor3", "InstallDir", "C:\\Condor3");
+    prefix_->set(Hive::User, "Software\\Condor3", "LastPlayer", "Kestrel_Anna");
+    prefix_->set(Hive::User, "Software\\Condor3", "InstallDir", "C:\\Condor3");
     prefix_->makeFolder("C:\\Condor3\\Landscapes\\AA3");
     user_ = prefix_->documentsText() + "\\Condor3";
     prefix_->writeFile(user_ + "\\Pilots\\Kestrel_Anna\\pilot.ini",

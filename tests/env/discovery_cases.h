@@ -3,15 +3,28 @@
 #pragma once
 
 // Cases of discovery shared by the tests of its rules and the tests of the window that applies
-// them, so that both read the same registry and expect the same outcome.
+// them, so that both read the same registry and expect the same outcome. The rules run every
+// case; the window runs a few by name, as what it does with an outcome is the same for all.
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "installation.h"
 
 namespace env_test {
+
+// One case of a table, by its name.
+template <typename Case>
+Case caseNamed(const std::vector<Case>& cases, std::string_view name) {
+  for (const Case& c : cases) {
+    if (name == c.name)
+      return c;
+  }
+  throw std::invalid_argument("no discovery case named " + std::string(name));
+}
 
 // The per-user and machine-wide installation paths compared.
 struct InstallCase {
@@ -86,9 +99,9 @@ inline std::vector<NonTextCase> nonTextCases() {
 inline void installWithNonText(testing_support::FakeWinePrefix& prefix, const NonTextCase& c) {
   install(prefix);
   if (c.user) {
-    prefix.setUserDword(c.key, c.value, 1);
+    prefix.set(testing_support::Hive::User, c.key, c.value, testing_support::RegValue::dword(1));
   } else {
-    prefix.setMachineDword(c.key, c.value, 1);
+    prefix.set(testing_support::Hive::Machine, c.key, c.value, testing_support::RegValue::dword(1));
   }
 }
 
@@ -97,8 +110,10 @@ inline void installWithNonText(testing_support::FakeWinePrefix& prefix, const No
 inline void installWithoutUserKey(testing_support::FakeWinePrefix& prefix,
                                   bool racesBesideTheProgram) {
   prefix.makeUserProfile();
-  prefix.setMachineText("Software\\Classes\\Cndr3\\DefaultIcon", "", "C:\\Condor3\\C.exe,0");
-  prefix.setMachineText("Software\\Wow6432Node\\Condor3", "InstallDir", "C:\\Condor3");
+  prefix.set(testing_support::Hive::Machine, "Software\\Classes\\Cndr3\\DefaultIcon", "",
+             "C:\\Condor3\\C.exe,0");
+  prefix.set(testing_support::Hive::Machine, "Software\\Wow6432Node\\Condor3", "InstallDir",
+             "C:\\Condor3");
   prefix.makeFolder(userFolder(prefix) + "\\RaceResults");
   std::filesystem::remove_all(std::filesystem::current_path() / "---");
   if (racesBesideTheProgram)

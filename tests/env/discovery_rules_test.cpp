@@ -24,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using env::Light;
 using testing_support::FakeWinePrefix;
+using testing_support::Hive;
 using Lines = std::vector<std::string>;
 
 // Relative paths ("---\RaceResults") are looked for in a folder of the test's own, and the
@@ -48,6 +49,8 @@ class DiscoveryRules : public ::testing::Test {
   testing_support::ScopedVariable homeDrive_;
 };
 
+// Each case from the registry to the working folder the window starts on, as the window chains
+// them; the window's own tests run a few of these cases.
 TEST_F(DiscoveryRules, ComparesTheInstallationPathsOfBothKeys) {
   for (const InstallCase& c : installCases()) {
     SCOPED_TRACE(c.name);
@@ -68,6 +71,17 @@ TEST_F(DiscoveryRules, ComparesTheInstallationPathsOfBothKeys) {
     EXPECT_TRUE(found.pilotFound());
     EXPECT_EQ(found.pilotIniOk, Light::Ok);
     EXPECT_EQ(found.statusMessage, "");
+
+    const std::string user = userFolder(prefix);
+    const env::StartFolder folder = start(found);
+    EXPECT_EQ(folder.CurrentDir, user);
+    EXPECT_EQ(folder.traceLines, Lines{});
+    const env::WorkingFolder working = env::checkWorkingFolder(folder.CurrentDir);
+    EXPECT_EQ(working.Dirraces, user + "\\RaceResults");
+    EXPECT_EQ(working.isDirOk, Light::Ok);
+    EXPECT_EQ(working.racesExist, Light::Ok);
+    EXPECT_EQ(working.traceLines,
+              (Lines{user + "\\FlightPlans exists", user + "\\RaceResultsexists"}));
   }
 }
 
@@ -98,7 +112,7 @@ TEST_F(DiscoveryRules, APathValueLongerThanWindowsAllowsReadsAsMissing) {
     SCOPED_TRACE(c.name);
     FakeWinePrefix prefix;
     install(prefix);
-    prefix.setUserText("Software\\Condor3", c.valueName, c.value);
+    prefix.set(Hive::User, "Software\\Condor3", c.valueName, c.value);
     const env::Installation found = find();
     EXPECT_FALSE(found.error);
     const std::string& read =
@@ -114,11 +128,11 @@ TEST_F(DiscoveryRules, APathValueLongerThanWindowsAllowsReadsAsMissing) {
   // The machine's key, the icon key, Shell Folders and HOMEDRIVE alike.
   FakeWinePrefix prefix;
   install(prefix);
-  prefix.setMachineText("Software\\Wow6432Node\\Condor3", "InstallDir", overLimit);
-  prefix.setMachineText("Software\\Classes\\Cndr3\\DefaultIcon", "", overLimit);
-  prefix.setUserText("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
-                     "Personal", overLimit);
-  prefix.setUserText("Volatile Environment", "HOMEDRIVE", overLimit);
+  prefix.set(Hive::Machine, "Software\\Wow6432Node\\Condor3", "InstallDir", overLimit);
+  prefix.set(Hive::Machine, "Software\\Classes\\Cndr3\\DefaultIcon", "", overLimit);
+  prefix.set(Hive::User, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
+             "Personal", overLimit);
+  prefix.set(Hive::User, "Volatile Environment", "HOMEDRIVE", overLimit);
   const env::Installation found = find();
   EXPECT_EQ(found.Dir64, "");
   EXPECT_EQ(found.DirCndr, "");
@@ -182,6 +196,14 @@ TEST_F(DiscoveryRules, WithoutTheUserKeyNothingElseIsReadAndThePlaceholderIsTheS
     EXPECT_EQ(folder.Dirraces, "---\\RaceResults");
     EXPECT_EQ(folder.HomeDrive, "C:");
     EXPECT_EQ(folder.racesExist, racesBesideTheProgram ? Light::Ok : Light::Missing);
+
+    const env::WorkingFolder working = env::checkWorkingFolder(folder.CurrentDir);
+    EXPECT_EQ(working.Dirraces, "---\\RaceResults");
+    EXPECT_EQ(working.isDirOk, Light::Missing);
+    EXPECT_EQ(working.racesExist, folder.racesExist);
+    EXPECT_EQ(working.traceLines,
+              (Lines{"---\\FlightPlans absent",
+                     racesBesideTheProgram ? "---\\RaceResultsexists" : "---\\RaceResultsabsent"}));
   }
 }
 

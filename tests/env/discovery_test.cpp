@@ -12,6 +12,7 @@ namespace {
 
 using testing_support::answerNextMessageBox;
 using testing_support::FakeWinePrefix;
+using testing_support::Hive;
 
 class DiscoveryTest : public EnvWindowTest {};
 
@@ -26,8 +27,11 @@ constexpr int kBlank = -1;
 constexpr int kOk = 0;
 constexpr int kMissing = 1;
 
-TEST_F(DiscoveryTest, ComparesTheInstallationPathsOfBothKeys) {
-  for (const InstallCase& c : installCases()) {
+// The paths compared, applied: a pair that agrees and one whose machine-wide key is absent (the
+// rules' tests run every case).
+TEST_F(DiscoveryTest, ShowsTheComparedInstallationPathsAndTheirLight) {
+  for (const char* name : {"same text", "machine-wide key absent"}) {
+    const InstallCase c = caseNamed(installCases(), name);
     SCOPED_TRACE(c.name);
     FakeWinePrefix prefix;
     install(prefix, c.setup);
@@ -73,77 +77,59 @@ TEST_F(DiscoveryTest, AnInstalledSimulatorLeadsToTheUserFolderAndItsRaces) {
   EXPECT_EQ(form->StatusPanel0->text(), QString());
 }
 
-struct NoUserKeyCase {
-  const char* name;
-  bool racesBesideTheProgram;  // a "---\RaceResults" folder in the current folder
-  int racesExist;
-  QStringList loaded;
-};
-
+// Without the user key, with a relative "---\RaceResults" in the current folder: the field gets the
+// placeholder and the folder beside the program is loaded.
 TEST_F(DiscoveryTest, WithoutTheUserKeyTheStatusBarSaysSoAndTheFieldGetsThePlaceholder) {
-  const NoUserKeyCase cases[] = {
-      {"nothing beside the program", false, kMissing, {}},
-      {"a relative ---\\RaceResults is looked for in the current folder",
-       true,
-       kOk,
-       {"---\\RaceResults"}},
-  };
-  for (const NoUserKeyCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    FakeWinePrefix prefix;
-    installWithoutUserKey(prefix, c.racesBesideTheProgram);
-    auto form = makeForm();
-    discover(*form);
+  FakeWinePrefix prefix;
+  installWithoutUserKey(prefix, true);
+  auto form = makeForm();
+  discover(*form);
 
-    const AppState& s = form->state();
-    EXPECT_EQ(form->StatusPanel0->text(),
-              kStamp + QStringLiteral("- Loading information from  Registry Condor3 impossible"));
-    EXPECT_EQ(s.DirInstall, "---");
-    EXPECT_EQ(s.DirCndr, "---");  // no machine-wide key is read
-    EXPECT_EQ(s.Dir64, "---");
-    EXPECT_EQ(s.PersoCondorDir, "");
-    EXPECT_EQ(s.LastPlayer, "");
-    EXPECT_EQ(s.CurrentDir, "---");
-    EXPECT_EQ(s.Dirraces, "---\\RaceResults");
-    EXPECT_EQ(s.HomeDrive, "C:");
-    EXPECT_EQ(form->isDirOkAtChange, QList<int>{kMissing});
-    EXPECT_EQ(form->racesExistAtChange, QList<int>{c.racesExist});
-    EXPECT_EQ(indicator(form->pilotiniok), kBlank);
-    EXPECT_EQ(form->CondorPath->text(), QStringLiteral("---"));
-    EXPECT_EQ(form->loadedFolders, c.loaded);
-    const QString races =
-        c.racesBesideTheProgram ? "---\\RaceResultsexists" : "---\\RaceResultsabsent";
-    EXPECT_EQ(traceMessages(*form),
-              (QStringList{"Looking for information in Registry",
-                           "Loading information from  Registry Condor3 impossible",
-                           "---\\FlightPlans absent", races}));
-  }
+  const AppState& s = form->state();
+  EXPECT_EQ(form->StatusPanel0->text(),
+            kStamp + QStringLiteral("- Loading information from  Registry Condor3 impossible"));
+  EXPECT_EQ(s.DirInstall, "---");
+  EXPECT_EQ(s.DirCndr, "---");  // no machine-wide key is read
+  EXPECT_EQ(s.Dir64, "---");
+  EXPECT_EQ(s.PersoCondorDir, "");
+  EXPECT_EQ(s.LastPlayer, "");
+  EXPECT_EQ(s.CurrentDir, "---");
+  EXPECT_EQ(s.Dirraces, "---\\RaceResults");
+  EXPECT_EQ(s.HomeDrive, "C:");
+  EXPECT_EQ(form->isDirOkAtChange, QList<int>{kMissing});
+  EXPECT_EQ(form->racesExistAtChange, QList<int>{kOk});
+  EXPECT_EQ(indicator(form->pilotiniok), kBlank);
+  EXPECT_EQ(form->CondorPath->text(), QStringLiteral("---"));
+  EXPECT_EQ(form->loadedFolders, QStringList{"---\\RaceResults"});
+  EXPECT_EQ(traceMessages(*form),
+            (QStringList{"Looking for information in Registry",
+                         "Loading information from  Registry Condor3 impossible",
+                         "---\\FlightPlans absent", "---\\RaceResultsexists"}));
 }
 
+// A value that is no text, met once the user's installation path was read: the error report, and
+// what was read before it kept.
 TEST_F(DiscoveryTest, AValueThatIsNoTextEndsDiscoveryThroughTheErrorReport) {
-  for (const NonTextCase& c : nonTextCases()) {
-    SCOPED_TRACE(c.name);
-    FakeWinePrefix prefix;
-    installWithNonText(prefix, c);
-    auto form = makeForm();
-    const auto box = answerNextMessageBox(QStringLiteral("Continue"));
-    discover(*form);
+  const NonTextCase c = caseNamed(nonTextCases(), "machine-wide InstallDir");
+  FakeWinePrefix prefix;
+  installWithNonText(prefix, c);
+  auto form = makeForm();
+  const auto box = answerNextMessageBox(QStringLiteral("Continue"));
+  discover(*form);
 
-    EXPECT_TRUE(box->seen);
-    EXPECT_TRUE(box->text.contains(QStringLiteral("\"%1\"").arg(c.value)))
-        << box->text.toStdString();
-    const AppState& s = form->state();
-    EXPECT_EQ(s.DirInstall, c.dirInstall);
-    EXPECT_EQ(s.Dir64, c.dir64);
-    EXPECT_EQ(s.PersoCondorDir, c.persoCondorDir);
-    EXPECT_EQ(s.HomeDrive, "");
-    EXPECT_EQ(s.CurrentDir, "");
-    EXPECT_EQ(indicator(form->pilotiniok), kBlank);
-    EXPECT_EQ(indicator(form->RacesExist), kBlank);
-    EXPECT_EQ(form->CondorPath->text(), QString());
-    EXPECT_EQ(form->changes, QStringList());
-    EXPECT_FALSE(form->Timer1->isActive());  // not tried again
-  }
+  EXPECT_TRUE(box->seen);
+  EXPECT_TRUE(box->text.contains(QStringLiteral("\"%1\"").arg(c.value))) << box->text.toStdString();
+  const AppState& s = form->state();
+  EXPECT_EQ(s.DirInstall, c.dirInstall);
+  EXPECT_EQ(s.Dir64, c.dir64);
+  EXPECT_EQ(s.PersoCondorDir, c.persoCondorDir);
+  EXPECT_EQ(s.HomeDrive, "");
+  EXPECT_EQ(s.CurrentDir, "");
+  EXPECT_EQ(indicator(form->pilotiniok), kBlank);
+  EXPECT_EQ(indicator(form->RacesExist), kBlank);
+  EXPECT_EQ(form->CondorPath->text(), QString());
+  EXPECT_EQ(form->changes, QStringList());
+  EXPECT_FALSE(form->Timer1->isActive());  // not tried again
 }
 
 TEST_F(DiscoveryTest, APilotFileThatCannotBeOpenedEndsDiscoveryThroughTheErrorReport) {
@@ -196,7 +182,7 @@ TEST_F(DiscoveryTest, AFieldThatAlreadyHoldsTheStartFolderLoadsNothing) {
   {
     SCOPED_TRACE("both empty: a user key without InstallDir and no user folder");
     FakeWinePrefix prefix;
-    prefix.setUserText("Software\\Condor3", "LastPlayer", "Jan");
+    prefix.set(Hive::User, "Software\\Condor3", "LastPlayer", "Jan");
     auto form = makeForm();
     discover(*form);
     EXPECT_EQ(form->state().CurrentDir, "");

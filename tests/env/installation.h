@@ -35,17 +35,20 @@ inline std::string userFolder(const testing_support::FakeWinePrefix& prefix) {
 inline void install(testing_support::FakeWinePrefix& prefix, const Installation& setup = {}) {
   if (setup.userProfile)
     prefix.makeUserProfile();
-  prefix.setUserText("Software\\Condor3", "LastPlayer", setup.lastPlayer);
+  prefix.set(testing_support::Hive::User, "Software\\Condor3", "LastPlayer", setup.lastPlayer);
   if (setup.userInstallDir)
-    prefix.setUserText("Software\\Condor3", "InstallDir", *setup.userInstallDir);
-  prefix.setMachineText(setup.iconIn32BitClasses
-                            ? "Software\\Classes\\Wow6432Node\\Cndr3\\DefaultIcon"
-                            : "Software\\Classes\\Cndr3\\DefaultIcon",
-                        "", kInstallDir + "\\Condor.exe,0");
+    prefix.set(testing_support::Hive::User, "Software\\Condor3", "InstallDir",
+               *setup.userInstallDir);
+  prefix.set(testing_support::Hive::Machine,
+             setup.iconIn32BitClasses ? "Software\\Classes\\Wow6432Node\\Cndr3\\DefaultIcon"
+                                      : "Software\\Classes\\Cndr3\\DefaultIcon",
+             "", kInstallDir + "\\Condor.exe,0");
   if (setup.machineKey)
-    prefix.setMachineText("Software\\Wow6432Node\\Condor3", "Version", "3.0.6");
+    prefix.set(testing_support::Hive::Machine, "Software\\Wow6432Node\\Condor3", "Version",
+               "3.0.6");
   if (setup.machineKey && setup.machineInstallDir)
-    prefix.setMachineText("Software\\Wow6432Node\\Condor3", "InstallDir", *setup.machineInstallDir);
+    prefix.set(testing_support::Hive::Machine, "Software\\Wow6432Node\\Condor3", "InstallDir",
+               *setup.machineInstallDir);
   prefix.makeFolder(kInstallDir + "\\Landscapes\\Slovenia3");
   if (setup.userFolder) {
     prefix.makeFolder(userFolder(prefix) + "\\FlightPlans");

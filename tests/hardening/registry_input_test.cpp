@@ -23,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::FakeWinePrefix;
+using testing_support::Hive;
 using testing_support::isShownCut;
 
 const std::string kInstallDir = "C:\\Condor3";
@@ -62,13 +63,13 @@ TEST(RegistryInput, EachDamagedOrOddRegistryEndsDiscoveryAsDescribedAndWritesNot
        "\"InstallDir\"", "---", "", 0},
       {"LastPlayer as a multi-text list",
        [](FakeWinePrefix& p) {
-         p.setUserText("Software\\Condor3", "InstallDir", kInstallDir);
+         p.set(Hive::User, "Software\\Condor3", "InstallDir", kInstallDir);
          p.appendUserRaw(kCondor3Block + "\"LastPlayer\"=hex(7):4a,00,00,00,00,00\n");
        },
        "\"LastPlayer\"", kInstallDir, "", 0},
       {"machine-wide InstallDir as a 64-bit number",
        [](FakeWinePrefix& p) {
-         p.setUserText("Software\\Condor3", "InstallDir", kInstallDir);
+         p.set(Hive::User, "Software\\Condor3", "InstallDir", kInstallDir);
          p.appendMachineRaw(
              "[Software\\\\Wow6432Node\\\\Condor3] 1797345785\n"
              "\"InstallDir\"=hex(b):01,00,00,00,00,00,00,00\n");
@@ -86,13 +87,13 @@ TEST(RegistryInput, EachDamagedOrOddRegistryEndsDiscoveryAsDescribedAndWritesNot
        "", 1},
       {"user.reg cut inside the simulator key's header",
        [](FakeWinePrefix& p) {
-         p.setUserText("Software\\Condor3", "InstallDir", kInstallDir);
+         p.set(Hive::User, "Software\\Condor3", "InstallDir", kInstallDir);
          cutUserReg(p, "[Software\\\\Condor3]", 12);
        },
        "", "---", "- Loading information from  Registry Condor3 impossible", 0},
       {"user.reg cut inside a value line",
        [](FakeWinePrefix& p) {
-         p.setUserText("Software\\Condor3", "InstallDir", kInstallDir);
+         p.set(Hive::User, "Software\\Condor3", "InstallDir", kInstallDir);
          cutUserReg(p, "\"InstallDir\"=\"C:", 17);
        },
        // the key is there, its values and every later key are not
@@ -135,8 +136,8 @@ TEST(RegistryInput, AMegabytePathReadsAsMissingAndMegabyteNamesAreShownCut) {
   FakeWinePrefix prefix;
   install(prefix);
   const std::string installDir = "C:\\" + std::string(10u << 20, 'x');
-  prefix.setUserText("Software\\Condor3", "InstallDir", installDir);
-  prefix.setUserText("Software\\Condor3", "LastPlayer", "Jan");
+  prefix.set(Hive::User, "Software\\Condor3", "InstallDir", installDir);
+  prefix.set(Hive::User, "Software\\Condor3", "LastPlayer", "Jan");
   const std::string firstName(1u << 20, 'F');
   prefix.writeFile(prefix.documentsText() + "\\Condor3\\Pilots\\Jan\\pilot.ini",
                    "[pilot]\r\nFirstName=" + firstName +

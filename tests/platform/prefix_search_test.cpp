@@ -29,6 +29,7 @@ using platform::findSimulatorPrefixes;
 using platform::PrefixCandidate;
 using platform::SearchHome;
 using testing_support::FakeWinePrefix;
+using testing_support::Hive;
 using testing_support::TempDir;
 
 // A fake home (and, beside it, folders outside it such as a second Steam library) holding Wine
@@ -44,8 +45,8 @@ class FakeHome {
   fs::path simulator(const fs::path& folder, std::int64_t stamp, std::string player = "Kestrel") {
     const fs::path at = folder.is_absolute() ? folder : home() / folder;
     auto prefix = FakeWinePrefix::at(at);
-    prefix->setUserText("Software\\Condor3", "InstallDir", "C:\\Condor3");
-    prefix->setUserText("Software\\Condor3", "LastPlayer", player);
+    prefix->set(Hive::User, "Software\\Condor3", "InstallDir", "C:\\Condor3");
+    prefix->set(Hive::User, "Software\\Condor3", "LastPlayer", player);
     prefix->setUserKeyStamp("Software\\Condor3", stamp);
     prefixes_.push_back(std::move(prefix));
     return at;
@@ -54,7 +55,7 @@ class FakeHome {
   fs::path otherProgram(const fs::path& folder) {
     const fs::path at = folder.is_absolute() ? folder : home() / folder;
     auto prefix = FakeWinePrefix::at(at);
-    prefix->setUserText("Software\\Condor2", "InstallDir", "C:\\Condor2");
+    prefix->set(Hive::User, "Software\\Condor2", "InstallDir", "C:\\Condor2");
     prefix->setUserKeyStamp("Software\\Condor2", 1999999999);
     prefixes_.push_back(std::move(prefix));
     return at;

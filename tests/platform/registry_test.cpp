@@ -15,6 +15,8 @@ namespace {
 using platform::RegistryKey;
 using platform::RegistryRoot;
 using testing_support::FakeWinePrefix;
+using testing_support::Hive;
+using testing_support::RegValue;
 using namespace std::string_literals;
 
 const std::filesystem::path kFixtures = std::filesystem::path(THERMALOG_TEST_FIXTURES) / "wine";
@@ -162,14 +164,14 @@ TEST_F(RealWineRegistry, CloseAndMove) {
 TEST(WineRegistry, NoPrefixOrNoFileOpensNoKey) {
   {
     FakeWinePrefix prefix;
-    prefix.setUserText("Software\\Condor3", "InstallDir", "C:\\Condor3");
+    prefix.set(Hive::User, "Software\\Condor3", "InstallDir", "C:\\Condor3");
     prefix.removeRegistryFiles();
     RegistryKey key;
     EXPECT_FALSE(
         key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser, "\\Software\\Condor3"));
   }
   FakeWinePrefix prefix;
-  prefix.setUserText("Software\\Condor3", "InstallDir", "C:\\Condor3");
+  prefix.set(Hive::User, "Software\\Condor3", "InstallDir", "C:\\Condor3");
   setenv("WINEPREFIX", (prefix.prefix() / "nowhere").c_str(), 1);
   RegistryKey key;
   EXPECT_FALSE(
@@ -194,10 +196,10 @@ TEST(WineRegistry, FakePrefixValuesRoundTrip) {
       "C:\\d\xc3\xa9j\xc3\xa0 \"q\" [b] \t\x01"
       "7 \xf0\x9f\x98\x80"
       "a";
-  prefix.setUserText("Software\\Condor3 [x]", "Na\"me", awkward);
-  prefix.setUserExpand("Software\\Condor3 [x]", "E", "%HOME%");
-  prefix.setUserDword("Software\\Condor3 [x]", "D", 7);
-  prefix.setMachineText("Software\\Wow6432Node\\Condor3", "InstallDir", "C:\\Condor3");
+  prefix.set(Hive::User, "Software\\Condor3 [x]", "Na\"me", awkward);
+  prefix.set(Hive::User, "Software\\Condor3 [x]", "E", RegValue::expand("%HOME%"));
+  prefix.set(Hive::User, "Software\\Condor3 [x]", "D", RegValue::dword(7));
+  prefix.set(Hive::Machine, "Software\\Wow6432Node\\Condor3", "InstallDir", "C:\\Condor3");
   prefix.appendUserRaw("[Software\\\\Raw] 1\n\"r\"=hex(1):41,00,00,00\n");
   RegistryKey key;
   ASSERT_TRUE(
@@ -214,7 +216,7 @@ TEST(WineRegistry, FakePrefixValuesRoundTrip) {
 
 TEST(WineRegistry, DamagedFileOpensWhatItCan) {
   FakeWinePrefix prefix;
-  prefix.setUserText("Software\\Condor3", "InstallDir", "C:\\Condor3");
+  prefix.set(Hive::User, "Software\\Condor3", "InstallDir", "C:\\Condor3");
   prefix.appendUserRaw("[Software\\\\Bad] 1\n\"a\"=\"no end\n\x00\xff\xfe garbage\n"s +
                        "\"b\"=\"ok\"\n[Software\\\\Cut");
   RegistryKey key;

@@ -2,10 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include "support/wine_prefix.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <type_traits>
 
 #include "text/ascii.h"
 
@@ -181,50 +183,42 @@ std::string FakeWinePrefix::escapeText(std::string_view text) {
   return escape(text, false);
 }
 
-void FakeWinePrefix::setLine(Hive& hive, std::string_view key, std::string_view name,
-                             std::string line) {
-  auto& block = hive[text::foldedAscii(key)];
-  if (block.path.empty()) {
-    block.path = std::string(key);
-  }
-  block.valueLines[text::foldedAscii(name)] = std::move(line);
-  writeAll();
-}
-
 namespace {
 std::string namePart(std::string_view name) {
   return name.empty() ? std::string("@") : "\"" + escape(name, false) + "\"";
 }
-std::string dwordPart(std::uint32_t value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "dword:%08x", static_cast<unsigned>(value));
-  return text;
-}
 }  // namespace
 
-void FakeWinePrefix::setUserText(std::string_view key, std::string_view name,
-                                 std::string_view value) {
-  setLine(user_, key, name, namePart(name) + "=\"" + escape(value, false) + "\"");
+// Texts of every kind are values as they stand; a number or a null pointer never is one.
+static_assert(std::is_convertible_v<const char*, RegValue>);
+static_assert(std::is_convertible_v<std::string, RegValue>);
+static_assert(std::is_convertible_v<std::string_view, RegValue>);
+static_assert(!std::is_convertible_v<int, RegValue>);
+static_assert(!std::is_convertible_v<std::uint32_t, RegValue>);
+static_assert(!std::is_convertible_v<std::nullptr_t, RegValue>);
+
+std::string RegValue::quoted(std::string_view text) {
+  return "\"" + escape(text, false) + "\"";
 }
-void FakeWinePrefix::setUserExpand(std::string_view key, std::string_view name,
-                                   std::string_view value) {
-  setLine(user_, key, name, namePart(name) + "=str(2):\"" + escape(value, false) + "\"");
+
+RegValue RegValue::expand(std::string_view text) {
+  return RegValue(Data{}, "str(2):\"" + escape(text, false) + "\"");
 }
-void FakeWinePrefix::setUserDword(std::string_view key, std::string_view name,
-                                  std::uint32_t value) {
-  setLine(user_, key, name, namePart(name) + "=" + dwordPart(value));
+
+RegValue RegValue::dword(std::uint32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "dword:%08x", static_cast<unsigned>(value));
+  return RegValue(Data{}, text);
 }
-void FakeWinePrefix::setMachineText(std::string_view key, std::string_view name,
-                                    std::string_view value) {
-  setLine(machine_, key, name, namePart(name) + "=\"" + escape(value, false) + "\"");
-}
-void FakeWinePrefix::setMachineExpand(std::string_view key, std::string_view name,
-                                      std::string_view value) {
-  setLine(machine_, key, name, namePart(name) + "=str(2):\"" + escape(value, false) + "\"");
-}
-void FakeWinePrefix::setMachineDword(std::string_view key, std::string_view name,
-                                     std::uint32_t value) {
-  setLine(machine_, key, name, namePart(name) + "=" + dwordPart(value));
+
+void FakeWinePrefix::set(Hive hive, std::string_view key, std::string_view name,
+                         const RegValue& value) {
+  auto& block = (hive == Hive::User ? user_ : machine_)[text::foldedAscii(key)];
+  if (block.path.empty()) {
+    block.path = std::string(key);
+  }
+  block.valueLines[text::foldedAscii(name)] = namePart(name) + "=" + value.data();
+  writeAll();
 }
 
 void FakeWinePrefix::setUserKeyStamp(std::string_view key, std::int64_t stamp) {
@@ -250,12 +244,12 @@ void FakeWinePrefix::removeRegistryFiles() {
   fs::remove(prefix_ / "system.reg");
 }
 
-void FakeWinePrefix::writeHive(const Hive& hive, const std::string& raw, bool user) const {
+void FakeWinePrefix::writeHive(const Keys& keys, const std::string& raw, bool user) const {
   std::string text = "WINE REGISTRY Version 2\n";
   text += user ? ";; All keys relative to REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000\n"
                : ";; All keys relative to REGISTRY\\\\Machine\n";
   text += "\n#arch=win64\n";
-  for (const auto& [folded, block] : hive) {
+  for (const auto& [folded, block] : keys) {
     text += "\n[" + escape(block.path, true) + "] " + std::to_string(block.stamp) +
             "\n#time=" + kTime + "\n";
     // "@" comes first and the rest by folded name, as Wine sorts them.
@@ -291,14 +285,14 @@ void FakeWinePrefix::makeUserProfile() {
     fs::create_directories(prefix_ / "drive_c" / "users" / userName_ / "Documents");
   }
   const std::string profile = "C:\\users\\" + userName_;
-  setUserText("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "Personal",
-              documentsText());
-  setUserExpand("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders",
-                "Personal", "%USERPROFILE%\\Documents");
-  setUserText("Volatile Environment", "HOMEDRIVE", "C:");
-  setUserText("Volatile Environment", "HOMEPATH", "\\users\\" + userName_);
-  setUserText("Volatile Environment", "USERPROFILE", profile);
-  setUserText("Volatile Environment", "USERNAME", userName_);
+  set(Hive::User, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
+      "Personal", documentsText());
+  set(Hive::User, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders",
+      "Personal", RegValue::expand("%USERPROFILE%\\Documents"));
+  set(Hive::User, "Volatile Environment", "HOMEDRIVE", "C:");
+  set(Hive::User, "Volatile Environment", "HOMEPATH", "\\users\\" + userName_);
+  set(Hive::User, "Volatile Environment", "USERPROFILE", profile);
+  set(Hive::User, "Volatile Environment", "USERNAME", userName_);
 }
 
 fs::path FakeWinePrefix::hostPath(std::string_view windowsPath) const {

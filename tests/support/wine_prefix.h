@@ -9,10 +9,42 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "support/temp_dir.h"
 
 namespace testing_support {
+
+// The two registry files of a prefix: user.reg and system.reg.
+enum class Hive { User, Machine };
+
+// A string of any kind: a literal, a std::string, a string_view, a char pointer; not nullptr.
+template <typename Text>
+concept ReadsAsText =
+    std::is_convertible_v<const Text&, std::string_view> && !std::is_null_pointer_v<Text>;
+
+// A registry value as a .reg file spells it after the "=": a text (REG_SZ) from anything that
+// reads as a string, or a text with %VARIABLES% (REG_EXPAND_SZ) or a number (REG_DWORD) when asked
+// for by name. A bare number or a null pointer is no text, so a 0 meant as a number cannot
+// become one.
+class RegValue {
+ public:
+  // Not explicit: a text value reads at the call site as it reads in the .reg file.
+  template <ReadsAsText Text>
+  RegValue(const Text& text) : data_(quoted(std::string_view(text))) {}
+  static RegValue expand(std::string_view text);
+  static RegValue dword(std::uint32_t value);
+
+  // The data as Wine writes it: "text", str(2):"text" or dword:0000002a.
+  const std::string& data() const { return data_; }
+
+ private:
+  struct Data {};
+  RegValue(Data, std::string data) : data_(std::move(data)) {}
+  static std::string quoted(std::string_view text);
+  std::string data_;
+};
 
 // A throw-away Wine prefix for tests that read the registry or map Windows paths.
 //
@@ -23,15 +55,17 @@ namespace testing_support {
 // and points WINEPREFIX and HOME of the process at them; the destructor gives both their old
 // values back (or unsets them) and removes everything. One FakeWinePrefix at a time per process.
 //
-// Registry values are written to user.reg (HKCU) or system.reg (HKLM) at once, in the format
-// Wine writes: header, "#arch=win64", one block per key with its stamp and "#time=", values sorted
-// by name, Wine's escapes. Key paths are written without a root and without a leading "\":
-//   prefix.setUserText("Software\\Condor3", "InstallDir", "C:\\Condor3");
-//   prefix.setMachineText("Software\\Classes\\Cndr3\\DefaultIcon", "",
-//   "C:\\Condor3\\Condor.exe,0");
+// Registry values are written to user.reg (Hive::User, HKCU) or system.reg (Hive::Machine, HKLM)
+// at once, in the format Wine writes: header, "#arch=win64", one block per key with its stamp and
+// "#time=", values sorted by name, Wine's escapes. Key paths are written without a root and without
+// a leading "\". A value is a text unless it says otherwise:
+//   prefix.set(Hive::User, "Software\\Condor3", "InstallDir", "C:\\Condor3");
+//   prefix.set(Hive::User, "Software\\...\\User Shell Folders", "Personal",
+//              RegValue::expand("%USERPROFILE%\\Documents"));
+//   prefix.set(Hive::Machine, "Software\\Condor3", "Version", RegValue::dword(3));
 // An empty value name is the key's default value ("@"). Setting a value again replaces it.
 // appendUserRaw/appendMachineRaw add text as it is at the end of the file (after an empty line),
-// for blocks the setters cannot make (hex values, odd escapes, broken lines).
+// for blocks set() cannot make (hex values, odd escapes, broken lines).
 //
 // makeUserProfile() gives the prefix what a fresh Wine prefix has for the user: the folder
 // C:\users\<name>\Documents (a real folder unless linkDocumentsToHome() was asked first),
@@ -61,12 +95,7 @@ class FakeWinePrefix {
   // "C:\users\<name>\Documents", the value makeUserProfile stores as "Personal".
   std::string documentsText() const;
 
-  void setUserText(std::string_view key, std::string_view name, std::string_view value);
-  void setUserExpand(std::string_view key, std::string_view name, std::string_view value);
-  void setUserDword(std::string_view key, std::string_view name, std::uint32_t value);
-  void setMachineText(std::string_view key, std::string_view name, std::string_view value);
-  void setMachineExpand(std::string_view key, std::string_view name, std::string_view value);
-  void setMachineDword(std::string_view key, std::string_view name, std::uint32_t value);
+  void set(Hive hive, std::string_view key, std::string_view name, const RegValue& value);
   void setUserKeyStamp(std::string_view key, std::int64_t stamp);
   void appendUserRaw(std::string_view text);
   void appendMachineRaw(std::string_view text);
@@ -93,10 +122,9 @@ class FakeWinePrefix {
     std::int64_t stamp = 1797345785;
     std::map<std::string, std::string> valueLines;  // folded name -> whole line
   };
-  using Hive = std::map<std::string, Block>;  // folded path -> block
+  using Keys = std::map<std::string, Block>;  // folded path -> block
 
-  void setLine(Hive& hive, std::string_view key, std::string_view name, std::string line);
-  void writeHive(const Hive& hive, const std::string& raw, bool user) const;
+  void writeHive(const Keys& keys, const std::string& raw, bool user) const;
   void writeAll() const;
 
   std::optional<TempDir> dir_;  // only for the prefix that owns the environment
@@ -105,8 +133,8 @@ class FakeWinePrefix {
   std::filesystem::path prefix_;
   std::filesystem::path home_;
   bool documentsLinked_ = false;
-  Hive user_;
-  Hive machine_;
+  Keys user_;
+  Keys machine_;
   std::string userRaw_;
   std::string machineRaw_;
   std::optional<std::string> oldPrefix_;
