@@ -17,8 +17,8 @@
 #include "app/app_state.h"
 #include "app/trace.h"
 #include "platform/dir_scan.h"
-#include "platform/folder_journal.h"
 #include "races/own_standing.h"
+#include "races/race_follow.h"
 #include "races/results_table.h"
 
 namespace env {
@@ -255,13 +255,13 @@ class TForm1 : public QWidget {
   bool startLoading_ = false;
   bool firstFocusSeen_ = false;
   QPointer<QWidget> firstFocus_;
-  // The folder the listed races came from while the list follows it, and the stamp of the
-  // results file the table shows (none when it shows none), to see that file change.
+  // Tells when the followed folder, or the shown race's files, changed; the list's update runs
+  // once the folder has been quiet. The stamp of the results file the table shows (none when it
+  // shows none), to see that file change.
   QFileSystemWatcher* raceFolderWatch_ = nullptr;
   QTimer* raceFolderQuiet_ = nullptr;
-  std::filesystem::path followedFolder_;
-  // The folder's entries changed since its last read; none: read it whole at the next change.
-  std::optional<platform::FolderJournal> raceFolderJournal_;
+  // The folder the listed races came from while the list follows it, and its journal.
+  races::RaceFolderFollow raceFolderFollow_;
   std::optional<platform::FileStamp> shownResults_;
   bool listPressed_ = false;
   bool listDoubleClicked_ = false;

@@ -21,6 +21,7 @@
 #include "app/race_rows.h"
 #include "env/simulator_places.h"
 #include "races/race_folder.h"
+#include "races/race_follow.h"
 #include "races/race_list.h"
 #include "text/ini_lookup.h"
 
@@ -49,11 +50,12 @@ std::optional<platform::FileStamp> resultsStamp(const fs::path& flightPlan) {
 }  // namespace
 
 void TForm1::journalRaceFolder(const fs::path& folder) {
-  raceFolderJournal_.emplace(folder);
+  raceFolderFollow_.startJournal(folder);
 }
 
 void TForm1::followRaceFolder(const fs::path& folder, bool everyRaceListed) {
-  std::optional<platform::FolderJournal> journal = std::move(raceFolderJournal_);
+  // The journal the load started is handed on, not stopped with the folder followed before.
+  races::RaceFolderFollow follow = std::move(raceFolderFollow_);
   if (raceFolderWatch_ == nullptr) {
     raceFolderWatch_ = new QFileSystemWatcher(this);
     raceFolderQuiet_ = new QTimer(this);
@@ -71,11 +73,8 @@ void TForm1::followRaceFolder(const fs::path& folder, bool everyRaceListed) {
   stopFollowingRaceFolder();
   if (!raceFolderWatch_->addPath(app::pathText(folder)))
     return;
-  followedFolder_ = folder;
-  // The journal tells what changed since the load's scan; when the list holds less than that
-  // scan, only a read of the whole folder finds the races it left out.
-  if (everyRaceListed && journal && journal->folder() == folder)
-    raceFolderJournal_ = std::move(journal);
+  follow.follow(folder, everyRaceListed);
+  raceFolderFollow_ = std::move(follow);
 }
 
 void TForm1::stopFollowingRaceFolder() {
@@ -85,8 +84,7 @@ void TForm1::stopFollowingRaceFolder() {
   const QStringList watched = raceFolderWatch_->directories() + raceFolderWatch_->files();
   if (!watched.isEmpty())
     raceFolderWatch_->removePaths(watched);
-  followedFolder_.clear();
-  raceFolderJournal_.reset();
+  raceFolderFollow_.stop();
   deferred_.removeAll(&TForm1::RaceFolderUpdate);
 }
 
@@ -94,7 +92,7 @@ void TForm1::stopFollowingRaceFolder() {
 // place: the files of the race shown are watched themselves, so that what the pilot looks at
 // follows them too. Other races' files are compared at the folder's next change.
 void TForm1::followShownRace(const fs::path& flightPlan, const std::optional<fs::path>& results) {
-  if (raceFolderWatch_ == nullptr || followedFolder_.empty())
+  if (raceFolderWatch_ == nullptr || !raceFolderFollow_.following())
     return;
   const QStringList before = raceFolderWatch_->files();
   if (!before.isEmpty())
@@ -118,15 +116,8 @@ void TForm1::clearRaceDetails() {
 }
 
 void TForm1::RaceFolderUpdate() {
-  if (followedFolder_.empty())
+  if (!raceFolderFollow_.following())
     return;
-  std::error_code error;
-  if (!fs::is_directory(followedFolder_, error)) {
-    // The list stays as it was; the next load sets the lights.
-    stopFollowingRaceFolder();
-    return;
-  }
-
   std::vector<races::ListedRace> listed;
   std::vector<app::RaceRow*> rows;
   for (int i = 0; i < ListFiles->topLevelItemCount(); ++i) {
@@ -135,37 +126,28 @@ void TForm1::RaceFolderUpdate() {
       rows.push_back(row);
     }
   }
-  std::optional<std::vector<std::string>> named;
-  if (raceFolderJournal_)
-    named = raceFolderJournal_->takeChangedNames();
-  races::RaceFolderChanges changes;
-  if (named) {
-    // Only the entries that changed are read, and the races that could not be read before.
-    std::vector<std::string> unread = races::unreadNames(listed);
-    named->insert(named->end(), std::make_move_iterator(unread.begin()),
-                  std::make_move_iterator(unread.end()));
-    changes = races::compareNamedRaces(listed, *named,
-                                       races::listNamedRaceFiles(followedFolder_, *named));
-  } else {
-    // A new journal before the read, so that nothing that changes during it is missed.
-    raceFolderJournal_.emplace(followedFolder_);
-    changes = races::compareRaceFolder(listed, races::listRaceFiles(followedFolder_));
+  const std::optional<races::RaceFolderChanges> found = raceFolderFollow_.changes(listed);
+  if (!found) {
+    // The folder is gone: the list stays as it was; the next load sets the lights.
+    stopFollowingRaceFolder();
+    return;
   }
-  const int planCount = changes.planCount;
+  const races::RaceFolderChanges& changes = *found;
+  const app::RaceRow* selected = app::selectedRow(ListFiles);
+  const auto selectedAt = std::find(rows.begin(), rows.end(), selected);
 
-  const QTreeWidgetItem* selected = app::selectedRow(ListFiles);
-  bool selectedChanged = false;
-  bool selectedRemoved = false;
-  for (const auto& [index, file] : changes.changed) {
+  for (const auto& [index, file] : changes.changed)
     readInto(*rows[index], file);
-    selectedChanged = selectedChanged || rows[index] == selected;
+  std::optional<races::ShownRace> shown;
+  if (selected != nullptr && selectedAt != rows.end()) {
+    shown = races::shownRaceAfter(
+        changes, {static_cast<std::size_t>(selectedAt - rows.begin()), selected->listed().read,
+                  resultsStamp(selected->flightPlan()), shownResults_});
   }
-  for (const std::size_t index : changes.removed) {
-    selectedRemoved = selectedRemoved || rows[index] == selected;
+  for (const std::size_t index : changes.removed)
     delete rows[index];
-  }
   QList<QTreeWidgetItem*> added;
-  const auto folder = std::make_shared<const fs::path>(followedFolder_);
+  const auto folder = std::make_shared<const fs::path>(raceFolderFollow_.folder());
   for (const races::RaceFile& file : changes.added) {
     auto* row = new app::RaceRow(file, races::raceDateText(file.name), folder);
     readInto(*row, file);
@@ -176,8 +158,8 @@ void TForm1::RaceFolderUpdate() {
   const int listedCount = static_cast<int>(rows.size() - changes.removed.size()) + added.size();
   // The bar repaints at once when its value moves; here it may wait for the next paint.
   BarFiles->setUpdatesEnabled(false);
-  BarFiles->setRange(0, planCount);
-  BarFiles->setValue(std::min(listedCount, planCount));
+  BarFiles->setRange(0, changes.planCount);
+  BarFiles->setValue(std::min(listedCount, changes.planCount));
   BarFiles->setUpdatesEnabled(true);
   Nraces->setText(QString::number(listedCount));
   if (listedCount > 0)
@@ -187,20 +169,10 @@ void TForm1::RaceFolderUpdate() {
             .arg(changes.changed.size())
             .arg(changes.removed.size()));
 
-  if (selectedRemoved) {
+  if (shown == races::ShownRace::Cleared) {
     clearRaceDetails();
-    return;
-  }
-  const auto* race = dynamic_cast<const app::RaceRow*>(selected);
-  if (race == nullptr)
-    return;
-  // A selected race whose flight plan cannot be read yet shows nothing until it can, when it
-  // changes again; a click now would report the file the pilot never asked about.
-  if (!race->listed().read) {
-    clearRaceDetails();
-    return;
-  }
-  // The selected race, or the results saved with it, shown again as a click would.
-  if (selectedChanged || resultsStamp(race->flightPlan()) != shownResults_)
+  } else if (shown == races::ShownRace::ShownAgain) {
+    // As a click would show it.
     ListFilesClick();
+  }
 }
