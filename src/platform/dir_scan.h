@@ -37,9 +37,6 @@ struct DirEntry {
 // The stamp of one file (links followed); none when it does not exist or cannot be read.
 std::optional<FileStamp> stampOf(const std::filesystem::path& file);
 
-// SkipFolders leaves out every entry whose set holds 16; Open leaves out nothing.
-enum class ScanFilter { SkipFolders, Open };
-
 // The entries of a folder (a host path) whose names end in what follows the "*" of wildcard
 // ("*.fpl": the flight plans, the one wildcard the program scans with), compared without regard
 // to ASCII letter case; Windows matches it against the 8.3 short names too. Entries come in the
@@ -49,8 +46,9 @@ enum class ScanFilter { SkipFolders, Open };
 //
 // Linux attribute set: folder 16, anything else 32 (a dangling link too); plus 2 for a name
 // starting with "."; plus 1 when the mode has no write bit. Links are followed.
-std::vector<DirEntry> scanFolder(const std::filesystem::path& folder, std::string_view wildcard,
-                                 ScanFilter filter);
+// Every matching entry is given, folders, hidden and system entries included: callers tell them
+// apart by their sets.
+std::vector<DirEntry> scanFolder(const std::filesystem::path& folder, std::string_view wildcard);
 
 // scanFolder for the entries of these names alone: of the names that match the wildcard and
 // exist now, the entries scanFolder would give, with the same sets and stamps, in the same order
@@ -58,6 +56,6 @@ std::vector<DirEntry> scanFolder(const std::filesystem::path& folder, std::strin
 // entries that did not change need not be read again.
 std::vector<DirEntry> scanFolderEntries(const std::filesystem::path& folder,
                                         const std::vector<std::string>& names,
-                                        std::string_view wildcard, ScanFilter filter);
+                                        std::string_view wildcard);
 
 }  // namespace platform

@@ -136,8 +136,8 @@ std::optional<FileStamp> stampOf(const std::filesystem::path& file) {
   return stampFrom(info);
 }
 
-std::vector<DirEntry> scanFolder(const std::filesystem::path& folderPath, std::string_view wildcard,
-                                 ScanFilter filter) {
+std::vector<DirEntry> scanFolder(const std::filesystem::path& folderPath,
+                                 std::string_view wildcard) {
   // Only the C calls touch the file system here, and they report by their results: nothing to
   // catch but a shortage of memory, which is not this function's to hide.
   std::vector<DirEntry> entries;
@@ -153,9 +153,6 @@ std::vector<DirEntry> scanFolder(const std::filesystem::path& folderPath, std::s
     }
     FileStamp stamp;
     const std::uint32_t attributes = attributesOf(folder, name, stamp);
-    if (filter == ScanFilter::SkipFolders && (attributes & kAttributeFolder) != 0) {
-      continue;
-    }
     entries.push_back(DirEntry{std::move(name), attributes, stamp});
   }
   sortAsNtfs(entries);
@@ -164,7 +161,7 @@ std::vector<DirEntry> scanFolder(const std::filesystem::path& folderPath, std::s
 
 std::vector<DirEntry> scanFolderEntries(const std::filesystem::path& folderPath,
                                         const std::vector<std::string>& names,
-                                        std::string_view wildcard, ScanFilter filter) {
+                                        std::string_view wildcard) {
   std::vector<DirEntry> entries;
   const DirHandle dir = openFolder(folderPath);
   if (!dir) {
@@ -187,9 +184,6 @@ std::vector<DirEntry> scanFolderEntries(const std::filesystem::path& folderPath,
     }
     FileStamp stamp;
     const std::uint32_t attributes = attributesOf(folder, name, stamp);
-    if (filter == ScanFilter::SkipFolders && (attributes & kAttributeFolder) != 0) {
-      continue;
-    }
     entries.push_back(DirEntry{std::move(name), attributes, stamp});
   }
   sortAsNtfs(entries);

@@ -34,8 +34,7 @@ std::optional<FileStamp> stampOf(const std::filesystem::path& file) {
   return stampFrom(data.nFileSizeHigh, data.nFileSizeLow, data.ftLastWriteTime);
 }
 
-std::vector<DirEntry> scanFolder(const std::filesystem::path& folder, std::string_view wildcard,
-                                 ScanFilter filter) {
+std::vector<DirEntry> scanFolder(const std::filesystem::path& folder, std::string_view wildcard) {
   // The Win32 calls report by their results: nothing to catch but a shortage of memory, which is
   // not this function's to hide.
   std::wstring pattern = folder.wstring();
@@ -52,9 +51,6 @@ std::vector<DirEntry> scanFolder(const std::filesystem::path& folder, std::strin
   const std::unique_ptr<void, decltype(&FindClose)> search(handle, &FindClose);
   do {
     const std::uint32_t attributes = found.dwFileAttributes;
-    if (filter == ScanFilter::SkipFolders && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-      continue;
-    }
     entries.push_back(
         DirEntry{win32::wideToUtf8(found.cFileName), attributes,
                  stampFrom(found.nFileSizeHigh, found.nFileSizeLow, found.ftLastWriteTime)});
@@ -66,11 +62,11 @@ std::vector<DirEntry> scanFolder(const std::filesystem::path& folder, std::strin
 // kept to the names, gives the same sets, stamps and order by construction.
 std::vector<DirEntry> scanFolderEntries(const std::filesystem::path& folder,
                                         const std::vector<std::string>& names,
-                                        std::string_view wildcard, ScanFilter filter) {
+                                        std::string_view wildcard) {
   std::vector<DirEntry> entries;
   std::vector<std::string> sorted(names);
   std::sort(sorted.begin(), sorted.end());
-  for (DirEntry& entry : scanFolder(folder, wildcard, filter)) {
+  for (DirEntry& entry : scanFolder(folder, wildcard)) {
     if (std::binary_search(sorted.begin(), sorted.end(), entry.name)) {
       entries.push_back(std::move(entry));
     }

@@ -43,13 +43,12 @@ int countRaceFiles(const std::vector<RaceFile>& files) {
 }
 
 std::vector<RaceFile> listRaceFiles(const fs::path& folder) {
-  return raceFilesOf(platform::scanFolder(folder, kFlightPlans, platform::ScanFilter::Open));
+  return raceFilesOf(platform::scanFolder(folder, kFlightPlans));
 }
 
 std::vector<RaceFile> listNamedRaceFiles(const fs::path& folder,
                                          const std::vector<std::string>& names) {
-  return raceFilesOf(
-      platform::scanFolderEntries(folder, names, kFlightPlans, platform::ScanFilter::Open));
+  return raceFilesOf(platform::scanFolderEntries(folder, names, kFlightPlans));
 }
 
 RaceFolderChanges compareRaceFolder(const std::vector<ListedRace>& listed,

@@ -60,9 +60,9 @@ TEST_F(DemoPrefix, RegistryNamesTheInstallationAndTheUserFolder) {
 
 TEST_F(DemoPrefix, RaceFolderHoldsTenRacesAndLandscapesAreInstalled) {
   const auto races = platform::toHostPath("C:\\users\\pilot\\Documents\\Condor3\\RaceResults");
-  EXPECT_EQ(platform::scanFolder(races, "*.fpl", platform::ScanFilter::SkipFolders).size(), 10u);
+  EXPECT_EQ(platform::scanFolder(races, "*.fpl").size(), 10u);
   const auto plans = platform::toHostPath("C:\\users\\pilot\\Documents\\Condor3\\FlightPlans");
-  EXPECT_TRUE(platform::scanFolder(plans, "*.fpl", platform::ScanFilter::Open).empty());
+  EXPECT_TRUE(platform::scanFolder(plans, "*.fpl").empty());
   EXPECT_TRUE(platform::isFolder("C:\\Condor3\\Landscapes\\Slovenia3"));
   EXPECT_FALSE(platform::isFolder("C:\\Condor3\\Landscapes\\Baltic3"));
 }

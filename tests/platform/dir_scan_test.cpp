@@ -14,7 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::DirEntry;
-using platform::ScanFilter;
 using platform::scanFolder;
 using testing_support::FakeWinePrefix;
 
@@ -49,7 +48,7 @@ class DirScan : public testing::Test {
 };
 
 TEST_F(DirScan, OpenFilterGivesEveryMatchWithItsAttributes) {
-  const auto found = byName(scanFolder(races, "*.fpl", ScanFilter::Open));
+  const auto found = byName(scanFolder(races, "*.fpl"));
   const std::map<std::string, std::uint32_t> expected = {
       {"Race 1 on 2026.06.10.fpl", 32},
       {"UPPER.FPL", 32},
@@ -64,25 +63,12 @@ TEST_F(DirScan, OpenFilterGivesEveryMatchWithItsAttributes) {
   EXPECT_EQ(found, expected);
 }
 
-TEST_F(DirScan, FolderFilterLeavesOutEveryFolder) {
-  const auto found = byName(scanFolder(platform::toHostPath("c:\\condor3\\raceresults"), "*.fpl",
-                                       ScanFilter::SkipFolders));
-  const std::map<std::string, std::uint32_t> expected = {
-      {"Race 1 on 2026.06.10.fpl", 32},
-      {"UPPER.FPL", 32},
-      {".hidden.fpl", 34},
-      {"locked.fpl", 33},
-      {"dangling.fpl", 32},
-  };
-  EXPECT_EQ(found, expected);
-}
-
 // The ending is compared without regard to letter case, and only at the end of a name.
 TEST_F(DirScan, TheEndingMatchesInAnyLetterCase) {
-  const auto all = byName(scanFolder(races, "*.fpl", ScanFilter::Open));
+  const auto all = byName(scanFolder(races, "*.fpl"));
   for (const char* wildcard : {"*.FPL", "*.Fpl", "*.fPl"}) {
     SCOPED_TRACE(wildcard);
-    EXPECT_EQ(byName(scanFolder(races, wildcard, ScanFilter::Open)), all);
+    EXPECT_EQ(byName(scanFolder(races, wildcard)), all);
   }
   EXPECT_EQ(all.count("notes.fpl.txt"), 0u);
   EXPECT_EQ(all.count("Race 1 on 2026.06.10.csv"), 0u);
@@ -93,21 +79,20 @@ TEST_F(DirScan, MissingOrOddFoldersGiveNothing) {
        {prefix.hostPath("C:\\Condor3\\Missing"), races / "x.fpl" / "missing",
         platform::toHostPath("Z:\\nowhere"), races / "locked.fpl", fs::path()}) {
     SCOPED_TRACE(folder.string());
-    EXPECT_TRUE(scanFolder(folder, "*.fpl", ScanFilter::Open).empty());
+    EXPECT_TRUE(scanFolder(folder, "*.fpl").empty());
   }
 }
 
 TEST_F(DirScan, FolderWithTrailingSeparatorAndRelativeFolders) {
+  const auto all = byName(scanFolder(races, "*.fpl"));
+  ASSERT_FALSE(all.empty());
   // The race folder comes mapped from "<folder>\", which ends in a separator.
-  EXPECT_EQ(scanFolder(platform::toHostPath("C:\\Condor3\\RaceResults\\"), "*.fpl",
-                       ScanFilter::SkipFolders)
-                .size(),
-            5u);
+  EXPECT_EQ(byName(scanFolder(platform::toHostPath("C:\\Condor3\\RaceResults\\"), "*.fpl")), all);
   const auto old = fs::current_path();
   fs::current_path(races);
-  EXPECT_EQ(scanFolder(".", "*.fpl", ScanFilter::SkipFolders).size(), 5u);
+  EXPECT_EQ(byName(scanFolder(".", "*.fpl")), all);
   fs::current_path(races.parent_path());
-  EXPECT_EQ(scanFolder("RaceResults", "*.FPL", ScanFilter::SkipFolders).size(), 5u);
+  EXPECT_EQ(byName(scanFolder("RaceResults", "*.FPL")), all);
   fs::current_path(old);
 }
 

@@ -193,31 +193,25 @@ TEST(ScanFolderEntries, GivesTheNamedEntriesAsTheWholeScanGivesThem) {
   fs::create_symlink(folder / "gone", folder / "dangling.fpl");
   fs::create_symlink(folder / "x.fpl", folder / "linked.fpl");
 #endif
-  for (const platform::ScanFilter filter :
-       {platform::ScanFilter::Open, platform::ScanFilter::SkipFolders}) {
-    const std::vector<platform::DirEntry> whole = platform::scanFolder(folder, "*.fpl", filter);
-    ASSERT_GE(whole.size(), 7u);  // b.fpl and B.fpl are one file on Windows
-    Names all;
-    for (const platform::DirEntry& entry : whole)
-      all.push_back(entry.name);
-    // In another order, twice, with names that are not there or do not match.
-    Names named(all.rbegin(), all.rend());
-    named.insert(named.end(), {all.front(), "missing.fpl", "a.csv", "", "../RaceResults/b.fpl"});
-    EXPECT_EQ(describe(platform::scanFolderEntries(folder, named, "*.fpl", filter)),
-              describe(whole));
+  const std::vector<platform::DirEntry> whole = platform::scanFolder(folder, "*.fpl");
+  ASSERT_GE(whole.size(), 7u);  // b.fpl and B.fpl are one file on Windows
+  Names all;
+  for (const platform::DirEntry& entry : whole)
+    all.push_back(entry.name);
+  // In another order, twice, with names that are not there or do not match.
+  Names named(all.rbegin(), all.rend());
+  named.insert(named.end(), {all.front(), "missing.fpl", "a.csv", "", "../RaceResults/b.fpl"});
+  EXPECT_EQ(describe(platform::scanFolderEntries(folder, named, "*.fpl")), describe(whole));
 
-    // Some of them: the same entries, in the same order.
-    Names some;
-    std::vector<platform::DirEntry> expected;
-    for (std::size_t i = 0; i < whole.size(); i += 2) {
-      some.insert(some.begin(), whole[i].name);
-      expected.push_back(whole[i]);
-    }
-    EXPECT_EQ(describe(platform::scanFolderEntries(folder, some, "*.fpl", filter)),
-              describe(expected));
+  // Some of them: the same entries, in the same order.
+  Names some;
+  std::vector<platform::DirEntry> expected;
+  for (std::size_t i = 0; i < whole.size(); i += 2) {
+    some.insert(some.begin(), whole[i].name);
+    expected.push_back(whole[i]);
   }
-  EXPECT_EQ(describe(platform::scanFolderEntries(dir.path() / "missing", {"a.fpl"}, "*.fpl",
-                                                 platform::ScanFilter::Open)),
+  EXPECT_EQ(describe(platform::scanFolderEntries(folder, some, "*.fpl")), describe(expected));
+  EXPECT_EQ(describe(platform::scanFolderEntries(dir.path() / "missing", {"a.fpl"}, "*.fpl")),
             Names{});
 }
 

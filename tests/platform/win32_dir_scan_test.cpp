@@ -17,7 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::DirEntry;
-using platform::ScanFilter;
 using platform::scanFolder;
 using testing_support::win32::runningUnderWine;
 using testing_support::win32::utf8;
@@ -103,24 +102,7 @@ TEST_F(Win32DirScan, OpenFilterGivesEveryMatchWithItsAttributes) {
       {"archived.fpl", here.archivedFolder},
       {"hidden folder.fpl", 16 + 2},
   };
-  EXPECT_EQ(byName(scanFolder(races, "*.fpl", ScanFilter::Open)), expected);
-}
-
-// The race count skips every folder; the fill scan (Open) passes over only a set of exactly 16,
-// so x.fpl is seen by Open and left out here, like the folders with more bits.
-TEST_F(Win32DirScan, FolderFilterLeavesOutEveryFolder) {
-  const Expected here = expectedHere();
-  const std::map<std::string, std::uint32_t> expected = {
-      {"Race 1 on 2026.06.10.fpl", 32},
-      {"UPPER.FPL", 32},
-      {"Mixed.FpL", 32},
-      {"hidden.fpl", 34},
-      {"locked.fpl", 33},
-      {"system.fpl", 36},
-      {"normal.fpl", here.normalFile},
-      {".dot.fpl", here.dotFile},
-  };
-  EXPECT_EQ(byName(scanFolder(races, "*.fpl", ScanFilter::SkipFolders)), expected);
+  EXPECT_EQ(byName(scanFolder(races, "*.fpl")), expected);
 }
 
 // "*.fpl" is also matched against the 8.3 short names of longer names: x.fpl2 and x.fplx are
@@ -158,27 +140,29 @@ TEST_F(Win32DirScan, WildcardAlsoMatchesShortNames) {
     }
   }
   std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(sortedNames(scanFolder(races, "*.fpl", ScanFilter::Open)), expected);
+  EXPECT_EQ(sortedNames(scanFolder(races, "*.fpl")), expected);
 }
 
 TEST_F(Win32DirScan, TheEndingMatchesInAnyLetterCase) {
-  const auto all = byName(scanFolder(races, "*.fpl", ScanFilter::Open));
-  EXPECT_EQ(byName(scanFolder(races, "*.FPL", ScanFilter::Open)), all);
-  EXPECT_EQ(byName(scanFolder(races, "*.Fpl", ScanFilter::Open)), all);
+  const auto all = byName(scanFolder(races, "*.fpl"));
+  EXPECT_EQ(byName(scanFolder(races, "*.FPL")), all);
+  EXPECT_EQ(byName(scanFolder(races, "*.Fpl")), all);
   EXPECT_EQ(all.count("notes.fpl.txt"), 0u);
   EXPECT_EQ(all.count("Race 1 on 2026.06.10.csv"), 0u);
 }
 
 TEST_F(Win32DirScan, FolderWithTrailingSeparatorForwardSlashesAndRelativeFolders) {
+  const auto all = byName(scanFolder(races, "*.fpl"));
+  ASSERT_FALSE(all.empty());
   std::wstring slashed = races.wstring() + L"/";
   std::replace(slashed.begin(), slashed.end(), L'\\', L'/');
-  EXPECT_EQ(scanFolder(fs::path(slashed), "*.fpl", ScanFilter::SkipFolders).size(), 8u);
-  EXPECT_EQ(scanFolder(races.wstring() + L"\\", "*.fpl", ScanFilter::SkipFolders).size(), 8u);
+  EXPECT_EQ(byName(scanFolder(fs::path(slashed), "*.fpl")), all);
+  EXPECT_EQ(byName(scanFolder(races.wstring() + L"\\", "*.fpl")), all);
   const auto old = fs::current_path();
   fs::current_path(dir.path());
-  EXPECT_EQ(scanFolder("RaceResults", "*.FPL", ScanFilter::SkipFolders).size(), 8u);
+  EXPECT_EQ(byName(scanFolder("RaceResults", "*.FPL")), all);
   fs::current_path(races);
-  EXPECT_EQ(scanFolder(".", "*.fpl", ScanFilter::SkipFolders).size(), 8u);
+  EXPECT_EQ(byName(scanFolder(".", "*.fpl")), all);
   fs::current_path(old);
 }
 
@@ -186,7 +170,7 @@ TEST_F(Win32DirScan, MissingOrOddFoldersGiveNothing) {
   for (const fs::path& missing : {races / "Missing", races / "x.fpl" / "missing",
                                   races / "locked.fpl", fs::path("---") / "RaceResults"}) {
     SCOPED_TRACE(utf8(missing));
-    EXPECT_TRUE(scanFolder(missing, "*.fpl", ScanFilter::Open).empty());
+    EXPECT_TRUE(scanFolder(missing, "*.fpl").empty());
   }
 }
 

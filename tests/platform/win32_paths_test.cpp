@@ -127,18 +127,14 @@ TEST(Win32NonAscii, NamesGoThroughEveryOperation) {
   EXPECT_TRUE(isFile(raceText));
   EXPECT_FALSE(isFolder(raceText));
 
-  const auto entries =
-      platform::scanFolder(platform::toHostPath(folderText), "*.fpl", platform::ScanFilter::Open);
+  const auto entries = platform::scanFolder(platform::toHostPath(folderText), "*.fpl");
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].name, raceName);
 
   ASSERT_TRUE(platform::copyHostFile(platform::toHostPath(raceText),
                                      platform::toHostPath(folderText + "\\" + copyName)));
   EXPECT_EQ(readAll(folder / fromUtf8(copyName)), "race");
-  EXPECT_EQ(
-      platform::scanFolder(platform::toHostPath(folderText), "*.fpl", platform::ScanFilter::Open)
-          .size(),
-      2u);
+  EXPECT_EQ(platform::scanFolder(platform::toHostPath(folderText), "*.fpl").size(), 2u);
 }
 
 }  // namespace

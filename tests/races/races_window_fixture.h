@@ -114,7 +114,7 @@ class RacesWindowTest : public testing_support::WindowTestBase {
   // The scan's own order of the flight plans, the order rows are listed in.
   std::vector<std::string> scanOrder() const {
     std::vector<std::string> names;
-    for (const auto& entry : platform::scanFolder(races_, "*.fpl", platform::ScanFilter::Open))
+    for (const auto& entry : platform::scanFolder(races_, "*.fpl"))
       names.push_back(entry.name);
     return names;
   }
