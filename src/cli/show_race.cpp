@@ -141,15 +141,19 @@ void writeJson(const races::RaceView& race, std::ostream& out) {
   out << QJsonDocument(object).toJson(QJsonDocument::Indented).toStdString();
 }
 
-// The race the pilot named, or none with a message naming the folder searched.
-std::optional<races::RaceFile> namedRace(const env::Start& start, std::string_view race,
+// The start, and in its race folder the race the pilot named; none, with a message on err, when
+// discovery stops or the folder has no such race (the message names the folder searched).
+std::optional<races::RaceFile> namedRace(std::string_view race, std::optional<env::Start>& start,
                                          std::ostream& err) {
+  start = discoverStart(err);
+  if (!start)
+    return std::nullopt;
   std::optional<races::RaceFile> file =
-      races::findRace(races::listRaceFiles(start.working.raceFolder), race);
+      races::findRace(races::listRaceFiles(start->working.raceFolder), race);
   if (!file) {
     err << "thermalog: no race \"" << printable(std::string(race)) << "\" in "
-        << printable(start.working.Dirraces) << " (" << printable(start.working.raceFolder.string())
-        << ")\n";
+        << printable(start->working.Dirraces) << " ("
+        << printable(start->working.raceFolder.string()) << ")\n";
   }
   return file;
 }
@@ -157,10 +161,8 @@ std::optional<races::RaceFile> namedRace(const env::Start& start, std::string_vi
 }  // namespace
 
 int showRace(std::string_view race, Format format, std::ostream& out, std::ostream& err) {
-  const std::optional<env::Start> start = discoverStart(err);
-  if (!start)
-    return 1;
-  const std::optional<races::RaceFile> file = namedRace(*start, race, err);
+  std::optional<env::Start> start;
+  const std::optional<races::RaceFile> file = namedRace(race, start, err);
   if (!file)
     return 1;
   const races::RaceView view =
@@ -185,10 +187,8 @@ int showRace(std::string_view race, Format format, std::ostream& out, std::ostre
 
 int copyRace(std::string_view race, races::CopyTarget target, std::ostream& out,
              std::ostream& err) {
-  const std::optional<env::Start> start = discoverStart(err);
-  if (!start)
-    return 1;
-  const std::optional<races::RaceFile> file = namedRace(*start, race, err);
+  std::optional<env::Start> start;
+  const std::optional<races::RaceFile> file = namedRace(race, start, err);
   if (!file)
     return 1;
   const races::PilotNames pilot = pilotNames(*start);

@@ -52,6 +52,13 @@ std::uint32_t attributesOf(int folder, const std::string& name, FileStamp& stamp
   return attributes;
 }
 
+// The entry `name` of the open folder, with its set and stamp.
+DirEntry entryIn(int folder, std::string name) {
+  FileStamp stamp;
+  const std::uint32_t attributes = attributesOf(folder, name, stamp);
+  return DirEntry{std::move(name), attributes, stamp};
+}
+
 // The upper-case form NTFS gives a UTF-16 code unit when it orders a folder: its table maps each
 // lower-case letter to its capital. These are the alphabets of the names the simulator's races
 // carry (Latin with its accents, Greek, Cyrillic); any other unit stays as it is.
@@ -151,9 +158,7 @@ std::vector<DirEntry> scanFolder(const std::filesystem::path& folderPath,
     if (!matchesWildcard(name, wildcard)) {
       continue;
     }
-    FileStamp stamp;
-    const std::uint32_t attributes = attributesOf(folder, name, stamp);
-    entries.push_back(DirEntry{std::move(name), attributes, stamp});
+    entries.push_back(entryIn(folder, std::move(name)));
   }
   sortAsNtfs(entries);
   return entries;
@@ -182,9 +187,7 @@ std::vector<DirEntry> scanFolderEntries(const std::filesystem::path& folderPath,
         (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG)) {
       continue;
     }
-    FileStamp stamp;
-    const std::uint32_t attributes = attributesOf(folder, name, stamp);
-    entries.push_back(DirEntry{std::move(name), attributes, stamp});
+    entries.push_back(entryIn(folder, std::move(name)));
   }
   sortAsNtfs(entries);
   return entries;

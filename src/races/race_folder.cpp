@@ -51,12 +51,23 @@ std::vector<RaceFile> listNamedRaceFiles(const fs::path& folder,
   return raceFilesOf(platform::scanFolderEntries(folder, names, kFlightPlans));
 }
 
-RaceFolderChanges compareRaceFolder(const std::vector<ListedRace>& listed,
-                                    std::vector<RaceFile> now) {
+namespace {
+
+// Each listed name to the first row that holds it.
+std::unordered_map<std::string_view, std::size_t> firstRowOfEachName(
+    const std::vector<ListedRace>& listed) {
   std::unordered_map<std::string_view, std::size_t> byName;
   byName.reserve(listed.size());
   for (std::size_t i = 0; i < listed.size(); ++i)
     byName.emplace(listed[i].name, i);
+  return byName;
+}
+
+}  // namespace
+
+RaceFolderChanges compareRaceFolder(const std::vector<ListedRace>& listed,
+                                    std::vector<RaceFile> now) {
+  const std::unordered_map<std::string_view, std::size_t> byName = firstRowOfEachName(listed);
   RaceFolderChanges changes;
   changes.planCount = countRaceFiles(now);
   std::vector<bool> present(listed.size(), false);
@@ -82,10 +93,7 @@ RaceFolderChanges compareRaceFolder(const std::vector<ListedRace>& listed,
 RaceFolderChanges compareNamedRaces(const std::vector<ListedRace>& listed,
                                     const std::vector<std::string>& names,
                                     std::vector<RaceFile> now) {
-  std::unordered_map<std::string_view, std::size_t> byName;
-  byName.reserve(listed.size());
-  for (std::size_t i = 0; i < listed.size(); ++i)
-    byName.emplace(listed[i].name, i);
+  const std::unordered_map<std::string_view, std::size_t> byName = firstRowOfEachName(listed);
   RaceFolderChanges changes;
   // Each entry of the folder is listed once, through the first row of its name: the bar counts
   // those rows that are no folders, as they stand once the changes are made.
