@@ -317,12 +317,7 @@ void TForm1::runOrDefer(Routine routine, DeferWhile when) {
 }
 
 void TForm1::runRoutine(Routine routine) {
-  if (!routineWatch_ || routineWatch_(routine))
-    (this->*routine)();
-}
-
-void TForm1::setRoutineWatch(std::function<bool(Routine routine)> watch) {
-  routineWatch_ = std::move(watch);
+  (this->*routine)();
 }
 
 void TForm1::yieldToEventLoop() {

@@ -77,9 +77,8 @@ class TForm1 : public QWidget {
   void Timer1Timer();
   void loadreg();
   void ReadPilot();
-  // Virtual for the discovery tests, which watch each folder change and leave the loader out.
-  virtual void CondorPathChange();
-  virtual void Loadraces();
+  void CondorPathChange();
+  void Loadraces();
   void RacesExistClick();
   void ListFilesClick();
   void ListTP();
@@ -90,10 +89,6 @@ class TForm1 : public QWidget {
   // The race list follows its folder: entries of "*.fpl" that appeared, changed or vanished since
   // the list was read. Runs once the folder has been quiet for the delay it is given.
   void RaceFolderUpdate();
-
-  // Asked before each routine the wiring runs, inside its error guard: what it throws is that
-  // routine's error, and false leaves the routine out. For tests of the wiring and the guard.
-  void setRoutineWatch(std::function<bool(Routine routine)> watch);
 
   // Trace panel. Trace and TracePlain write only in debug mode; appendLine always writes.
   void Trace(const QString& message);
@@ -243,7 +238,6 @@ class TForm1 : public QWidget {
   AppState state_;
   QStringList arguments_;
   WindowDelays delays_;
-  std::function<bool(Routine)> routineWatch_;
   app::StampFormat stampFormat_;
   std::function<QDateTime()> clock_;
   int guardDepth_ = 0;

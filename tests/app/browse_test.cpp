@@ -77,13 +77,12 @@ class BrowseTest : public WindowTest {
 TEST_F(BrowseTest, ThePickedFolderGoesIntoTheFieldAndNoFileIsWritten) {
   const fs::path home = temp_.path() / "home";
   const fs::path picked = temp_.makeDir("home/Condor3");
-  auto form = makeForm({QStringLiteral("/nl")});
-  RoutineLog log(*form);
+  auto form = makeTracedForm({QStringLiteral("/nl")});
 
   answerFolderChooser(QString::fromStdString(picked.string()));
   browse(*form);
   EXPECT_EQ(form->CondorPath->text(), QString::fromStdString(picked.string()));
-  EXPECT_EQ(log.runs["CondorPathChange"], 1);
+  EXPECT_EQ(checkedFolders(*form), QStringList{QString::fromStdString(picked.string())});
 
   answerFolderChooser(QString());
   browse(*form);

@@ -32,61 +32,6 @@
 
 namespace app_test {
 
-// Watches the routines that the window's wiring runs: counts each by name, keeps the folder
-// field's text as each folder change began, and can make the folder change fail or leave some
-// routines out, for tests of the wiring and the error guard.
-class RoutineLog {
- public:
-  explicit RoutineLog(TForm1& form, std::vector<std::string> leftOut = {})
-      : form_(form), leftOut_(std::move(leftOut)) {
-    form_.setRoutineWatch([this](TForm1::Routine routine) { return begins(routine); });
-  }
-  ~RoutineLog() { form_.setRoutineWatch(nullptr); }
-  RoutineLog(const RoutineLog&) = delete;
-  RoutineLog& operator=(const RoutineLog&) = delete;
-
-  std::map<std::string, int> runs;
-  QStringList fieldTexts;  // the field's text as each folder change began
-  bool condorPathChangeThrows = false;
-  std::function<void()> onReload;  // runs inside the next reload, once
-
- private:
-  static std::string nameOf(TForm1::Routine routine) {
-    static const std::pair<TForm1::Routine, const char*> kNames[] = {
-        {&TForm1::Timer1Timer, "Timer1Timer"},
-        {&TForm1::CondorPathChange, "CondorPathChange"},
-        {&TForm1::RacesExistClick, "RacesExistClick"},
-        {&TForm1::ListFilesClick, "ListFilesClick"},
-        {&TForm1::ListFilesDblClick, "ListFilesDblClick"},
-        {&TForm1::RadioGroup1Click, "RadioGroup1Click"},
-        {&TForm1::onCCClick, "onCCClick"},
-        {&TForm1::Image1Click, "Image1Click"},
-        {&TForm1::RaceFolderUpdate, "RaceFolderUpdate"},
-    };
-    for (const auto& [known, name] : kNames) {
-      if (known == routine)
-        return name;
-    }
-    return "unknown routine";
-  }
-
-  bool begins(TForm1::Routine routine) {
-    const std::string name = nameOf(routine);
-    ++runs[name];
-    if (name == "CondorPathChange") {
-      fieldTexts << form_.CondorPath->text();
-      if (condorPathChangeThrows)
-        throw std::runtime_error("pilot.ini cannot be opened");
-    }
-    if (name == "RacesExistClick" && onReload)
-      std::exchange(onReload, nullptr)();
-    return std::find(leftOut_.begin(), leftOut_.end(), name) == leftOut_.end();
-  }
-
-  TForm1& form_;
-  std::vector<std::string> leftOut_;
-};
-
 // The real window on an empty prefix and home of the test's own.
 class WindowTest : public testing_support::WindowTestBase {
  protected:
@@ -95,6 +40,16 @@ class WindowTest : public testing_support::WindowTestBase {
   static std::unique_ptr<TForm1> makeForm(const QStringList& switches = {},
                                           const WindowDelays& delays = {}) {
     return std::make_unique<TForm1>(QStringList{QStringLiteral("thermalog")} + switches, delays);
+  }
+
+  // The window under /d, where every routine leaves its lines in the trace: its start held back
+  // (it would read the empty prefix and set the folder field), its clock fixed, its trace empty.
+  static std::unique_ptr<TForm1> makeTracedForm(const QStringList& switches = {}) {
+    auto form = makeForm(QStringList{QStringLiteral("/d")} + switches);
+    form->Timer1->stop();
+    fixClock(*form, QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
+    form->Memo1->clear();
+    return form;
   }
 
   // Shows the window offscreen, as the event loop would, so that mouse clicks reach it.

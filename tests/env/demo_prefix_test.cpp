@@ -50,16 +50,16 @@ TEST_F(DemoPrefixTest, DiscoveryFindsTheInstallationThePilotAndTheRaces) {
   EXPECT_EQ(indicator(form->pilotiniok), 0);
   EXPECT_EQ(indicator(form->RacesExist), 0);
   EXPECT_TRUE(form->ListFiles->isEnabled());
-  EXPECT_EQ(form->loadedFolders, QStringList{q(user + "\\RaceResults")});
-  EXPECT_EQ(
-      traceMessages(*form),
-      (QStringList{"Looking for information in Registry", "DirInstall C:\\Condor3",
-                   "Dir64 C:\\Condor3", "Pilot Kestrel_Anna found", "Gathering pilot information ",
-                   q(user) + "\\FlightPlans exists", q(user) + "\\RaceResultsexists"}));
+  EXPECT_EQ(form->ListFiles->topLevelItemCount(), 10);
+  EXPECT_EQ(form->Nraces->text(), QStringLiteral("10"));
+  EXPECT_EQ(traceMessages(*form),
+            QStringList({"Looking for information in Registry", "DirInstall C:\\Condor3",
+                         "Dir64 C:\\Condor3", "Pilot Kestrel_Anna found",
+                         "Gathering pilot information "}) +
+                folderCheckLines(q(user), true, true) + loadLines(q(user + "\\RaceResults"), 10));
 }
 
-// Set THERMALOG_SCREENSHOT to a file name to see the window after discovery on the demo prefix,
-// with the real race list loader.
+// Set THERMALOG_SCREENSHOT to a file name to see the window after discovery on the demo prefix.
 TEST_F(DemoPrefixTest, Screenshot) {
   const QString file = qEnvironmentVariable("THERMALOG_SCREENSHOT");
   if (file.isEmpty())

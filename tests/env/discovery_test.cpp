@@ -28,14 +28,20 @@ constexpr int kOk = 0;
 constexpr int kMissing = 1;
 
 // The paths compared, applied: a pair that agrees and one whose machine-wide key is absent (the
-// rules' tests run every case).
+// rules' tests run every case). The comparison's light stands until the folder change that
+// follows sets the FlightPlans folder's: each case's user folder makes that one the opposite, so
+// that the light shows both, in their order.
 TEST_F(DiscoveryTest, ShowsTheComparedInstallationPathsAndTheirLight) {
   for (const char* name : {"same text", "machine-wide key absent"}) {
     const InstallCase c = caseNamed(installCases(), name);
     SCOPED_TRACE(c.name);
     FakeWinePrefix prefix;
     install(prefix, c.setup);
+    const bool flightPlans = !c.agree;
+    if (!flightPlans)
+      std::filesystem::remove_all(prefix.hostPath(userFolder(prefix) + "\\FlightPlans"));
     auto form = makeForm();
+    const IndicatorHistory isDirOk(form->IsDirOK);
     discover(*form);
 
     const AppState& s = form->state();
@@ -43,14 +49,14 @@ TEST_F(DiscoveryTest, ShowsTheComparedInstallationPathsAndTheirLight) {
     EXPECT_EQ(s.Dir64, c.dir64);
     EXPECT_EQ(s.DirCndr, kInstallDir + "\\Condor.exe,0");
     EXPECT_EQ(s.LastPlayer, "Jan");
-    ASSERT_EQ(form->isDirOkAtChange.size(), 1);
-    EXPECT_EQ(form->isDirOkAtChange[0], c.agree ? kOk : kMissing);
+    EXPECT_EQ(isDirOk.states, (QList<int>{c.agree ? kOk : kMissing, flightPlans ? kOk : kMissing}));
 
+    // Discovery's lines, then the one folder change's, then its load of the empty race folder.
     const QString user = q(userFolder(prefix));
     const QStringList expected =
         QStringList{"Looking for information in Registry"} + qs(c.comparisonLines) +
-        QStringList{"Pilot Jan found", "Gathering pilot information ",
-                    user + "\\FlightPlans exists", user + "\\RaceResultsexists"};
+        QStringList{"Pilot Jan found", "Gathering pilot information "} +
+        folderCheckLines(user, flightPlans, true) + loadLines(user + "\\RaceResults");
     EXPECT_EQ(traceMessages(*form), expected);
   }
 }
@@ -68,21 +74,25 @@ TEST_F(DiscoveryTest, AnInstalledSimulatorLeadsToTheUserFolderAndItsRaces) {
   EXPECT_EQ(s.HomeDrive, "C:");  // from the prefix's Volatile Environment
   EXPECT_EQ(s.DirVS, "C:\\\\Documents\\Condor3");
   EXPECT_EQ(s.Dirraces, user + "\\RaceResults");
-  EXPECT_EQ(form->racesExistAtChange, QList<int>{kOk});
+  EXPECT_EQ(indicator(form->RacesExist), kOk);
   EXPECT_EQ(indicator(form->pilotiniok), kOk);
   EXPECT_EQ(form->CondorPath->text(), q(user));
-  EXPECT_EQ(form->changes, (QStringList{"start " + q(user), "end"}));
-  EXPECT_EQ(form->loadedFolders, QStringList{q(user + "\\RaceResults")});
+  EXPECT_EQ(folderAndLoadLines(*form),
+            folderCheckLines(q(user), true, true) + loadLines(q(user + "\\RaceResults")));
+  EXPECT_EQ(form->Nraces->text(), QStringLiteral("0"));
   EXPECT_FALSE(form->Timer1->isActive());
   EXPECT_EQ(form->StatusPanel0->text(), QString());
 }
 
 // Without the user key, with a relative "---\RaceResults" in the current folder: the field gets the
-// placeholder and the folder beside the program is loaded.
+// placeholder and the folder beside the program is loaded. A "---\FlightPlans" there too lets the
+// folder change turn on the light that the failed registry read turned off.
 TEST_F(DiscoveryTest, WithoutTheUserKeyTheStatusBarSaysSoAndTheFieldGetsThePlaceholder) {
   FakeWinePrefix prefix;
   installWithoutUserKey(prefix, true);
+  std::filesystem::create_directories(std::filesystem::current_path() / "---" / "FlightPlans");
   auto form = makeForm();
+  const IndicatorHistory isDirOk(form->IsDirOK);
   discover(*form);
 
   const AppState& s = form->state();
@@ -96,15 +106,14 @@ TEST_F(DiscoveryTest, WithoutTheUserKeyTheStatusBarSaysSoAndTheFieldGetsThePlace
   EXPECT_EQ(s.CurrentDir, "---");
   EXPECT_EQ(s.Dirraces, "---\\RaceResults");
   EXPECT_EQ(s.HomeDrive, "C:");
-  EXPECT_EQ(form->isDirOkAtChange, QList<int>{kMissing});
-  EXPECT_EQ(form->racesExistAtChange, QList<int>{kOk});
+  EXPECT_EQ(isDirOk.states, (QList<int>{kMissing, kOk}));
+  EXPECT_EQ(indicator(form->RacesExist), kOk);
   EXPECT_EQ(indicator(form->pilotiniok), kBlank);
   EXPECT_EQ(form->CondorPath->text(), QStringLiteral("---"));
-  EXPECT_EQ(form->loadedFolders, QStringList{"---\\RaceResults"});
   EXPECT_EQ(traceMessages(*form),
-            (QStringList{"Looking for information in Registry",
-                         "Loading information from  Registry Condor3 impossible",
-                         "---\\FlightPlans absent", "---\\RaceResultsexists"}));
+            QStringList({"Looking for information in Registry",
+                         "Loading information from  Registry Condor3 impossible"}) +
+                folderCheckLines("---", true, true) + loadLines("---\\RaceResults"));
 }
 
 // A value that is no text, met once the user's installation path was read: the error report, and
@@ -128,8 +137,8 @@ TEST_F(DiscoveryTest, AValueThatIsNoTextEndsDiscoveryThroughTheErrorReport) {
   EXPECT_EQ(indicator(form->pilotiniok), kBlank);
   EXPECT_EQ(indicator(form->RacesExist), kBlank);
   EXPECT_EQ(form->CondorPath->text(), QString());
-  EXPECT_EQ(form->changes, QStringList());
-  EXPECT_FALSE(form->Timer1->isActive());  // not tried again
+  EXPECT_EQ(folderAndLoadLines(*form), QStringList());  // no folder change, no load
+  EXPECT_FALSE(form->Timer1->isActive());               // not tried again
 }
 
 TEST_F(DiscoveryTest, APilotFileThatCannotBeOpenedEndsDiscoveryThroughTheErrorReport) {
@@ -154,7 +163,7 @@ TEST_F(DiscoveryTest, APilotFileThatCannotBeOpenedEndsDiscoveryThroughTheErrorRe
   EXPECT_EQ(s.HomeDrive, "");
   EXPECT_EQ(s.CurrentDir, "");
   EXPECT_EQ(form->CondorPath->text(), QString());
-  EXPECT_EQ(form->changes, QStringList());
+  EXPECT_EQ(folderAndLoadLines(*form), QStringList());
   const QStringList trace = traceMessages(*form);
   ASSERT_FALSE(trace.isEmpty());
   EXPECT_EQ(trace.mid(trace.size() - 2),
@@ -173,9 +182,10 @@ TEST_F(DiscoveryTest, DocumentsLinkedToTheHomeFolderAreFollowed) {
   EXPECT_EQ(form->state().CurrentDir, user);
   EXPECT_EQ(indicator(form->pilotiniok), kOk);
   EXPECT_EQ(form->state().CN, "JF");
-  EXPECT_EQ(form->racesExistAtChange, QList<int>{kOk});
+  EXPECT_EQ(indicator(form->RacesExist), kOk);
   EXPECT_EQ(indicator(form->IsDirOK), kOk);
-  EXPECT_EQ(form->loadedFolders, QStringList{q(user + "\\RaceResults")});
+  EXPECT_EQ(folderAndLoadLines(*form),
+            folderCheckLines(q(user), true, true) + loadLines(q(user + "\\RaceResults")));
 }
 
 TEST_F(DiscoveryTest, AFieldThatAlreadyHoldsTheStartFolderLoadsNothing) {
@@ -187,23 +197,28 @@ TEST_F(DiscoveryTest, AFieldThatAlreadyHoldsTheStartFolderLoadsNothing) {
     discover(*form);
     EXPECT_EQ(form->state().CurrentDir, "");
     EXPECT_EQ(form->state().Dirraces, "\\RaceResults");
-    EXPECT_EQ(indicator(form->RacesExist), kMissing);
-    EXPECT_EQ(form->changes, QStringList());
-    EXPECT_EQ(form->loadedFolders, QStringList());
+    EXPECT_EQ(indicator(form->RacesExist), kMissing);  // discovery's own light: no change ran
+    EXPECT_EQ(folderAndLoadLines(*form), QStringList());
     EXPECT_FALSE(form->ListFiles->isEnabled());
   }
   {
+    // Typed before the simulator made its race folder, which discovery then finds: the light is
+    // discovery's, since no change runs after it.
     SCOPED_TRACE("the user folder typed in before discovery ran");
     FakeWinePrefix prefix;
     install(prefix);
+    const std::filesystem::path races = prefix.hostPath(userFolder(prefix) + "\\RaceResults");
+    std::filesystem::remove_all(races);
     auto form = makeForm();
     form->CondorPath->setText(q(userFolder(prefix)));
-    form->changes.clear();
-    form->loadedFolders.clear();
+    EXPECT_EQ(folderAndLoadLines(*form), folderCheckLines(q(userFolder(prefix)), true, false));
+    EXPECT_EQ(indicator(form->RacesExist), kMissing);
+    std::filesystem::create_directories(races);
+    form->Memo1->clear();
     discover(*form);
     EXPECT_EQ(form->state().CurrentDir, userFolder(prefix));
-    EXPECT_EQ(form->changes, QStringList());
-    EXPECT_EQ(form->loadedFolders, QStringList());
+    EXPECT_EQ(folderAndLoadLines(*form), QStringList());
+    EXPECT_EQ(indicator(form->RacesExist), kOk);
   }
 }
 

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -14,7 +16,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "app/form_label.h"
 #include "app/main_window.h"
@@ -30,26 +31,33 @@ namespace env_test {
 inline const QString kStamp = QStringLiteral("14/12/2025 13:45:07");
 inline const QDateTime kNow(QDate(2025, 12, 14), QTime(13, 45, 7));
 
-// The real window; the race list's loader, which is not part of these tests, only records the
-// folder it was asked to load, and each folder change leaves a mark when it starts and ends.
-class EnvForm : public TForm1 {
+// Each state an indicator takes, in order, as the window sets its "indicatorState". Qt tells of
+// a dynamic property's change only when the value differs: a state set again is not repeated.
+class IndicatorHistory : public QObject {
  public:
-  explicit EnvForm(QStringList arguments) : TForm1(std::move(arguments)) {}
-
-  void CondorPathChange() override {
-    changes << QStringLiteral("start ") + CondorPath->text();
-    isDirOkAtChange << IsDirOK->property("indicatorState").toInt();
-    racesExistAtChange << RacesExist->property("indicatorState").toInt();
-    TForm1::CondorPathChange();
-    changes << QStringLiteral("end");
+  explicit IndicatorHistory(QLabel* indicator) : indicator_(indicator) {
+    indicator->installEventFilter(this);
   }
-  void Loadraces() override { loadedFolders << QString::fromStdString(state().Dirraces); }
+  ~IndicatorHistory() override {
+    if (indicator_ != nullptr)
+      indicator_->removeEventFilter(this);
+  }
+  IndicatorHistory(const IndicatorHistory&) = delete;
+  IndicatorHistory& operator=(const IndicatorHistory&) = delete;
 
-  QStringList changes;
-  // The indicators as each folder change found them: what discovery had set.
-  QList<int> isDirOkAtChange;
-  QList<int> racesExistAtChange;
-  QStringList loadedFolders;  // Dirraces at each call of Loadraces
+  QList<int> states;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "indicatorState") {
+      states << watched->property("indicatorState").toInt();
+    }
+    return false;
+  }
+
+ private:
+  QPointer<QLabel> indicator_;
 };
 
 class EnvWindowTest : public testing_support::WindowTestBase {
@@ -57,15 +65,15 @@ class EnvWindowTest : public testing_support::WindowTestBase {
   EnvWindowTest() : cwd_(temp_.makeDir("cwd")), homeDrive_("HOMEDRIVE", std::nullopt) {}
 
   // The window with a fixed clock and a trace panel emptied of the switches' own line.
-  static std::unique_ptr<EnvForm> makeForm(const QStringList& switches = {"/d"}) {
-    auto form = std::make_unique<EnvForm>(QStringList{QStringLiteral("thermalog")} + switches);
+  static std::unique_ptr<TForm1> makeForm(const QStringList& switches = {"/d"}) {
+    auto form = std::make_unique<TForm1>(QStringList{QStringLiteral("thermalog")} + switches);
     fixClock(*form, kNow);
     form->Memo1->clear();
     return form;
   }
 
   // The deferred start now, through the window's own wiring, instead of waiting for the timer.
-  static void discover(EnvForm& form) {
+  static void discover(TForm1& form) {
     ASSERT_TRUE(QMetaObject::invokeMethod(form.Timer1, "timeout", Qt::DirectConnection));
   }
 

@@ -14,7 +14,7 @@ constexpr int kMissing = 1;
 // landscape and its CondorClub button. The list is disabled so that enabling it shows.
 class WorkingFolderTest : public EnvWindowTest {
  protected:
-  static void showRaceOfAnotherFolder(EnvForm& form) {
+  static void showRaceOfAnotherFolder(TForm1& form) {
     new QTreeWidgetItem(form.ListFiles, {QString(), "Cup on 2025-03-10.fpl", "2025-03-10",
                                          "Slovenia3", "Standard", "Task #123456 found"});
     form.ListFiles->setEnabled(false);
@@ -36,15 +36,15 @@ struct FolderCase {
   int racesExist;
   bool loaded;
   bool listEnabled;
-  int listRows;  // the loader here leaves the rows alone
+  int listRows;  // a load lists the folder's races: it has none
   QString nraces;
 };
 
 TEST_F(WorkingFolderTest, TheSubFoldersDecideIndicatorsAndRaceList) {
   const FolderCase cases[] = {
-      {"both", true, true, {"/d"}, kOk, kOk, true, true, 1, "1"},
+      {"both", true, true, {"/d"}, kOk, kOk, true, true, 0, "0"},
       {"FlightPlans only", true, false, {"/d"}, kOk, kMissing, false, false, 0, "---"},
-      {"RaceResults only", false, true, {"/d"}, kMissing, kOk, true, true, 1, "1"},
+      {"RaceResults only", false, true, {"/d"}, kMissing, kOk, true, true, 0, "0"},
       {"neither", false, false, {"/d"}, kMissing, kMissing, false, false, 0, "---"},
       {"both, no load: list untouched", true, true, {"/d", "/nl"}, kOk, kOk, false, false, 1, "1"},
       {"neither, no load: list emptied",
@@ -75,8 +75,6 @@ TEST_F(WorkingFolderTest, TheSubFoldersDecideIndicatorsAndRaceList) {
     EXPECT_EQ(s.Dirraces, "C:\\Races\\RaceResults");
     EXPECT_EQ(indicator(form->IsDirOK), c.isDirOk);
     EXPECT_EQ(indicator(form->RacesExist), c.racesExist);
-    EXPECT_EQ(form->loadedFolders,
-              c.loaded ? QStringList{"C:\\Races\\RaceResults"} : QStringList());
     EXPECT_EQ(form->ListFiles->isEnabled(), c.listEnabled);
     EXPECT_EQ(form->ListFiles->topLevelItemCount(), c.listRows);
     EXPECT_EQ(form->Nraces->text(), c.nraces);
@@ -86,10 +84,9 @@ TEST_F(WorkingFolderTest, TheSubFoldersDecideIndicatorsAndRaceList) {
     EXPECT_EQ(form->Memo2->toPlainText(), QString());
     EXPECT_TRUE(form->onCC->isHidden());
     EXPECT_EQ(s.CcTaskId, "");
-    EXPECT_EQ(traceMessages(*form), (QStringList{c.flightPlans ? "C:\\Races\\FlightPlans exists"
-                                                               : "C:\\Races\\FlightPlans absent",
-                                                 c.raceResults ? "C:\\Races\\RaceResultsexists"
-                                                               : "C:\\Races\\RaceResultsabsent"}));
+    EXPECT_EQ(traceMessages(*form),
+              folderCheckLines("C:\\Races", c.flightPlans, c.raceResults) +
+                  (c.loaded ? loadLines("C:\\Races\\RaceResults") : QStringList()));
   }
 }
 
@@ -101,8 +98,8 @@ TEST_F(WorkingFolderTest, SettingTheTextTheFieldHoldsRunsNothing) {
   form->Nraces->setText(QStringLiteral("1"));
   form->nomscene->setText(QStringLiteral("Slovenia3"));
   form->CondorPath->setText(QStringLiteral("C:\\Races"));
-  EXPECT_EQ(form->changes, (QStringList{"start C:\\Races", "end"}));
-  EXPECT_EQ(form->loadedFolders, QStringList{"C:\\Races\\RaceResults"});
+  EXPECT_EQ(traceMessages(*form),
+            folderCheckLines("C:\\Races", false, true) + loadLines("C:\\Races\\RaceResults"));
   EXPECT_EQ(form->nomscene->text(), QStringLiteral("Slovenia3"));
 }
 
@@ -117,17 +114,21 @@ TEST_F(WorkingFolderTest, TypingAPathLoadsEachFolderWithRacesAndEndsWithTheLast)
   QTest::keyClicks(form->CondorPath, QStringLiteral("C:\\Races"));
 
   EXPECT_EQ(form->CondorPath->text(), QStringLiteral("C:\\Races"));
-  EXPECT_EQ(form->changes.size(), 2 * 8);  // one whole run per keystroke
-  EXPECT_EQ(form->changes.mid(14), (QStringList{"start C:\\Races", "end"}));
-  EXPECT_EQ(form->loadedFolders, (QStringList{"C:\\R\\RaceResults", "C:\\Races\\RaceResults"}));
+  // One whole run per keystroke, each on the text typed so far and over before the next begins;
+  // the two texts that name a race folder load it.
+  QStringList expected;
+  QString typed;
+  for (const QChar key : QStringLiteral("C:\\Races")) {
+    typed += key;
+    const bool races = typed == QStringLiteral("C:\\R") || typed == QStringLiteral("C:\\Races");
+    expected << folderCheckLines(typed, false, races);
+    if (races)
+      expected << loadLines(typed + QStringLiteral("\\RaceResults"));
+  }
+  EXPECT_EQ(traceMessages(*form), expected);
   EXPECT_EQ(form->state().Dirraces, "C:\\Races\\RaceResults");
   EXPECT_TRUE(form->ListFiles->isEnabled());
   EXPECT_EQ(indicator(form->RacesExist), kOk);
-  const QStringList trace = traceMessages(*form);
-  ASSERT_EQ(trace.size(), 2 * 8);
-  EXPECT_EQ(trace[7], QStringLiteral("C:\\R\\RaceResultsexists"));
-  EXPECT_EQ(trace[9], QStringLiteral("C:\\Ra\\RaceResultsabsent"));
-  EXPECT_EQ(trace[15], QStringLiteral("C:\\Races\\RaceResultsexists"));
 }
 
 TEST_F(WorkingFolderTest, AChangeDuringTheYieldRunsAfterwardsWithTheNewestText) {
@@ -142,8 +143,10 @@ TEST_F(WorkingFolderTest, AChangeDuringTheYieldRunsAfterwardsWithTheNewestText) 
   });
   form->CondorPath->setText(QStringLiteral("C:\\Races"));
 
-  EXPECT_EQ(form->changes, (QStringList{"start C:\\Races", "end", "start C:\\Other", "end"}));
-  EXPECT_EQ(form->loadedFolders, (QStringList{"C:\\Races\\RaceResults", "C:\\Other\\RaceResults"}));
+  // The first change and its load end before the second begins; the text in between never runs.
+  EXPECT_EQ(traceMessages(*form),
+            folderCheckLines("C:\\Races", false, true) + loadLines("C:\\Races\\RaceResults") +
+                folderCheckLines("C:\\Other", false, true) + loadLines("C:\\Other\\RaceResults"));
   EXPECT_EQ(form->state().DirSelect, "C:\\Other");
   EXPECT_EQ(form->state().Dirraces, "C:\\Other\\RaceResults");
 }

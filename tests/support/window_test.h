@@ -55,9 +55,53 @@ class WindowTestBase : public ::testing::Test {
 
   static int indicator(const QLabel* label) { return label->property("indicatorState").toInt(); }
 
+  // The two lines a folder change traces on `folder`: whether its sub-folders exist.
+  static QStringList folderCheckLines(const QString& folder, bool flightPlans, bool raceResults) {
+    return {folder + (flightPlans ? QStringLiteral("\\FlightPlans exists")
+                                  : QStringLiteral("\\FlightPlans absent")),
+            folder + (raceResults ? QStringLiteral("\\RaceResultsexists")
+                                  : QStringLiteral("\\RaceResultsabsent"))};
+  }
+
+  // The two lines a load of the race folder `dirraces` traces when it lists `count` races.
+  static QStringList loadLines(const QString& dirraces, int count = 0) {
+    return {QStringLiteral("Loading races from ") + dirraces,
+            QString::number(count) + QStringLiteral(" races  found ")};
+  }
+
+  // The trace's lines of folder changes and race loads, in their order, the others left out.
+  static QStringList folderAndLoadLines(const TForm1& form) {
+    QStringList lines;
+    for (const QString& message : traceMessages(form)) {
+      if (isFlightPlansLine(message) || message.endsWith(QStringLiteral("\\RaceResultsexists")) ||
+          message.endsWith(QStringLiteral("\\RaceResultsabsent")) ||
+          message.startsWith(QStringLiteral("Loading races from ")) ||
+          message.endsWith(QStringLiteral(" races  found "))) {
+        lines << message;
+      }
+    }
+    return lines;
+  }
+
+  // The folder each folder change ran on, in order: every change traces, under /d, whether the
+  // FlightPlans folder below the field's text exists.
+  static QStringList checkedFolders(const TForm1& form) {
+    QStringList folders;
+    for (const QString& message : traceMessages(form)) {
+      if (isFlightPlansLine(message))
+        folders << message.left(message.lastIndexOf(QStringLiteral("\\FlightPlans ")));
+    }
+    return folders;
+  }
+
   TempDir temp_;
 
  private:
+  static bool isFlightPlansLine(const QString& message) {
+    return message.endsWith(QStringLiteral("\\FlightPlans exists")) ||
+           message.endsWith(QStringLiteral("\\FlightPlans absent"));
+  }
+
   ScopedEnvironment home_;
   ScopedEnvironment prefix_;
 };
