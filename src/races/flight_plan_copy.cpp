@@ -51,7 +51,6 @@ std::string copyDestination(CopyTarget copyMode, std::string_view persoCondorDir
 CopyPlan planCopy(CopyTarget copyMode, std::string_view persoCondorDir, std::string_view secondName,
                   std::string_view firstName, std::string_view raceFileName) {
   CopyPlan plan;
-  plan.mode = copyMode;
   // An empty text names no folder; mapped, it would name the current one.
   const std::filesystem::path user =
       persoCondorDir.empty() ? std::filesystem::path() : platform::toHostPath(persoCondorDir);

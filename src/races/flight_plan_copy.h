@@ -29,7 +29,6 @@ std::string copyDestination(CopyTarget copyMode, std::string_view persoCondorDir
 // otherwise. No target when nothing may be written: no destination, or pilot names holding a
 // path separator, which would lead the copy out of the pilot's folder; `refusal` then says why.
 struct CopyPlan {
-  CopyTarget mode = CopyTarget::None;
   std::string destination;
   std::optional<std::filesystem::path> target;
   std::string refusal;
