@@ -34,25 +34,6 @@ int printed(const std::string& text, int status) {
   return 1;
 }
 
-int run(int argc, char** argv);
-
-}  // namespace
-
-// The process's edge: what no routine of the command line could name ends the program with a
-// message instead of an abort. The window's routines never get here: its own guard reports them.
-int main(int argc, char** argv) {
-  try {
-    return run(argc, argv);
-  } catch (const std::exception& e) {
-    std::cerr << "thermalog: " << e.what() << '\n';
-  } catch (...) {
-    std::cerr << "thermalog: unknown error\n";
-  }
-  return 1;
-}
-
-namespace {
-
 int run(int argc, char** argv) {
   const cli::CommandLine commandLine =
       cli::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -108,3 +89,16 @@ int run(int argc, char** argv) {
 }
 
 }  // namespace
+
+// The process's edge: what no routine of the command line could name ends the program with a
+// message instead of an abort. The window's routines never get here: its own guard reports them.
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "thermalog: " << e.what() << '\n';
+  } catch (...) {
+    std::cerr << "thermalog: unknown error\n";
+  }
+  return 1;
+}
