@@ -67,27 +67,14 @@ std::unordered_map<std::string_view, std::size_t> firstRowOfEachName(
 
 RaceFolderChanges compareRaceFolder(const std::vector<ListedRace>& listed,
                                     std::vector<RaceFile> now) {
-  const std::unordered_map<std::string_view, std::size_t> byName = firstRowOfEachName(listed);
-  RaceFolderChanges changes;
-  changes.planCount = countRaceFiles(now);
-  std::vector<bool> present(listed.size(), false);
-  for (RaceFile& file : now) {
-    const auto found = byName.find(file.name);
-    if (found == byName.end()) {
-      changes.added.push_back(std::move(file));
-      continue;
-    }
-    const std::size_t index = found->second;
-    present[index] = true;
-    if (!listed[index].read || listed[index].stamp != file.stamp)
-      changes.changed.emplace_back(index, std::move(file));
-  }
-  // A name the list holds twice is followed through its first row; the others stay as they are.
-  for (std::size_t i = 0; i < listed.size(); ++i) {
-    if (!present[i] && byName.at(listed[i].name) == i)
-      changes.removed.push_back(i);
-  }
-  return changes;
+  // The whole folder is the case where every name, listed or new, is named.
+  std::vector<std::string> names;
+  names.reserve(listed.size() + now.size());
+  for (const ListedRace& race : listed)
+    names.push_back(race.name);
+  for (const RaceFile& file : now)
+    names.push_back(file.name);
+  return compareNamedRaces(listed, names, std::move(now));
 }
 
 RaceFolderChanges compareNamedRaces(const std::vector<ListedRace>& listed,
