@@ -41,9 +41,8 @@ struct Listed {
   std::string description;
   std::string task;
   std::optional<std::size_t> standings;
-  std::string taskKm;  // empty when the length is unknown
-  double taskKmValue = 0;
-  std::string place;  // empty when there are no results or no line of the pilot's
+  std::optional<double> taskMetres;  // none when the length is unknown
+  std::string place;                 // empty when there are no results or no line of the pilot's
 };
 
 // The texts as the race list's cells show them: bytes that are not UTF-8 become U+FFFD.
@@ -111,7 +110,8 @@ void writeCsv(const std::vector<Listed>& rows, std::ostream& out) {
         << ',';
     if (row.standings)
       out << *row.standings;
-    out << ',' << row.taskKm << ',' << csvField(row.place) << "\r\n";
+    out << ',' << (row.taskMetres ? races::kilometresText(*row.taskMetres) : std::string()) << ','
+        << csvField(row.place) << "\r\n";
   }
 }
 
@@ -130,7 +130,8 @@ void writeJson(const std::vector<Listed>& rows, std::ostream& out) {
         {"condorclub_task", QString::fromStdString(row.task)},
         {"standings",
          row.standings ? QJsonValue(static_cast<qint64>(*row.standings)) : QJsonValue()},
-        {"task_km", row.taskKm.empty() ? QJsonValue() : QJsonValue(row.taskKmValue)},
+        {"task_km",
+         row.taskMetres ? QJsonValue(races::kilometresShown(*row.taskMetres)) : QJsonValue()},
         {"place", textOrNull(row.place)},
     });
   }
@@ -180,10 +181,8 @@ int listRaces(Format format, std::ostream& out, std::ostream& err) {
     const races::RaceRowRead read = races::readRaceRow(flightPlan, races::RowDetail::WithLength);
     if (read.summary) {
       const races::RaceSummary& summary = *read.summary;
-      if (read.length) {
-        row.taskKm = races::kilometresText(read.length->metres());
-        row.taskKmValue = races::kilometresShown(read.length->metres());
-      }
+      if (read.length)
+        row.taskMetres = read.length->metres();
       row.landscape = validUtf8(summary.landscape);
       row.planeClass = validUtf8(summary.planeClass);
       row.description = validUtf8(summary.description);
