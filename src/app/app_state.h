@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
+#include "env/simulator_places.h"
 #include "races/flight_plan_copy.h"
 
 // The one record the window's routines hand values through. Texts are UTF-8; paths keep the
@@ -19,10 +21,6 @@ struct AppState {
   std::string LastPlayer;
   std::string DirVS;
   std::string Dirraces;
-  // Dirraces on this host, mapped where the folder was chosen, and the text it was mapped from:
-  // a load opens this path while Dirraces still holds that text.
-  std::string DirracesMapped;
-  std::filesystem::path raceFolder;
   std::string FirstName;
   std::string SecondName;
   std::string CN;
@@ -31,4 +29,20 @@ struct AppState {
   std::string CcTaskId;
   bool DebugMode = false;
   bool NoLoad = false;
+
+  // Dirraces with its host path, mapped where the folder is chosen.
+  void setDirraces(std::string text, std::filesystem::path host) {
+    Dirraces = std::move(text);
+    mappedDirraces_ = Dirraces;
+    raceFolder_ = std::move(host);
+  }
+  // The host path of Dirraces: as mapped where it was chosen, unless Dirraces was set since.
+  std::filesystem::path raceFolder() const {
+    return mappedDirraces_ == Dirraces && !raceFolder_.empty() ? raceFolder_
+                                                               : env::raceFolderPath(Dirraces);
+  }
+
+ private:
+  std::string mappedDirraces_;
+  std::filesystem::path raceFolder_;
 };

@@ -54,9 +54,7 @@ void TForm1::loadreg() {
   s.HomeDrive = start.HomeDrive;
   s.DirVS = start.DirVS;
   s.CurrentDir = start.CurrentDir;
-  s.Dirraces = start.Dirraces;
-  s.DirracesMapped = start.Dirraces;
-  s.raceFolder = start.raceFolder;
+  s.setDirraces(start.Dirraces, start.raceFolder);
   traceAll(start.traceLines);
   setIndicator(RacesExist, start.racesExist);
   setCondorPathText(qt(s.CurrentDir));
@@ -86,9 +84,7 @@ void TForm1::CondorPathChange() {
   const env::WorkingFolder folder = env::checkWorkingFolder(s.DirSelect);
   setIndicator(IsDirOK, folder.isDirOk);
   setIndicator(RacesExist, folder.racesExist);
-  s.Dirraces = folder.Dirraces;
-  s.DirracesMapped = folder.Dirraces;
-  s.raceFolder = folder.raceFolder;
+  s.setDirraces(folder.Dirraces, folder.raceFolder);
   traceAll(folder.traceLines);
   if (folder.racesExist == env::Light::Ok) {
     // Under /nl the list keeps what it shows until the pilot reloads it.

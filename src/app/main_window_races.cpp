@@ -95,11 +95,7 @@ void TForm1::Loadraces() {
   Trace(QStringLiteral("Loading races from ") + qs(state_.Dirraces));
   stopFollowingRaceFolder();
   BarFiles->setValue(0);
-  // The folder as mapped where it was chosen, unless Dirraces was set since.
-  const auto folder = std::make_shared<const fs::path>(state_.DirracesMapped == state_.Dirraces &&
-                                                               !state_.raceFolder.empty()
-                                                           ? state_.raceFolder
-                                                           : env::raceFolderPath(state_.Dirraces));
+  const auto folder = std::make_shared<const fs::path>(state_.raceFolder());
   journalRaceFolder(*folder);
   // One read of the folder: the bar's length is counted from the list the rows are made from.
   const std::vector<races::RaceFile> files = races::listRaceFiles(*folder);
@@ -159,26 +155,25 @@ void TForm1::RacesExistClick() {
 }
 
 void TForm1::ListFilesClick() {
-  const app::RaceRow* row = app::selectedRow(ListFiles);
-  if (row == nullptr)
+  // A click that leaves no row selected leaves the panels as they are.
+  if (app::selectedRow(ListFiles) == nullptr)
     return;
-  ListTP();
-  const std::string landscape = row->landscape();
-  nomscene->setText(qs(text::utf8OrWindows1252(landscape)));
-  setIndicator(IsDirOK1, races::landscapeInstalled(state_.DirInstall, landscape)
-                             ? env::Light::Ok
-                             : env::Light::Missing);
+  const std::optional<races::RaceView> race = ListTP();
+  if (!race)
+    return;
+  nomscene->setText(qs(text::utf8OrWindows1252(race->summary.landscape)));
+  setIndicator(IsDirOK1, race->landscapeInstalled ? env::Light::Ok : env::Light::Missing);
 }
 
-void TForm1::ListTP() {
+std::optional<races::RaceView> TForm1::ListTP() {
   Memo2->clear();
   showTaskLength(QString());
   const app::RaceRow* row = app::selectedRow(ListFiles);
   if (row == nullptr)
-    return;
+    return std::nullopt;
   Trace(QStringLiteral("information asked about ") + qs(row->fileName()));
-  const races::RaceView race = races::viewRace(row->flightPlan(), row->fileName(), state_.Dirraces,
-                                               state_.DirInstall, pilotNames(), row->summary());
+  races::RaceView race = races::viewRace(row->flightPlan(), row->fileName(), state_.Dirraces,
+                                         state_.DirInstall, pilotNames(), row->summary());
 
   shownResults_ = race.resultsStamp;
   if (race.hasResults()) {
@@ -207,6 +202,7 @@ void TForm1::ListTP() {
   state_.CcTaskId = race.link.taskId;
   CCtask->setText(qs(race.link.taskId));
   onCC->setVisible(race.link.hasLink());
+  return race;
 }
 
 void TForm1::showStandings(const std::optional<races::Standings>& standings) {
