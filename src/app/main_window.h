@@ -19,7 +19,6 @@
 #include "platform/dir_scan.h"
 #include "races/own_standing.h"
 #include "races/race_follow.h"
-#include "races/race_view.h"
 #include "races/results_table.h"
 
 namespace env {
@@ -82,9 +81,7 @@ class TForm1 : public QWidget {
   void Loadraces();
   void RacesExistClick();
   void ListFilesClick();
-  // Shows the selected race's results, task and link, and gives the race as read (none when no
-  // row is selected), so that the click applies its landscape without testing the folder again.
-  std::optional<races::RaceView> ListTP();
+  void ListTP();
   void ListFilesDblClick();
   void RadioGroup1Click();
   void onCCClick();

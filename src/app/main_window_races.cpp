@@ -155,25 +155,26 @@ void TForm1::RacesExistClick() {
 }
 
 void TForm1::ListFilesClick() {
-  // A click that leaves no row selected leaves the panels as they are.
-  if (app::selectedRow(ListFiles) == nullptr)
+  const app::RaceRow* row = app::selectedRow(ListFiles);
+  if (row == nullptr)
     return;
-  const std::optional<races::RaceView> race = ListTP();
-  if (!race)
-    return;
-  nomscene->setText(qs(text::utf8OrWindows1252(race->summary.landscape)));
-  setIndicator(IsDirOK1, race->landscapeInstalled ? env::Light::Ok : env::Light::Missing);
+  ListTP();
+  const std::string& landscape = row->landscape();
+  nomscene->setText(qs(text::utf8OrWindows1252(landscape)));
+  setIndicator(IsDirOK1, races::landscapeInstalled(state_.DirInstall, landscape)
+                             ? env::Light::Ok
+                             : env::Light::Missing);
 }
 
-std::optional<races::RaceView> TForm1::ListTP() {
+void TForm1::ListTP() {
   Memo2->clear();
   showTaskLength(QString());
   const app::RaceRow* row = app::selectedRow(ListFiles);
   if (row == nullptr)
-    return std::nullopt;
+    return;
   Trace(QStringLiteral("information asked about ") + qs(row->fileName()));
-  races::RaceView race = races::viewRace(row->flightPlan(), row->fileName(), state_.Dirraces,
-                                         state_.DirInstall, pilotNames(), row->summary());
+  const races::RaceView race = races::viewRace(row->flightPlan(), row->fileName(), state_.Dirraces,
+                                               pilotNames(), row->summary());
 
   shownResults_ = race.resultsStamp;
   if (race.hasResults()) {
@@ -202,7 +203,6 @@ std::optional<races::RaceView> TForm1::ListTP() {
   state_.CcTaskId = race.link.taskId;
   CCtask->setText(qs(race.link.taskId));
   onCC->setVisible(race.link.hasLink());
-  return race;
 }
 
 void TForm1::showStandings(const std::optional<races::Standings>& standings) {

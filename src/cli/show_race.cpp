@@ -48,11 +48,11 @@ constexpr const char* kColumns[] = {"Rank",     "Status", "Pilot", "CN",        
 constexpr const char* kKeys[] = {"rank",     "status", "pilot", "cn",        "rn",   "plane",
                                  "distance", "time",   "speed", "penalties", "score"};
 
-void writeText(const races::RaceView& race, std::ostream& out) {
+void writeText(const races::RaceView& race, bool landscapeInstalled, std::ostream& out) {
   out << "Race: " << printable(race.file) << '\n'
       << "Date: " << printable(race.date) << '\n'
       << "Landscape: " << printable(race.summary.landscape)
-      << (race.landscapeInstalled ? " (installed)" : " (not installed)") << '\n'
+      << (landscapeInstalled ? " (installed)" : " (not installed)") << '\n'
       << "Class: " << printable(race.summary.planeClass) << '\n'
       << "Description: " << printable(race.summary.description) << '\n';
   if (race.link.hasLink())
@@ -101,12 +101,12 @@ void writeText(const races::RaceView& race, std::ostream& out) {
   out << "Your place: " << (race.place().empty() ? "none" : printable(race.place())) << '\n';
 }
 
-void writeJson(const races::RaceView& race, std::ostream& out) {
+void writeJson(const races::RaceView& race, bool landscapeInstalled, std::ostream& out) {
   QJsonObject object;
   object["file"] = json(race.file);
   object["date"] = json(race.date);
   object["landscape"] = json(race.summary.landscape);
-  object["landscape_installed"] = race.landscapeInstalled;
+  object["landscape_installed"] = landscapeInstalled;
   object["class"] = json(race.summary.planeClass);
   object["description"] = json(race.summary.description);
   object["condorclub_task"] =
@@ -167,7 +167,7 @@ int showRace(std::string_view race, Format format, std::ostream& out, std::ostre
     return 1;
   const races::RaceView view =
       races::viewRace(races::flightPlanPath(start->working.raceFolder, file->name), file->name,
-                      start->working.Dirraces, start->installation.DirInstall, pilotNames(*start));
+                      start->working.Dirraces, pilotNames(*start));
   if (view.planError) {
     try {
       std::rethrow_exception(view.planError);
@@ -176,10 +176,12 @@ int showRace(std::string_view race, Format format, std::ostream& out, std::ostre
       return 1;
     }
   }
+  const bool installed =
+      races::landscapeInstalled(start->installation.DirInstall, view.summary.landscape);
   if (format == Format::Json) {
-    writeJson(view, out);
+    writeJson(view, installed, out);
   } else {
-    writeText(view, out);
+    writeText(view, installed, out);
   }
   out.flush();
   return 0;

@@ -43,7 +43,7 @@ std::optional<double> RaceView::legTo(std::size_t line) const {
 }
 
 RaceView viewRace(const std::filesystem::path& flightPlan, std::string_view fileName,
-                  std::string_view dirraces, std::string_view dirInstall, const PilotNames& pilot,
+                  std::string_view dirraces, const PilotNames& pilot,
                   const std::optional<RaceSummary>& listed) {
   RaceView view;
   view.file = fileName;
@@ -71,8 +71,6 @@ RaceView viewRace(const std::filesystem::path& flightPlan, std::string_view file
   } else if (plan) {
     view.summary = readRaceSummary(*plan);
   }
-  view.landscapeFolder = landscapeFolder(dirInstall, view.summary.landscape);
-  view.landscapeInstalled = landscapeInstalled(dirInstall, view.summary.landscape);
   if (!plan)
     return view;
   view.link = findCondorClubTask(view.summary.description);

@@ -30,8 +30,6 @@ struct RaceView {
   std::string file;
   std::string date;
   RaceSummary summary;
-  std::string landscapeFolder;  // <DirInstall>\Landscapes\<landscape>
-  bool landscapeInstalled = false;
   CondorClubTask link;
   std::string url;                // the CondorClub page when link.hasLink(), else empty
   std::vector<std::string> task;  // the turnpoint panel's lines
@@ -62,7 +60,7 @@ struct RaceView {
 // which the window shows and takes the CondorClub task from rather than the plan read again; none
 // to read them from the plan.
 RaceView viewRace(const std::filesystem::path& flightPlan, std::string_view fileName,
-                  std::string_view dirraces, std::string_view dirInstall, const PilotNames& pilot,
+                  std::string_view dirraces, const PilotNames& pilot,
                   const std::optional<RaceSummary>& listed = std::nullopt);
 
 }  // namespace races

@@ -65,7 +65,7 @@ TEST(ViewRace, TakesTheListedTextsWhenGivenAndThePlansOtherwise) {
   const races::PilotNames pilot{"Jan", "Flyer", "JF"};
 
   const races::RaceView read =
-      races::viewRace(plan, "Cup on 2026.06.10.fpl", "C:\\u\\RaceResults", "C:\\c", pilot);
+      races::viewRace(plan, "Cup on 2026.06.10.fpl", "C:\\u\\RaceResults", pilot);
   EXPECT_FALSE(read.planError);
   EXPECT_EQ(read.summary.landscape, "AA3");
   EXPECT_EQ(read.link.taskId, "AAAAAA ");  // up to "found", its blank included
@@ -78,10 +78,9 @@ TEST(ViewRace, TakesTheListedTextsWhenGivenAndThePlansOtherwise) {
 
   const races::RaceSummary listed{"Slovenia3", "Open", "Task #BBBBBB found"};
   const races::RaceView shown =
-      races::viewRace(plan, "Cup on 2026.06.10.fpl", "C:\\u\\RaceResults", "C:\\c", pilot, listed);
+      races::viewRace(plan, "Cup on 2026.06.10.fpl", "C:\\u\\RaceResults", pilot, listed);
   EXPECT_EQ(shown.summary.landscape, "Slovenia3");
   EXPECT_EQ(shown.link.taskId, "BBBBBB ");
-  EXPECT_EQ(shown.landscapeFolder, "C:\\c\\Landscapes\\Slovenia3");
   EXPECT_EQ(shown.task, read.task);  // the task is always the plan's
 }
 
@@ -94,7 +93,7 @@ TEST(ViewRace, APlanThatCannotBeReadKeepsTheStandingsReadBeforeIt) {
   ASSERT_TRUE(locked.made());
   write(folder.path() / "Cup.csv", kResults);
 
-  const races::RaceView view = races::viewRace(plan, "Cup.fpl", "C:\\r", "C:\\c", {});
+  const races::RaceView view = races::viewRace(plan, "Cup.fpl", "C:\\r", {});
   ASSERT_TRUE(view.planError);
   EXPECT_THROW(std::rethrow_exception(view.planError), std::runtime_error);
   EXPECT_TRUE(view.hasResults());
