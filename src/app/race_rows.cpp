@@ -86,13 +86,19 @@ void sortOnHeaderClick(QTreeWidget* list) {
   };
   auto* state = new SortState(list);
   state->setObjectName(QStringLiteral("RaceListSortState"));
-  QObject::connect(list->header(), &QHeaderView::sectionClicked, state, [list, state](int column) {
+  // The header shows the state, also while the rows are still in scan order; the state alone
+  // decides it, whatever the header would flip to by itself.
+  QHeaderView* header = list->header();
+  header->setSortIndicatorShown(true);
+  header->setSortIndicator(state->column, state->order);
+  QObject::connect(header, &QHeaderView::sectionClicked, state, [list, state](int column) {
     if (column == state->column) {
       state->order = state->order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     } else {
       state->column = column;
       state->order = Qt::AscendingOrder;
     }
+    list->header()->setSortIndicator(state->column, state->order);
     const int count = list->topLevelItemCount();
     if (count < 2)
       return;

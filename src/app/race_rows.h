@@ -69,7 +69,7 @@ const RaceRow* selectedRow(const QTreeWidget* list);
 // The list sorts itself on a header click: the same column again flips the direction, another
 // column starts ascending; the state starts at column 2 ascending and outlives every reload.
 // Texts compare through the system locale's collator, ignoring case, digits as characters.
-// No sort arrow is drawn, and the selected row stays selected.
+// The header's sort indicator shows the state from the start on; the selected row stays selected.
 void sortOnHeaderClick(QTreeWidget* list);
 
 }  // namespace app

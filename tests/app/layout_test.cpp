@@ -138,7 +138,7 @@ TEST_F(LayoutTest, RaceListColumnsWithTheLastOneFillingTheList) {
                        {"Description", 372}});
   EXPECT_TRUE(list->header()->stretchLastSection());
   EXPECT_FALSE(list->isSortingEnabled());
-  EXPECT_FALSE(list->header()->isSortIndicatorShown());
+  EXPECT_TRUE(list->header()->isSortIndicatorShown());
   EXPECT_TRUE(list->header()->sectionsClickable());
   EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
   EXPECT_EQ(list->selectionBehavior(), QAbstractItemView::SelectRows);

@@ -184,7 +184,8 @@ TEST_F(RacesWindowTest, SortsByTheClickedColumnAsThePilotExpects) {
   const QList<QTreeWidgetItem*> selected = list()->selectedItems();
   ASSERT_EQ(selected.size(), 1);
   EXPECT_EQ(selected.first()->text(1), "b on 2025-01-09.fpl");
-  EXPECT_FALSE(list()->header()->isSortIndicatorShown());
+  EXPECT_EQ(list()->header()->sortIndicatorSection(), 3);
+  EXPECT_EQ(list()->header()->sortIndicatorOrder(), Qt::DescendingOrder);
 
   // A reload lists in scan order again, but the state stays: "Scenery" was last descending.
   reload();
