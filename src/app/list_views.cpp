@@ -3,6 +3,7 @@
 #include "app/list_views.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHash>
 #include <QHeaderView>
 #include <QImage>
@@ -71,9 +72,10 @@ class ReadableHeaderStyle : public QProxyStyle {
     label.palette.setColor(QPalette::Text, text);
     painter->save();
     painter->setPen(text);
-    const int margin = pixelMetric(PM_HeaderMargin, header, widget);
-    painter->drawText(header->rect.adjusted(margin, 0, -margin, 0),
-                      static_cast<int>(header->textAlignment | Qt::AlignVCenter), header->text);
+    // The style hands over the label's place inside the section's margins and beside the sort
+    // indicator: the caption takes all of it, as the style's own drawing would.
+    painter->drawText(header->rect, static_cast<int>(header->textAlignment | Qt::AlignVCenter),
+                      header->text);
     painter->restore();
   }
 
@@ -150,13 +152,66 @@ void keepColumnLimits(QTreeWidget* list, QList<ListColumn> columns) {
                    });
 }
 
-// An auto column takes the width of its widest entry once rows arrive.
+// The width the header's style needs to draw a caption whole in the header's font: text,
+// margins and, where the header shows the sort indicator, room for it in every section, since
+// any column may become the sorted one.
+int captionWidth(const QHeaderView* header, int section) {
+  QStyleOptionHeader option;
+  option.initFrom(header);
+  option.orientation = Qt::Horizontal;
+  option.section = section;
+  option.text = header->model()->headerData(section, Qt::Horizontal).toString();
+  option.sortIndicator =
+      header->isSortIndicatorShown() ? QStyleOptionHeader::SortDown : QStyleOptionHeader::None;
+  return header->style()
+      ->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header)
+      .width();
+}
+
+// A column is never narrower than its caption, whatever the style's margins (Adwaita's are wider
+// than the layout's widths allow for); a column that fits keeps its width. Columns designed no
+// wider than a pixel show no caption and stay as they are.
+void fitCaptions(QTreeWidget* list, const QList<ListColumn>& columns) {
+  const QHeaderView* header = list->header();
+  for (int i = 0; i < columns.size(); ++i) {
+    if (columns[i].width <= 1 || QString::fromUtf8(columns[i].caption).isEmpty())
+      continue;
+    const int needed = captionWidth(header, i);
+    if (list->columnWidth(i) < needed)
+      list->setColumnWidth(i, needed);
+  }
+}
+
+// The header's font and style are final only once the window is dressed and shown, and a
+// desktop may change them later.
+class CaptionFit : public QObject {
+ public:
+  CaptionFit(QTreeWidget* list, QList<ListColumn> columns)
+      : QObject(list->header()), list_(list), columns_(std::move(columns)) {
+    list->header()->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Polish || type == QEvent::FontChange || type == QEvent::StyleChange)
+      fitCaptions(list_, columns_);
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QTreeWidget* list_;
+  QList<ListColumn> columns_;
+};
+
+// An auto column takes the width of its widest entry once rows arrive, and never less than its
+// caption.
 void keepAutoColumns(QTreeWidget* list, QList<ListColumn> columns) {
   const auto fit = [list, columns] {
     for (int i = 0; i < columns.size(); ++i) {
       if (columns[i].autoSize)
         list->resizeColumnToContents(i);
     }
+    fitCaptions(list, columns);
   };
   QAbstractItemModel* model = list->model();
   QObject::connect(model, &QAbstractItemModel::rowsInserted, list, fit);
@@ -202,6 +257,7 @@ QTreeWidget* makeReportList(QWidget* parent, const QString& name, const QRect& r
   header->setStyle(captionStyle);
   keepColumnLimits(list, columns);
   keepAutoColumns(list, columns);
+  new CaptionFit(list, columns);
 
   // The selection stays visible when the list loses focus.
   QPalette palette = list->palette();

@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFont>
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
 #include <memory>
@@ -14,6 +20,8 @@
 #include <vector>
 
 #include "races/races_window_fixture.h"
+#include "support/gui_helpers.h"
+#include "support/temp_dir.h"
 
 namespace app_test {
 namespace {
@@ -130,6 +138,102 @@ TEST_F(SortIndicatorTest, TheRowsFollowTheDirectionTheHeaderShows) {
   clickHeader(5);
   expectIndicator(5, Qt::DescendingOrder);
   EXPECT_EQ(column(5), (QStringList{"c", "b", "a"}));
+}
+
+// What the header's style says of a section's caption in the header's own font: the width it
+// asks for the caption (text, margins and, where the header shows the sort indicator, room for
+// it, as any column may become the sorted one), and the room it leaves the text in a section of
+// `width`.
+struct CaptionRoom {
+  int needed;
+  int left;
+  int text;
+};
+
+CaptionRoom captionRoom(const QHeaderView* header, int section, int width) {
+  QStyleOptionHeader option;
+  option.initFrom(header);
+  option.orientation = Qt::Horizontal;
+  option.state |= QStyle::State_Horizontal;
+  option.section = section;
+  option.text = header->model()->headerData(section, Qt::Horizontal).toString();
+  option.sortIndicator =
+      header->isSortIndicatorShown() ? QStyleOptionHeader::SortDown : QStyleOptionHeader::None;
+  const int needed =
+      header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+  option.rect = QRect(0, 0, width, header->height());
+  const int left = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width();
+  return {needed, left, header->fontMetrics().horizontalAdvance(option.text)};
+}
+
+// The application's style, palette and font, given back when the test ends however it ends.
+struct SavedLook {
+  QString style = QApplication::style()->name();
+  QFont font = QApplication::font();
+  QPalette palette = QApplication::palette();
+  ~SavedLook() {
+    QApplication::setFont(font);
+    QApplication::setStyle(QStyleFactory::create(style));
+    QApplication::setPalette(palette);
+  }
+};
+
+// Under the desktop's style and font, every caption of both lists fits its column: at the start,
+// where the columns have their designed widths, and once a race's standings have sized the
+// results table's columns to their entries.
+TEST(ColumnCaptionTest, EveryCaptionFitsItsColumnAtDesktopFontsAndStyles) {
+  testing_support::TempDir temp;
+  const testing_support::ScopedEnvironment home(
+      "HOME", QByteArray::fromStdString(temp.makeDir("home").string()));
+  const testing_support::ScopedEnvironment prefix("WINEPREFIX", THERMALOG_DEMO_PREFIX);
+  const SavedLook saved;
+  for (const char* style : {"Fusion", "Adwaita", "Adwaita-Dark"}) {
+    if (!QStyleFactory::keys().contains(QString::fromLatin1(style), Qt::CaseInsensitive)) {
+      ADD_FAILURE() << "the style " << style
+                    << " is not installed (Debian: apt-get install adwaita-qt6)";
+      continue;
+    }
+    QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(style)));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    for (int points = 9; points <= 12; ++points) {
+      SCOPED_TRACE(std::string(style) + " at " + std::to_string(points) + " pt");
+      QFont font = saved.font;
+      font.setPointSize(points);
+      QApplication::setFont(font);
+      TForm1 form(QStringList{"thermalog"});
+      form.Timer1->stop();
+      form.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+      QStringList cut;
+      const auto check = [&cut](const char* when, QTreeWidget* list) {
+        const QHeaderView* header = list->header();
+        // Column 0 of each list is designed to be no wider than a pixel and shows no caption.
+        for (int section = 1; section < header->count(); ++section) {
+          const int width = header->sectionSize(section);
+          const CaptionRoom room = captionRoom(header, section, width);
+          if (width < room.needed || room.left < room.text) {
+            cut << QStringLiteral("%1, %2 \"%3\": %4 px, needs %5; text %6 px in %7 px")
+                       .arg(QString::fromLatin1(when), list->objectName(),
+                            list->headerItem()->text(section))
+                       .arg(width)
+                       .arg(room.needed)
+                       .arg(room.text)
+                       .arg(room.left);
+          }
+        }
+      };
+      check("at the start", form.ListFiles);
+      check("at the start", form.ListClass);
+      form.Timer1Timer();
+      ASSERT_GT(form.ListFiles->topLevelItemCount(), 0) << "the demo prefix's races were listed";
+      testing_support::clickRow(form.ListFiles, 0);
+      ASSERT_GT(form.ListClass->topLevelItemCount(), 0) << "the demo's first race has standings";
+      check("with standings", form.ListFiles);
+      check("with standings", form.ListClass);
+      EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+      EXPECT_EQ(form.ListClass->columnWidth(11), 297) << "the Score column keeps its width";
+    }
+  }
 }
 
 }  // namespace
