@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 // Contrast measured on the pixels the styles pilots have really draw: the lists' column captions,
-// their rows and the selected row, under Debian's Adwaita and Adwaita-Dark (adwaita-qt6) and
-// under Fusion.
+// their rows and the selected row, the labels and the text panels, under Debian's Adwaita and
+// Adwaita-Dark (adwaita-qt6) with their own palettes and under Fusion with light and dark ones.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,7 +24,9 @@
 #include <vector>
 
 #include "app/colours.h"
+#include "app/form_label.h"
 #include "app/main_window.h"
+#include "support/desktop_palettes.h"
 #include "support/gui_helpers.h"
 #include "support/temp_dir.h"
 
@@ -90,21 +95,65 @@ double drawnContrast(const QImage& image, const QRect& area) {
   return weakest;
 }
 
-class StyleContrastTest : public ::testing::TestWithParam<const char*> {
+// The contrast of a text drawn on one flat colour (a label, a text panel): its strongest pixel
+// against the colour most of `area` shows.
+double flatContrast(const QImage& image, const QRect& area) {
+  const QRect inside = area.intersected(image.rect());
+  std::map<QRgb, int> counts;
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x)
+      ++counts[image.pixel(x, y)];
+  }
+  if (counts.size() < 2)
+    return 21;  // no text here
+  const QColor background = QColor::fromRgb(
+      std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
+      })->first);
+  double strongest = 1;
+  for (const auto& [pixel, count] : counts)
+    strongest = std::max(strongest, app::contrastRatio(QColor::fromRgb(pixel), background));
+  return strongest;
+}
+
+// A style with the palette the desktop gives it: its own (index -1) or one of desktopPalettes().
+struct Look {
+  const char* style;
+  int palette;
+  const char* paletteName;  // named here: tests are named before the application exists
+};
+
+// A name for the test's parameter: letters, digits and underscores only.
+std::string lookName(const Look& look) {
+  std::string name = look.style;
+  if (look.palette >= 0)
+    name += std::string(" with ") + look.paletteName;
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c)))
+      c = '_';
+  }
+  return name;
+}
+
+class StyleContrastTest : public ::testing::TestWithParam<Look> {
  protected:
   StyleContrastTest()
       : home_("HOME", QByteArray::fromStdString(temp_.makeDir("home").string())),
         prefix_("WINEPREFIX", THERMALOG_DEMO_PREFIX) {}
   void SetUp() override {
-    const QString name = QString::fromLatin1(GetParam());
+    const QString name = QString::fromLatin1(GetParam().style);
     if (!QStyleFactory::keys().contains(name, Qt::CaseInsensitive)) {
-      GTEST_SKIP() << "the style " << GetParam()
+      GTEST_SKIP() << "the style " << GetParam().style
                    << " is not installed (Debian: apt-get install adwaita-qt6)";
     }
     savedStyle_ = QApplication::style()->name();
     savedPalette_ = QApplication::palette();
     QApplication::setStyle(QStyleFactory::create(name));
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setPalette(GetParam().palette < 0
+                                 ? QApplication::style()->standardPalette()
+                                 : testing_support::desktopPalettes()
+                                       .at(static_cast<size_t>(GetParam().palette))
+                                       .palette);
     form_ = std::make_unique<TForm1>(QStringList{"thermalog"});
     form_->Timer1->stop();
     form_->show();
@@ -155,6 +204,30 @@ class StyleContrastTest : public ::testing::TestWithParam<const char*> {
     }
   }
 
+  // Every label with a text and every text panel, measured on the window as drawn.
+  void measureTexts(QStringList& tooLow) {
+    const QImage window = form_->grab().toImage();
+    const qreal ratio = window.devicePixelRatio();
+    const auto check = [&](const QWidget* widget, const QRect& area, const QString& what) {
+      const QRect place(widget->mapTo(form_.get(), area.topLeft()), area.size());
+      const double contrast = flatContrast(
+          window, QRect(place.topLeft() * ratio, place.size() * ratio).adjusted(-2, -2, 2, 2));
+      if (contrast < app::kMinimumContrast)
+        tooLow << QStringLiteral("%1: %2:1").arg(what).arg(contrast, 0, 'f', 2);
+    };
+    for (const QLabel* label : form_->findChildren<QLabel*>()) {
+      if (!label->isVisibleTo(form_.get()) || label->text().isEmpty() || !label->isEnabled())
+        continue;
+      check(label, label->contentsRect(),
+            label->objectName() + QStringLiteral(" \"") + label->text() + u'"');
+    }
+    for (const QPlainTextEdit* panel : form_->findChildren<QPlainTextEdit*>()) {
+      if (!panel->isVisibleTo(form_.get()) || panel->toPlainText().isEmpty())
+        continue;
+      check(panel->viewport(), panel->viewport()->rect(), panel->objectName());
+    }
+  }
+
   std::unique_ptr<TForm1> form_;
   testing_support::TempDir temp_;
 
@@ -173,22 +246,25 @@ TEST_P(StyleContrastTest, CaptionsRowsAndTheSelectedRowRead) {
   // Set THERMALOG_SCREENSHOT to a folder to look at the window under each style.
   const QString shots = qEnvironmentVariable("THERMALOG_SCREENSHOT");
   if (!shots.isEmpty())
-    form_->grab().save(shots + u'/' + QString::fromLatin1(GetParam()) + QStringLiteral(".png"));
+    form_->grab().save(shots + u'/' + QString::fromStdString(lookName(GetParam())) +
+                       QStringLiteral(".png"));
   QStringList tooLow;
   measure(form_->ListFiles, tooLow);
   measure(form_->ListClass, tooLow);
-  EXPECT_TRUE(tooLow.isEmpty()) << GetParam() << ":\n" << tooLow.join(u'\n').toStdString();
+  measureTexts(tooLow);
+  EXPECT_TRUE(tooLow.isEmpty()) << lookName(GetParam()) << ":\n"
+                                << tooLow.join(u'\n').toStdString();
 }
 
+// Desktop themes as pilots have them: Adwaita and Adwaita-Dark each with its own palette, Fusion
+// with its own and with those of desktopPalettes() (Breeze, Breeze Dark, Adwaita-dark).
 INSTANTIATE_TEST_SUITE_P(Styles, StyleContrastTest,
-                         ::testing::Values("Adwaita", "Adwaita-Dark", "Fusion"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           std::string name = info.param;
-                           for (char& c : name) {
-                             if (c == '-')
-                               c = '_';
-                           }
-                           return name;
+                         ::testing::Values(Look{"Adwaita", -1, ""}, Look{"Adwaita-Dark", -1, ""},
+                                           Look{"Fusion", -1, ""}, Look{"Fusion", 1, "Breeze"},
+                                           Look{"Fusion", 2, "Breeze Dark"},
+                                           Look{"Fusion", 3, "Adwaita-dark"}),
+                         [](const ::testing::TestParamInfo<Look>& info) {
+                           return lookName(info.param);
                          });
 
 }  // namespace
