@@ -48,4 +48,18 @@ QColor readableAgainst(const QColor& preferred, const QColor& other, double mini
   return target;
 }
 
+ColourPair readablePair(const QColor& text, const QColor& background, double minimum) {
+  if (contrastRatio(text, background) >= minimum)
+    return {text, background};
+  const bool textDarker = relativeLuminance(text) < relativeLuminance(background);
+  const bool backgroundLight = relativeLuminance(background) >= 0.18;
+  // Only away from the text: a dark list never turns light behind a dark text.
+  if (textDarker == backgroundLight) {
+    const QColor behind = readableAgainst(background, text, minimum);
+    if (contrastRatio(text, behind) >= minimum)
+      return {text, behind};
+  }
+  return {readableAgainst(text, background, minimum), background};
+}
+
 }  // namespace app

@@ -65,7 +65,7 @@ class ReadableHeaderStyle : public QProxyStyle {
       return;
     }
     const QColor text = app::readableAgainst(header->palette.color(QPalette::ButtonText),
-                                             sectionColour(*header, widget));
+                                             sectionColour(*header, widget), app::kDrawnContrast);
     QStyleOptionHeader label = *header;
     label.palette.setColor(QPalette::ButtonText, text);
     label.palette.setColor(QPalette::WindowText, text);

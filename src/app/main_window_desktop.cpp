@@ -33,9 +33,8 @@ constexpr QPalette::ColorGroup kShownGroups[] = {QPalette::Active, QPalette::Ina
 // text reads on it, and stays as visible when the list loses focus.
 void setSelectionPair(QPalette& palette, const QPalette& desktop) {
   const QColor text = desktop.color(QPalette::Active, QPalette::HighlightedText);
-  // Well above the floor: the thin strokes of a small face never reach the full colour.
   const QColor behind = app::readableAgainst(desktop.color(QPalette::Active, QPalette::Highlight),
-                                             text, app::kMinimumContrast + 2.5);
+                                             text, app::kDrawnContrast);
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     palette.setColor(group, QPalette::Highlight, behind);
     palette.setColor(group, QPalette::HighlightedText, text);
@@ -69,12 +68,12 @@ void TForm1::applyColours() {
   const QPalette desktop = palette();
   const QColor window = desktop.color(QPalette::Active, QPalette::Window);
 
-  // The race list: blue text on the title bar's colour, lightened on a dark one.
+  // The race list: blue text on the title bar's colour; the colour paler where blue does not
+  // read on it, and the blue lightened on a dark one.
   {
     QPalette list = desktop;
-    const QColor background = app::titleBarColour(desktop);
-    setPair(list, QPalette::Text, app::readableAgainst(Qt::blue, background), QPalette::Base,
-            background);
+    const app::ColourPair pair = app::readablePair(Qt::blue, app::titleBarColour(desktop));
+    setPair(list, QPalette::Text, pair.text, QPalette::Base, pair.background);
     setSelectionPair(list, desktop);
     ListFiles->setPalette(activeWhenInactive(list));
   }
@@ -95,15 +94,16 @@ void TForm1::applyColours() {
   {
     QPalette memo = desktop;
     setPair(memo, QPalette::Text,
-            app::readableAgainst(desktop.color(QPalette::Active, QPalette::Text), window),
+            app::readableAgainst(desktop.color(QPalette::Active, QPalette::Text), window,
+                                 app::kDrawnContrast),
             QPalette::Base, window);
     Memo3->setPalette(memo);
   }
   // The blue title and the "3" beside it, on the window's background.
   for (FormLabel* title : {Label6, Label1}) {
     QPalette blue = desktop;
-    setPair(blue, QPalette::WindowText, app::readableAgainst(Qt::blue, window), QPalette::Window,
-            window);
+    setPair(blue, QPalette::WindowText, app::readableAgainst(Qt::blue, window, app::kDrawnContrast),
+            QPalette::Window, window);
     title->setPalette(blue);
   }
 }

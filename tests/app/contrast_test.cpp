@@ -60,8 +60,9 @@ QColor backgroundBehind(const QWidget* widget, QPalette::ColorGroup group) {
 
 void measure(ContrastReport& report, const QString& what, const QColor& text,
              const QColor& background) {
+  // As colours, with the margin that makes the drawn strokes reach the floor.
   const double ratio = app::contrastRatio(text, background);
-  if (ratio < app::kMinimumContrast) {
+  if (ratio < app::kDrawnContrast) {
     report.tooLow << QStringLiteral("%1: %2 on %3 is %4:1")
                          .arg(what, text.name(), background.name())
                          .arg(ratio, 0, 'f', 2);
