@@ -51,10 +51,11 @@ QColor readableAgainst(const QColor& preferred, const QColor& other, double mini
 ColourPair readablePair(const QColor& text, const QColor& background, double minimum) {
   if (contrastRatio(text, background) >= minimum)
     return {text, background};
-  const bool textDarker = relativeLuminance(text) < relativeLuminance(background);
+  // Only where text and background lie on either side of middle grey, the background moving
+  // away from the text: a dark list never turns light behind a dark blue.
+  const bool textLight = relativeLuminance(text) >= 0.18;
   const bool backgroundLight = relativeLuminance(background) >= 0.18;
-  // Only away from the text: a dark list never turns light behind a dark text.
-  if (textDarker == backgroundLight) {
+  if (textLight != backgroundLight) {
     const QColor behind = readableAgainst(background, text, minimum);
     if (contrastRatio(text, behind) >= minimum)
       return {text, behind};

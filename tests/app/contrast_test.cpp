@@ -246,4 +246,24 @@ TEST(ContrastRules, AnUnchangedLightLookAndReadablePartnersOnDark) {
   EXPECT_NEAR(app::contrastRatio(QColor(0x76, 0x76, 0x76), Qt::white), 4.54, 0.01);
 }
 
+TEST(ContrastRules, APairPalesALightBackgroundBehindBlueAndLightensBlueOnADarkOne) {
+  struct Case {
+    const char* name;
+    QColor background;
+    bool textKept;
+  };
+  for (const Case& c : {Case{"light title bar", QColor(161, 203, 229), true},
+                        Case{"dark title bar", QColor(0x22, 0x3e, 0x5f), false},
+                        Case{"white", QColor(Qt::white), true}}) {
+    SCOPED_TRACE(c.name);
+    const app::ColourPair pair = app::readablePair(Qt::blue, c.background);
+    EXPECT_GE(app::contrastRatio(pair.text, pair.background), app::kDrawnContrast);
+    EXPECT_EQ(pair.text == QColor(Qt::blue), c.textKept) << pair.text.name().toStdString();
+    // A dark list stays dark: only the text moves there.
+    if (!c.textKept) {
+      EXPECT_EQ(pair.background, c.background);
+    }
+  }
+}
+
 }  // namespace
