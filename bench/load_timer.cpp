@@ -32,6 +32,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -67,17 +68,28 @@ int countPlans(const std::string& folder) {
 // The peak resident memory of this program since it started. Unlike ru_maxrss, which a process
 // started from a large one inherits across fork and exec, VmHWM belongs to this program's own
 // memory map.
-long peakResidentKilobytes() {
+long statusKilobytes(const char* field) {
   std::FILE* status = std::fopen("/proc/self/status", "r");
   long kilobytes = -1;
   char line[256];
+  const std::size_t length = std::strlen(field);
   while (status != nullptr && std::fgets(line, sizeof line, status) != nullptr) {
-    if (std::sscanf(line, "VmHWM: %ld kB", &kilobytes) == 1)
+    if (std::strncmp(line, field, length) == 0 && line[length] == ':' &&
+        std::sscanf(line + length + 1, " %ld kB", &kilobytes) == 1)
       break;
   }
   if (status != nullptr)
     std::fclose(status);
   return kilobytes;
+}
+
+long peakResidentKilobytes() {
+  return statusKilobytes("VmHWM");
+}
+
+// What the process holds now, as against its high-water mark.
+long residentKilobytes() {
+  return statusKilobytes("VmRSS");
 }
 
 double cpuSeconds() {
@@ -158,8 +170,8 @@ int measureMemory(const std::string& folder) {
   if (!checkRows(window, plans)) {
     return 1;
   }
-  std::printf("rows=%d maxrss_before_kb=%ld maxrss_kb=%ld\n", window.rows(), before,
-              maxRssKilobytes());
+  std::printf("rows=%d maxrss_before_kb=%ld maxrss_kb=%ld rss_kb=%ld\n", window.rows(), before,
+              maxRssKilobytes(), residentKilobytes());
   return 0;
 }
 

@@ -2,12 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include <QApplication>
 #include <QIcon>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <iostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -20,19 +22,66 @@
 
 namespace {
 
-// Writes what an option printed and returns its status, or 1 when the output cannot be written
-// (a full disk, a closed descriptor): a listing that silently went nowhere would pass for an
-// empty one. A pipe closed by its reader ends the program by SIGPIPE, as for any other tool.
-int printed(const std::string& text, int status) {
-  errno = 0;
-  const bool written =
-      std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
+// The status of an option whose output is written, or 1 when it could not be written (a full
+// disk, a closed descriptor): a listing that silently went nowhere would pass for an empty one. A
+// pipe closed by its reader ends the program by SIGPIPE, as for any other tool.
+int outputStatus(bool written, int status) {
   if (written)
     return status;
   const int error = errno != 0 ? errno : EIO;
   std::cerr << "thermalog: cannot write the output: " << std::strerror(error) << '\n';
   return 1;
 }
+
+// Writes what an option printed and returns its status.
+int printed(const std::string& text, int status) {
+  errno = 0;
+  return outputStatus(
+      std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0,
+      status);
+}
+
+// Standard output for an option that writes as it goes (a listing of thousands of races is
+// written race by race rather than held whole first), keeping the reason of its first failure.
+class StdoutBuffer : public std::streambuf {
+ public:
+  StdoutBuffer() { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+  // Flushes, and gives the status, or 1 with the reason when anything could not be written.
+  int finish(int status) {
+    sync();
+    if (error_ == 0 && std::fflush(stdout) != 0)
+      error_ = errno != 0 ? errno : EIO;
+    errno = error_;
+    return outputStatus(error_ == 0, status);
+  }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (sync() != 0)
+      return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(c);
+      pbump(1);
+    }
+    return traits_type::not_eof(c);
+  }
+  int sync() override {
+    const auto size = static_cast<std::size_t>(pptr() - pbase());
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    if (error_ != 0)
+      return -1;
+    errno = 0;
+    if (std::fwrite(buffer_.data(), 1, size, stdout) != size) {
+      error_ = errno != 0 ? errno : EIO;
+      return -1;
+    }
+    return 0;
+  }
+
+ private:
+  std::array<char, 1 << 16> buffer_{};
+  int error_ = 0;
+};
 
 int run(int argc, char** argv) {
   const cli::CommandLine commandLine =
@@ -61,8 +110,10 @@ int run(int argc, char** argv) {
     return *status;
   if (commandLine.action == cli::CommandLine::Action::ListRaces) {
     const QCoreApplication application(argc, argv);
-    const int status = cli::listRaces(commandLine.format, out, std::cerr);
-    return printed(out.str(), status);
+    StdoutBuffer buffer;
+    std::ostream listing(&buffer);
+    const int status = cli::listRaces(commandLine.format, listing, std::cerr);
+    return buffer.finish(status);
   }
   if (commandLine.action == cli::CommandLine::Action::Show) {
     const QCoreApplication application(argc, argv);

@@ -173,8 +173,9 @@ void TForm1::ListTP() {
   if (row == nullptr)
     return;
   Trace(QStringLiteral("information asked about ") + qs(row->fileName()));
-  const races::RaceView race = races::viewRace(row->flightPlan(), row->fileName(), state_.Dirraces,
-                                               pilotNames(), row->summary());
+  const races::RaceView race =
+      races::viewRace(row->flightPlan(), row->fileName(), state_.Dirraces, pilotNames(),
+                      races::ListedSummary{row->summary(), row->link()});
 
   shownResults_ = race.resultsStamp;
   if (race.hasResults()) {

@@ -6,6 +6,9 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QTreeWidget>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "app/shown_text.h"
 #include "env/simulator_places.h"
@@ -18,7 +21,9 @@ namespace app {
 namespace {
 
 constexpr int kFileNameColumn = 1;
+constexpr int kDateColumn = 2;
 constexpr int kLandscapeColumn = 3;
+constexpr int kClassColumn = 4;
 constexpr int kDescriptionColumn = 5;
 
 // Texts are case-folded before they reach the collator as well: the keys of the C locale's
@@ -30,37 +35,77 @@ QCollator listCollator() {
   return collator;
 }
 
+// A plan's name kept as its bytes, for the landscape folder's test, unless its cell cuts it: a name
+// longer than a cell shows names no folder, and is then kept as the cell shows it.
+std::string keptName(std::string bytes) {
+  if (bytes.size() <= static_cast<std::size_t>(kShownLength))
+    return bytes;
+  if (std::optional<std::string> cut = shownCut(text::utf8OrWindows1252(bytes)))
+    return std::move(*cut);
+  return bytes;
+}
+
 }  // namespace
 
 RaceRow::RaceRow(const races::RaceFile& file, const std::string& dateText,
                  std::shared_ptr<const std::filesystem::path> folder)
     : QTreeWidgetItem(QTreeWidgetItem::UserType),
       fileName_(file.name),
+      dateText_(dateText),
       folder_(std::move(folder)),
       stamp_(file.stamp),
-      isFolder_(file.folder) {
-  setText(kFileNameColumn, shown(fileName_));
-  setText(2, shown(dateText));
-}
+      isFolder_(file.folder) {}
 
 void RaceRow::setSummary(races::RaceSummary summary) {
   // The landscape keeps its own bytes for the folder test; the cells show them readable.
-  setText(kLandscapeColumn, shown(text::utf8OrWindows1252(summary.landscape)));
-  setText(4, shown(text::utf8OrWindows1252(summary.planeClass)));
-  setText(kDescriptionColumn, shown(summary.description));
-  landscape_ = std::move(summary.landscape);
-  planeClass_ = std::move(summary.planeClass);
-  description_ = std::move(summary.description);
+  landscape_ = keptName(std::move(summary.landscape));
+  planeClass_ = keptName(std::move(summary.planeClass));
+  landscape_.shrink_to_fit();
+  planeClass_.shrink_to_fit();
+  link_ = races::findCondorClubTask(summary.description);
+  if (std::optional<std::string> cut = shownCut(summary.description)) {
+    description_ = std::move(*cut);
+  } else {
+    description_ = std::move(summary.description);
+    description_.shrink_to_fit();
+  }
+  described_ = true;
   read_ = true;
+  emitDataChanged();
 }
 
 void RaceRow::setUnread() {
   landscape_ = env::kUnknown;
   planeClass_ = env::kUnknown;
   description_ = env::kUnknown;
-  for (int column : {kLandscapeColumn, 4, kDescriptionColumn})
-    setText(column, QString::fromLatin1(env::kUnknown));
+  link_ = {};
+  described_ = true;
   read_ = false;
+  emitDataChanged();
+}
+
+QVariant RaceRow::data(int column, int role) const {
+  if (role != Qt::DisplayRole && role != Qt::EditRole)
+    return QTreeWidgetItem::data(column, role);
+  switch (column) {
+    case kFileNameColumn:
+      return shown(fileName_);
+    case kDateColumn:
+      return shown(dateText_);
+    case kLandscapeColumn:
+    case kClassColumn:
+      if (described_)
+        return shown(
+            text::utf8OrWindows1252(column == kLandscapeColumn ? landscape_ : planeClass_));
+      break;
+    case kDescriptionColumn:
+      if (described_)
+        return QString::fromStdString(description_);
+      break;
+    default:
+      break;
+  }
+  return QTreeWidgetItem::data(column, role);
 }
 
 bool RaceRow::operator<(const QTreeWidgetItem& other) const {

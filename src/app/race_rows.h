@@ -14,13 +14,16 @@ class QTreeWidget;
 
 #include "races/race_folder.h"
 #include "races/race_list.h"
+#include "races/task_details.h"
 
 namespace app {
 
 // One row of the race list. The cells show UTF-8 (bytes that are not valid UTF-8 as U+FFFD);
 // the row also keeps its file name and landscape as the bytes they came from and the host path
 // of its flight plan, so that a name the cell cannot show faithfully still opens the file listed
-// and finds the right landscape folder.
+// and finds the right landscape folder. A text longer than its cell shows is kept only as far as
+// it is shown: tens of thousands of rows, or a few plans with descriptions of megabytes, would
+// otherwise hold hundreds of megabytes no one can see.
 class RaceRow : public QTreeWidgetItem {
  public:
   // `folder` is the race folder the list was read from, shared by its rows.
@@ -39,12 +42,17 @@ class RaceRow : public QTreeWidgetItem {
 
   // Ordered by the collator keys the header's sort hands out; texts otherwise.
   bool operator<(const QTreeWidgetItem& other) const override;
+  // The cells are made from the row's own bytes when they are drawn or asked for: kept as UTF-16
+  // in the item as well, they would take three times the memory of their texts.
+  QVariant data(int column, int role) const override;
 
   const std::string& fileName() const { return fileName_; }
   const std::string& landscape() const { return landscape_; }
-  // Whole, where the cell shows at most its beginning: the CondorClub task is looked for in it.
+  // As the cell shows it: cut where the cell cuts it.
   const std::string& description() const { return description_; }
-  // Columns 3 to 5 as the flight plan's bytes.
+  // The CondorClub task of the whole description, found before it was cut.
+  const races::CondorClubTask& link() const { return link_; }
+  // Columns 3 to 5 as the flight plan's bytes, each cut as its cell shows it.
   races::RaceSummary summary() const { return {landscape_, planeClass_, description_}; }
   std::filesystem::path flightPlan() const { return races::flightPlanPath(*folder_, fileName_); }
 
@@ -53,9 +61,12 @@ class RaceRow : public QTreeWidgetItem {
 
  private:
   std::string fileName_;
+  std::string dateText_;
   std::string landscape_;
   std::string planeClass_;
   std::string description_;
+  bool described_ = false;  // columns 3 to 5 set, read or not
+  races::CondorClubTask link_;
   std::shared_ptr<const std::filesystem::path> folder_;
   platform::FileStamp stamp_;
   bool read_ = false;

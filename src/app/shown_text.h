@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace app {
@@ -17,5 +19,9 @@ inline constexpr qsizetype kShownLength = 4000;
 // can be shown are converted.
 QString shown(std::string_view bytes);
 QString shown(QString text);
+
+// The same cut kept as UTF-8, for what holds a text only to show it: none when a widget shows the
+// text whole. Bytes that are not UTF-8 come back as U+FFFD, as they are shown.
+std::optional<std::string> shownCut(std::string_view bytes);
 
 }  // namespace app

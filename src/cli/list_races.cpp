@@ -2,19 +2,19 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include "cli/list_races.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QString>
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "cli/json_rows.h"
 #include "env/discovery.h"
 #include "env/simulator_places.h"
 #include "platform/paths.h"
@@ -28,6 +28,7 @@
 #include "text/ini_lookup.h"
 #include "text/line_escape.h"
 #include "text/text_file.h"
+#include "text/windows1252.h"
 
 namespace cli {
 
@@ -46,7 +47,9 @@ struct Listed {
 };
 
 // The texts as the race list's cells show them: bytes that are not UTF-8 become U+FFFD.
-std::string validUtf8(const std::string& bytes) {
+std::string validUtf8(std::string bytes) {
+  if (text::isValidUtf8(bytes))
+    return bytes;  // as most are: no copy of a long description
   return QString::fromStdString(bytes).toStdString();
 }
 
@@ -102,40 +105,65 @@ std::string csvField(const std::string& text) {
   return quoted + '"';
 }
 
-void writeCsv(const std::vector<Listed>& rows, std::ostream& out) {
+void writeCsvHeader(std::ostream& out) {
   out << "file,date,landscape,class,description,condorclub_task,standings,task_km,place\r\n";
-  for (const Listed& row : rows) {
-    out << csvField(row.file) << ',' << csvField(row.date) << ',' << csvField(row.landscape) << ','
-        << csvField(row.planeClass) << ',' << csvField(row.description) << ',' << csvField(row.task)
-        << ',';
-    if (row.standings)
-      out << *row.standings;
-    out << ',' << (row.taskMetres ? races::kilometresText(*row.taskMetres) : std::string()) << ','
-        << csvField(row.place) << "\r\n";
-  }
 }
 
-void writeJson(const std::vector<Listed>& rows, std::ostream& out) {
+void writeCsv(const Listed& row, std::ostream& out) {
+  out << csvField(row.file) << ',' << csvField(row.date) << ',' << csvField(row.landscape) << ','
+      << csvField(row.planeClass) << ',' << csvField(row.description) << ',' << csvField(row.task)
+      << ',';
+  if (row.standings)
+    out << *row.standings;
+  out << ',' << (row.taskMetres ? races::kilometresText(*row.taskMetres) : std::string()) << ','
+      << csvField(row.place) << "\r\n";
+}
+
+void writeJson(const Listed& row, JsonArrayWriter& out) {
   const auto textOrNull = [](const std::string& text) {
-    return text.empty() ? QJsonValue() : QJsonValue(QString::fromStdString(text));
+    return text.empty() ? JsonValue(nullptr) : JsonValue(std::string_view(text));
   };
-  QJsonArray races;
-  for (const Listed& row : rows) {
-    races.append(QJsonObject{
-        {"file", QString::fromStdString(row.file)},
-        {"date", QString::fromStdString(row.date)},
-        {"landscape", QString::fromStdString(row.landscape)},
-        {"class", QString::fromStdString(row.planeClass)},
-        {"description", QString::fromStdString(row.description)},
-        {"condorclub_task", QString::fromStdString(row.task)},
-        {"standings",
-         row.standings ? QJsonValue(static_cast<qint64>(*row.standings)) : QJsonValue()},
-        {"task_km",
-         row.taskMetres ? QJsonValue(races::kilometresShown(*row.taskMetres)) : QJsonValue()},
-        {"place", textOrNull(row.place)},
-    });
+  out.write({
+      {"file", std::string_view(row.file)},
+      {"date", std::string_view(row.date)},
+      {"landscape", std::string_view(row.landscape)},
+      {"class", std::string_view(row.planeClass)},
+      {"description", std::string_view(row.description)},
+      {"condorclub_task", std::string_view(row.task)},
+      {"standings",
+       row.standings ? JsonValue(static_cast<std::int64_t>(*row.standings)) : JsonValue(nullptr)},
+      {"task_km",
+       row.taskMetres ? JsonValue(races::kilometresShown(*row.taskMetres)) : JsonValue(nullptr)},
+      {"place", textOrNull(row.place)},
+  });
+}
+
+// One listed race, read from its flight plan and results; false when the plan could not be read
+// (the row then has its name and date and whatever the results give).
+bool readListed(const std::filesystem::path& folder, const races::RaceFile& file,
+                races::ResultsFinder& resultsFiles, const races::PilotNames& pilot, Listed& row,
+                std::ostream& err) {
+  const std::filesystem::path flightPlan = races::flightPlanPath(folder, file.name);
+  bool readable = true;
+  races::RaceRowRead read = races::readRaceRow(flightPlan, races::RowDetail::WithLength);
+  if (read.summary) {
+    races::RaceSummary& summary = *read.summary;
+    if (read.length)
+      row.taskMetres = read.length->metres();
+    const races::CondorClubTask task = races::findCondorClubTask(summary.description);
+    if (task.hasLink())
+      row.task = validUtf8(task.taskId);
+    row.landscape = validUtf8(std::move(summary.landscape));
+    row.planeClass = validUtf8(std::move(summary.planeClass));
+    row.description = validUtf8(std::move(summary.description));
+  } else {
+    // The listing goes on; the status at its end tells that a plan was left out.
+    err << "thermalog: " << text::escapedForLine(read.reason) << '\n';
+    readable = false;
   }
-  out << QJsonDocument(races).toJson(QJsonDocument::Indented).toStdString();
+  read = {};  // the plan's texts are in the row: no second copy while it is written
+  readResults(flightPlan, resultsFiles, pilot, row);
+  return readable;
 }
 
 }  // namespace
@@ -170,42 +198,43 @@ int listRaces(Format format, std::ostream& out, std::ostream& err) {
   const std::filesystem::path& folder = start->working.raceFolder;
   const races::PilotNames pilot = pilotNames(*start);
 
-  bool unreadable = false;
-  std::vector<Listed> rows;
-  races::ResultsFinder resultsFiles(folder);
-  for (const races::RaceFile& file : races::listRaceFiles(folder)) {
-    Listed row;
-    const std::filesystem::path flightPlan = races::flightPlanPath(folder, file.name);
-    row.file = validUtf8(file.name);
-    row.date = validUtf8(races::raceDateText(file.name));
-    const races::RaceRowRead read = races::readRaceRow(flightPlan, races::RowDetail::WithLength);
-    if (read.summary) {
-      const races::RaceSummary& summary = *read.summary;
-      if (read.length)
-        row.taskMetres = read.length->metres();
-      row.landscape = validUtf8(summary.landscape);
-      row.planeClass = validUtf8(summary.planeClass);
-      row.description = validUtf8(summary.description);
-      const races::CondorClubTask task = races::findCondorClubTask(summary.description);
-      if (task.hasLink())
-        row.task = validUtf8(task.taskId);
-    } else {
-      // The listing goes on; the status at its end tells that a plan was left out.
-      err << "thermalog: " << text::escapedForLine(read.reason) << '\n';
-      unreadable = true;
-    }
-    readResults(flightPlan, resultsFiles, pilot, row);
-    rows.push_back(std::move(row));
-  }
-  std::sort(rows.begin(), rows.end(), [](const Listed& a, const Listed& b) {
+  // The order is the names' alone, so the races are sorted before any is read and each is
+  // written as soon as it is read: the listing holds one race's texts at a time.
+  struct Named {
+    std::string date;
+    std::string file;
+    const races::RaceFile* race;
+  };
+  const std::vector<races::RaceFile> files = races::listRaceFiles(folder);
+  std::vector<Named> order;
+  order.reserve(files.size());
+  for (const races::RaceFile& file : files)
+    order.push_back({validUtf8(races::raceDateText(file.name)), validUtf8(file.name), &file});
+  std::stable_sort(order.begin(), order.end(), [](const Named& a, const Named& b) {
     return std::tie(a.date, a.file) < std::tie(b.date, b.file);
   });
 
+  bool unreadable = false;
+  races::ResultsFinder resultsFiles(folder);
+  std::optional<JsonArrayWriter> json;
   if (format == Format::Json) {
-    writeJson(rows, out);
+    json.emplace(out);
   } else {
-    writeCsv(rows, out);
+    writeCsvHeader(out);
   }
+  for (Named& named : order) {
+    Listed row;
+    row.file = std::move(named.file);
+    row.date = std::move(named.date);
+    unreadable |= !readListed(folder, *named.race, resultsFiles, pilot, row, err);
+    if (json) {
+      writeJson(row, *json);
+    } else {
+      writeCsv(row, out);
+    }
+  }
+  if (json)
+    json->finish();
   out.flush();
   return unreadable ? 3 : 0;
 }

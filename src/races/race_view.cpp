@@ -44,7 +44,7 @@ std::optional<double> RaceView::legTo(std::size_t line) const {
 
 RaceView viewRace(const std::filesystem::path& flightPlan, std::string_view fileName,
                   std::string_view dirraces, const PilotNames& pilot,
-                  const std::optional<RaceSummary>& listed) {
+                  const std::optional<ListedSummary>& listed) {
   RaceView view;
   view.file = fileName;
   view.date = raceDateText(fileName);
@@ -67,13 +67,13 @@ RaceView viewRace(const std::filesystem::path& flightPlan, std::string_view file
     view.planError = std::current_exception();
   }
   if (listed) {
-    view.summary = *listed;
+    view.summary = listed->summary;
   } else if (plan) {
     view.summary = readRaceSummary(*plan);
   }
   if (!plan)
     return view;
-  view.link = findCondorClubTask(view.summary.description);
+  view.link = listed ? listed->link : findCondorClubTask(view.summary.description);
   if (view.link.hasLink())
     view.url = condorClubUrl(condorClubHost(), view.link.taskId);
   view.task = taskLines(*plan);

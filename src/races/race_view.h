@@ -23,6 +23,14 @@ namespace races {
 // name is that name and ".fpl" (the extension in any letter case). None when there is neither.
 std::optional<RaceFile> findRace(const std::vector<RaceFile>& files, std::string_view wanted);
 
+// What a race list row holds of its plan: its texts as the row keeps them (a long description
+// only as far as the list shows it) and the CondorClub task, found in the whole description
+// before the row cut it.
+struct ListedSummary {
+  RaceSummary summary;
+  CondorClubTask link;
+};
+
 // One race as the window shows it after a click, and what the window only hints at: its length
 // and the pilot's own line. Texts are the files' bytes (the description converted from
 // Windows-1252, as the list shows it).
@@ -56,11 +64,11 @@ struct RaceView {
 };
 
 // Reads the race whose flight plan is `flightPlan` (named `fileName` in the race folder
-// `dirraces`): its results first, then its plan. `listed`: the texts its row in the list holds,
-// which the window shows and takes the CondorClub task from rather than the plan read again; none
-// to read them from the plan.
+// `dirraces`): its results first, then its plan. `listed`: what its row in the list holds, which
+// the window shows rather than the plan read again; none to read the texts and the CondorClub task
+// from the plan.
 RaceView viewRace(const std::filesystem::path& flightPlan, std::string_view fileName,
                   std::string_view dirraces, const PilotNames& pilot,
-                  const std::optional<RaceSummary>& listed = std::nullopt);
+                  const std::optional<ListedSummary>& listed = std::nullopt);
 
 }  // namespace races

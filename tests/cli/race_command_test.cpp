@@ -308,6 +308,8 @@ TEST_F(RaceCommand, ListRacesGivesEachTasksLengthAndYourPlace) {
   const QJsonArray races =
       QJsonDocument::fromJson(QByteArray::fromStdString(json.out), &error).array();
   ASSERT_EQ(error.error, QJsonParseError::NoError) << json.out;
+  // Written race by race, byte for byte as Qt writes the whole document.
+  EXPECT_EQ(json.out, QJsonDocument(races).toJson(QJsonDocument::Indented).toStdString());
   ASSERT_EQ(races.size(), 2);
   EXPECT_EQ(races[0].toObject()["task_km"].toDouble(), 213.6);
   EXPECT_EQ(races[0].toObject()["place"].toString(), "2/3");

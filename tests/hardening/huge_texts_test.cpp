@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/race_rows.h"
+#include "app/shown_text.h"
 #include "races/races_window_fixture.h"
 #include "races/results_table.h"
 #include "support/error_reports.h"
@@ -47,6 +49,38 @@ TEST_F(HugeTextTest, A20MegabyteDescriptionOrTurnpointIsShownCut) {
 
   form_->repaint();  // every widget painted with these texts
   EXPECT_EQ(reports.texts, QStringList());
+}
+
+// What the list holds of a race is what it shows: a long text stays in the row only as far as
+// its cell shows it, while a text the cell shows whole is kept as it came.
+TEST_F(HugeTextTest, TheRowsKeepTheirTextsAsFarAsTheyAreShown) {
+  const std::string huge(5u << 20, 'x');
+  const std::string longName(5000, 'y');  // no folder has a name this long
+  writePlan("long text.fpl", flightPlan(longName, longName, huge + " Task #AXUBEC found"));
+  // Four thousand characters, more bytes once read from Windows-1252: whole in the cell and row.
+  writePlan("wide.fpl", flightPlan("AA3", "Club", "\x80" + std::string(3999, 'e')));
+  reload();
+  ASSERT_EQ(list()->topLevelItemCount(), 2);
+
+  const auto* cut = dynamic_cast<const app::RaceRow*>(list()->topLevelItem(rowOf("long text.fpl")));
+  ASSERT_NE(cut, nullptr);
+  const races::RaceSummary kept = cut->summary();
+  for (const std::string& text : {kept.description, kept.landscape, kept.planeClass}) {
+    EXPECT_TRUE(isShownCut(QString::fromStdString(text))) << text.size();
+    EXPECT_LE(text.size(), static_cast<std::size_t>(app::kShownLength) + 2);
+  }
+  EXPECT_EQ(cut->link().taskId, "AXUBEC ");  // found in the whole text, past the cut
+  EXPECT_TRUE(isShownCut(cellText(list(), rowOf("long text.fpl"), 5)));
+  EXPECT_EQ(cellText(list(), rowOf("long text.fpl"), 3), QString::fromStdString(kept.landscape));
+
+  const auto* whole = dynamic_cast<const app::RaceRow*>(list()->topLevelItem(rowOf("wide.fpl")));
+  ASSERT_NE(whole, nullptr);
+  EXPECT_EQ(whole->description(), "\xE2\x82\xAC" + std::string(3999, 'e'));
+  EXPECT_EQ(whole->landscape(), "AA3");
+
+  clickRace("long text.fpl");
+  EXPECT_EQ(form_->state().CcTaskId, "AXUBEC ");
+  EXPECT_EQ(form_->IsDirOK1->property("indicatorState").toInt(), 1);  // Missing
 }
 
 TEST_F(HugeTextTest, APlanOverTheCapIsReportedTooLarge) {

@@ -55,8 +55,8 @@ const char kResults[] =
     "Rank,Status,Player,CN,RN,Plane,Dist,Time,Speed,Penalty,Score\r\n"
     "1,Finished,Jan.Flyer,JF,1,ASG 29,182.8 km,01:21:47,134.1 km/h,0.0 p,1000\r\n";
 
-// The window shows a race from what its row holds and links from the row's description; the
-// command line, which has no row, reads them from the plan.
+// The window shows a race from what its row holds, the link the row found; the command line,
+// which has no row, reads them from the plan.
 TEST(ViewRace, TakesTheListedTextsWhenGivenAndThePlansOtherwise) {
   testing_support::TempDir folder;
   const fs::path plan = folder.path() / "Cup on 2026.06.10.fpl";
@@ -76,7 +76,9 @@ TEST(ViewRace, TakesTheListedTextsWhenGivenAndThePlansOtherwise) {
   EXPECT_EQ(read.place(), "1/1");
   EXPECT_FALSE(read.task.empty());
 
-  const races::RaceSummary listed{"Slovenia3", "Open", "Task #BBBBBB found"};
+  // The row's description may be cut short of the task it holds: the link is the row's own.
+  const races::ListedSummary listed{{"Slovenia3", "Open", "A long text\xE2\x80\xA6"},
+                                    races::findCondorClubTask("Task #BBBBBB found")};
   const races::RaceView shown =
       races::viewRace(plan, "Cup on 2026.06.10.fpl", "C:\\u\\RaceResults", pilot, listed);
   EXPECT_EQ(shown.summary.landscape, "Slovenia3");
