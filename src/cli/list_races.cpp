@@ -102,20 +102,22 @@ std::string csvField(const std::string& text) {
   return quoted + '"';
 }
 
-void writeCsv(const std::vector<Listed>& rows, std::ostream& out) {
+void writeCsv(const std::vector<Listed>& rows, Output output, std::ostream& out) {
+  const auto field = [output](const std::string& text) {
+    return csvField(shownText(text, output));
+  };
   out << "file,date,landscape,class,description,condorclub_task,standings,task_km,place\r\n";
   for (const Listed& row : rows) {
-    out << csvField(row.file) << ',' << csvField(row.date) << ',' << csvField(row.landscape) << ','
-        << csvField(row.planeClass) << ',' << csvField(row.description) << ',' << csvField(row.task)
-        << ',';
+    out << field(row.file) << ',' << field(row.date) << ',' << field(row.landscape) << ','
+        << field(row.planeClass) << ',' << field(row.description) << ',' << field(row.task) << ',';
     if (row.standings)
       out << *row.standings;
     out << ',' << (row.taskMetres ? races::kilometresText(*row.taskMetres) : std::string()) << ','
-        << csvField(row.place) << "\r\n";
+        << field(row.place) << "\r\n";
   }
 }
 
-void writeJson(const std::vector<Listed>& rows, std::ostream& out) {
+void writeJson(const std::vector<Listed>& rows, Output output, std::ostream& out) {
   const auto textOrNull = [](const std::string& text) {
     return text.empty() ? QJsonValue() : QJsonValue(QString::fromStdString(text));
   };
@@ -135,7 +137,7 @@ void writeJson(const std::vector<Listed>& rows, std::ostream& out) {
         {"place", textOrNull(row.place)},
     });
   }
-  out << QJsonDocument(races).toJson(QJsonDocument::Indented).toStdString();
+  out << shownJson(QJsonDocument(races).toJson(QJsonDocument::Indented).toStdString(), output);
 }
 
 }  // namespace
@@ -163,7 +165,7 @@ races::PilotNames pilotNames(const env::Start& start) {
   return {start.pilot->FirstName, start.pilot->SecondName, start.pilot->CN};
 }
 
-int listRaces(Format format, std::ostream& out, std::ostream& err) {
+int listRaces(Format format, std::ostream& out, std::ostream& err, Output output) {
   const std::optional<env::Start> start = discoverStart(err);
   if (!start)
     return 1;
@@ -202,9 +204,9 @@ int listRaces(Format format, std::ostream& out, std::ostream& err) {
   });
 
   if (format == Format::Json) {
-    writeJson(rows, out);
+    writeJson(rows, output, out);
   } else {
-    writeCsv(rows, out);
+    writeCsv(rows, output, out);
   }
   out.flush();
   return unreadable ? 3 : 0;
