@@ -262,8 +262,10 @@ Options (a value follows as the next argument or after "=", as in --prefix=DIR):
   --show RACE         print one race: date, landscape and whether it is installed, class,
                       description, CondorClub page, each task point with the leg to it,
                       the task's length, the standings with your line marked by ">" and
-                      your place. RACE is a file name in the RaceResults folder, with or
-                      without .fpl
+                      your place. RACE is a race's file name in the RaceResults folder, in
+                      any letter case, with or without .fpl, or its race number alone
+                      (157438007); a RACE that names several races is a usage error. On a
+                      terminal, control characters of the files' texts are written escaped
   --format text|json  how --show prints it (text when not given)
   --copy RACE --to default|flightplans
                       copy the race's flight plan as a double-click does: as your default
@@ -278,7 +280,7 @@ Exit status:
   0  the window was closed, or the output was printed
   1  nothing found (no prefix, no race folder, no such race), the copy failed, or the
      output could not be written
-  2  a usage error, or a --prefix that is no folder
+  2  a usage error, a RACE that names several races, or a --prefix that is no folder
   3  --list-races printed the list but could not read every flight plan
 
 Environment:

@@ -8,6 +8,7 @@
 #include <exception>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -109,14 +110,16 @@ void writeCsvHeader(std::ostream& out) {
   out << "file,date,landscape,class,description,condorclub_task,standings,task_km,place\r\n";
 }
 
-void writeCsv(const Listed& row, std::ostream& out) {
-  out << csvField(row.file) << ',' << csvField(row.date) << ',' << csvField(row.landscape) << ','
-      << csvField(row.planeClass) << ',' << csvField(row.description) << ',' << csvField(row.task)
-      << ',';
+void writeCsv(const Listed& row, Output output, std::ostream& out) {
+  const auto field = [output](const std::string& text) {
+    return csvField(shownText(text, output));
+  };
+  out << field(row.file) << ',' << field(row.date) << ',' << field(row.landscape) << ','
+      << field(row.planeClass) << ',' << field(row.description) << ',' << field(row.task) << ',';
   if (row.standings)
     out << *row.standings;
   out << ',' << (row.taskMetres ? races::kilometresText(*row.taskMetres) : std::string()) << ','
-      << csvField(row.place) << "\r\n";
+      << field(row.place) << "\r\n";
 }
 
 void writeJson(const Listed& row, JsonArrayWriter& out) {
@@ -191,7 +194,7 @@ races::PilotNames pilotNames(const env::Start& start) {
   return {start.pilot->FirstName, start.pilot->SecondName, start.pilot->CN};
 }
 
-int listRaces(Format format, std::ostream& out, std::ostream& err) {
+int listRaces(Format format, std::ostream& out, std::ostream& err, Output output) {
   const std::optional<env::Start> start = discoverStart(err);
   if (!start)
     return 1;
@@ -217,8 +220,16 @@ int listRaces(Format format, std::ostream& out, std::ostream& err) {
   bool unreadable = false;
   races::ResultsFinder resultsFiles(folder);
   std::optional<JsonArrayWriter> json;
+  // A terminal gets the JSON a row at a time with its remaining controls escaped.
+  std::ostringstream forTerminal;
+  const auto passToTerminal = [&] {
+    if (output == Output::Terminal) {
+      out << shownJson(forTerminal.str(), output);
+      forTerminal.str({});
+    }
+  };
   if (format == Format::Json) {
-    json.emplace(out);
+    json.emplace(output == Output::Terminal ? forTerminal : out);
   } else {
     writeCsvHeader(out);
   }
@@ -229,12 +240,15 @@ int listRaces(Format format, std::ostream& out, std::ostream& err) {
     unreadable |= !readListed(folder, *named.race, resultsFiles, pilot, row, err);
     if (json) {
       writeJson(row, *json);
+      passToTerminal();
     } else {
-      writeCsv(row, out);
+      writeCsv(row, output, out);
     }
   }
-  if (json)
+  if (json) {
     json->finish();
+    passToTerminal();
+  }
   out.flush();
   return unreadable ? 3 : 0;
 }

@@ -18,8 +18,11 @@
 #include <system_error>
 #include <vector>
 
+#include "cli/command_line.h"
+#include "cli/terminal_text.h"
 #include "races/race_folder.h"
 #include "races/race_view.h"
+#include "races/standing_numbers.h"
 #include "text/line_escape.h"
 
 namespace cli {
@@ -30,6 +33,11 @@ namespace {
 // characters written as escapes so that a name cannot forge a line or drive the terminal.
 std::string printable(const std::string& bytes) {
   return text::escapedForLine(QString::fromStdString(bytes).toStdString(), text::Backslash::Kept);
+}
+
+// A text from a file as the output shows it: UTF-8, escaped only where a terminal shows it.
+std::string shown(const std::string& bytes, Output output) {
+  return shownText(QString::fromStdString(bytes).toStdString(), output);
 }
 
 QString json(const std::string& bytes) {
@@ -45,21 +53,20 @@ std::size_t width(const std::string& text) {
 
 constexpr const char* kColumns[] = {"Rank",     "Status", "Pilot", "CN",        "RN",   "Plane",
                                     "Distance", "Time",   "Speed", "Penalties", "Score"};
-constexpr const char* kKeys[] = {"rank",     "status", "pilot", "cn",        "rn",   "plane",
-                                 "distance", "time",   "speed", "penalties", "score"};
 
-void writeText(const races::RaceView& race, bool landscapeInstalled, std::ostream& out) {
-  out << "Race: " << printable(race.file) << '\n'
-      << "Date: " << printable(race.date) << '\n'
-      << "Landscape: " << printable(race.summary.landscape)
+void writeText(const races::RaceView& race, bool landscapeInstalled, Output output,
+               std::ostream& out) {
+  out << "Race: " << shown(race.file, output) << '\n'
+      << "Date: " << shown(race.date, output) << '\n'
+      << "Landscape: " << shown(race.summary.landscape, output)
       << (landscapeInstalled ? " (installed)" : " (not installed)") << '\n'
-      << "Class: " << printable(race.summary.planeClass) << '\n'
-      << "Description: " << printable(race.summary.description) << '\n';
+      << "Class: " << shown(race.summary.planeClass, output) << '\n'
+      << "Description: " << shown(race.summary.description, output) << '\n';
   if (race.link.hasLink())
-    out << "CondorClub: " << printable(race.url) << '\n';
+    out << "CondorClub: " << shown(race.url, output) << '\n';
   out << "Task:\n";
   for (std::size_t i = 0; i < race.task.size(); ++i) {
-    out << "  " << printable(race.task[i]);
+    out << "  " << shown(race.task[i], output);
     if (const std::optional<double> leg = race.legTo(i))
       out << " (" << races::kilometresText(*leg) << " km)";
     out << '\n';
@@ -69,7 +76,8 @@ void writeText(const races::RaceView& race, bool landscapeInstalled, std::ostrea
   if (!race.hasResults()) {
     out << "Standings: no results file\n";
   } else if (!race.standings) {
-    out << "Standings: the results file cannot be read (" << printable(race.resultsError) << ")\n";
+    out << "Standings: the results file cannot be read (" << shown(race.resultsError, output)
+        << ")\n";
   } else {
     out << "Standings: " << races::standingsIn(race.standings->lines) << '\n';
     std::vector<std::vector<std::string>> table;
@@ -77,7 +85,7 @@ void writeText(const races::RaceView& race, bool landscapeInstalled, std::ostrea
     for (const races::ResultsRowTexts& row : race.standings->rows) {
       std::vector<std::string> cells;
       for (const std::string& cell : row)
-        cells.push_back(printable(cell));
+        cells.push_back(shown(cell, output));
       table.push_back(std::move(cells));
     }
     std::vector<std::size_t> widths(std::size(kColumns), 0);
@@ -98,10 +106,39 @@ void writeText(const races::RaceView& race, bool landscapeInstalled, std::ostrea
     if (race.standings->cut())
       out << "  " << races::kStandingsCut << '\n';
   }
-  out << "Your place: " << (race.place().empty() ? "none" : printable(race.place())) << '\n';
+  out << "Your place: " << (race.place().empty() ? "none" : shown(race.place(), output)) << '\n';
 }
 
-void writeJson(const races::RaceView& race, bool landscapeInstalled, std::ostream& out) {
+// A number of a standing where its text holds one, else the text itself; null when the file
+// gives nothing (an empty field, or a value and its unit both missing).
+QJsonValue numberOrText(const std::optional<double>& number, const std::string& text) {
+  if (number)
+    return *number;
+  if (text.find_first_not_of(' ') == std::string::npos)
+    return QJsonValue();
+  return json(text);
+}
+
+QJsonObject standingJson(const races::ResultsRowTexts& row) {
+  const races::StandingNumbers numbers = races::standingNumbers(row);
+  return QJsonObject{
+      {"rank", numberOrText(numbers.rank, row[0])},
+      {"status", json(row[1])},
+      {"pilot", json(row[2])},
+      {"cn", json(row[3])},
+      {"rn", json(row[4])},
+      {"plane", json(row[5])},
+      {"distance_km", numberOrText(numbers.distanceKm, row[6])},
+      {"time", json(row[7])},
+      {"seconds", numbers.seconds ? QJsonValue(*numbers.seconds) : QJsonValue()},
+      {"speed_kmh", numberOrText(numbers.speedKmh, row[8])},
+      {"penalty", numberOrText(numbers.penalty, row[9])},
+      {"score", numberOrText(numbers.score, row[10])},
+  };
+}
+
+void writeJson(const races::RaceView& race, bool landscapeInstalled, Output output,
+               std::ostream& out) {
   QJsonObject object;
   object["file"] = json(race.file);
   object["date"] = json(race.date);
@@ -125,9 +162,7 @@ void writeJson(const races::RaceView& race, bool landscapeInstalled, std::ostrea
   if (race.standings) {
     QJsonArray standings;
     for (std::size_t r = 0; r < race.standings->rows.size(); ++r) {
-      QJsonObject row;
-      for (std::size_t c = 0; c < std::size(kKeys); ++c)
-        row[kKeys[c]] = json(race.standings->rows[r][c]);
+      QJsonObject row = standingJson(race.standings->rows[r]);
       row["yours"] = race.own && *race.own == r;
       standings.append(row);
     }
@@ -138,33 +173,49 @@ void writeJson(const races::RaceView& race, bool landscapeInstalled, std::ostrea
     object["standings_count"] = QJsonValue();
   }
   object["place"] = race.place().empty() ? QJsonValue() : QJsonValue(json(race.place()));
-  out << QJsonDocument(object).toJson(QJsonDocument::Indented).toStdString();
+  out << shownJson(QJsonDocument(object).toJson(QJsonDocument::Indented).toStdString(), output);
 }
 
-// The start, and in its race folder the race the pilot named; none, with a message on err, when
-// discovery stops or the folder has no such race (the message names the folder searched).
+// The start, and in its race folder the race the pilot named. None when discovery stops, when
+// the folder has no such race (status 1; the message names the folder searched) or when the name
+// means several races (status 2, a usage error whose message lists them, so that the pilot can
+// give one in full).
 std::optional<races::RaceFile> namedRace(std::string_view race, std::optional<env::Start>& start,
-                                         std::ostream& err) {
+                                         int& status, std::ostream& err) {
+  status = 1;
   start = discoverStart(err);
   if (!start)
     return std::nullopt;
-  std::optional<races::RaceFile> file =
-      races::findRace(races::listRaceFiles(start->working.raceFolder), race);
-  if (!file) {
+  std::vector<races::RaceFile> found =
+      races::racesNamed(races::listRaceFiles(start->working.raceFolder), race);
+  if (found.size() == 1)
+    return found.front();
+  if (found.empty()) {
     err << "thermalog: no race \"" << printable(std::string(race)) << "\" in "
         << printable(start->working.Dirraces) << " ("
         << printable(start->working.raceFolder.string()) << ")\n";
+    return std::nullopt;
   }
-  return file;
+  std::sort(found.begin(), found.end(),
+            [](const races::RaceFile& a, const races::RaceFile& b) { return a.name < b.name; });
+  err << "thermalog: \"" << printable(std::string(race)) << "\" names " << found.size()
+      << " races in " << printable(start->working.Dirraces) << ":";
+  for (std::size_t i = 0; i < found.size(); ++i)
+    err << (i == 0 ? " \"" : ", \"") << printable(found[i].name) << '"';
+  err << '\n' << usageHint();
+  status = 2;
+  return std::nullopt;
 }
 
 }  // namespace
 
-int showRace(std::string_view race, Format format, std::ostream& out, std::ostream& err) {
+int showRace(std::string_view race, Format format, std::ostream& out, std::ostream& err,
+             Output output) {
   std::optional<env::Start> start;
-  const std::optional<races::RaceFile> file = namedRace(race, start, err);
+  int status = 0;
+  const std::optional<races::RaceFile> file = namedRace(race, start, status, err);
   if (!file)
-    return 1;
+    return status;
   const races::RaceView view =
       races::viewRace(races::flightPlanPath(start->working.raceFolder, file->name), file->name,
                       start->working.Dirraces, pilotNames(*start));
@@ -179,9 +230,9 @@ int showRace(std::string_view race, Format format, std::ostream& out, std::ostre
   const bool installed =
       races::landscapeInstalled(start->installation.DirInstall, view.summary.landscape);
   if (format == Format::Json) {
-    writeJson(view, installed, out);
+    writeJson(view, installed, output, out);
   } else {
-    writeText(view, installed, out);
+    writeText(view, installed, output, out);
   }
   out.flush();
   return 0;
@@ -190,9 +241,10 @@ int showRace(std::string_view race, Format format, std::ostream& out, std::ostre
 int copyRace(std::string_view race, races::CopyTarget target, std::ostream& out,
              std::ostream& err) {
   std::optional<env::Start> start;
-  const std::optional<races::RaceFile> file = namedRace(race, start, err);
+  int found = 0;
+  const std::optional<races::RaceFile> file = namedRace(race, start, found, err);
   if (!file)
-    return 1;
+    return found;
   const races::PilotNames pilot = pilotNames(*start);
   const races::CopyPlan plan = races::planCopy(target, start->installation.PersoCondorDir,
                                                pilot.secondName, pilot.firstName, file->name);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include "races/race_view.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -13,18 +14,73 @@
 
 namespace races {
 
-std::optional<RaceFile> findRace(const std::vector<RaceFile>& files, std::string_view wanted) {
-  for (const RaceFile& file : files) {
-    if (file.name == wanted)
-      return file;
+namespace {
+
+constexpr std::string_view kExtension = ".fpl";
+
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// name is wanted and ".fpl", the extension in any letter case, the rest compared by equals.
+template <typename Equals>
+bool isWithExtension(std::string_view name, std::string_view wanted, Equals equals) {
+  return name.size() == wanted.size() + kExtension.size() &&
+         text::endsWithIgnoringAsciiCase(name, kExtension) &&
+         equals(name.substr(0, wanted.size()), wanted);
+}
+
+bool isExactly(std::string_view a, std::string_view b) {
+  return a == b;
+}
+
+// The ways a pilot's name can mean a file, the closest first.
+using Means = bool (*)(std::string_view name, std::string_view wanted);
+constexpr Means kMeanings[] = {
+    isExactly,
+    [](std::string_view name, std::string_view wanted) {
+      return isWithExtension(name, wanted, isExactly);
+    },
+    [](std::string_view name, std::string_view wanted) {
+      return text::equalsIgnoringAsciiCase(name, wanted);
+    },
+    [](std::string_view name, std::string_view wanted) {
+      return isWithExtension(name, wanted, text::equalsIgnoringAsciiCase);
+    },
+    [](std::string_view name, std::string_view wanted) {
+      return std::all_of(wanted.begin(), wanted.end(), isDigit) && raceNumber(name) == wanted;
+    },
+};
+
+}  // namespace
+
+std::string_view raceNumber(std::string_view fileName) {
+  constexpr std::string_view kRace = "race ";
+  if (fileName.size() <= kRace.size() ||
+      !text::equalsIgnoringAsciiCase(fileName.substr(0, kRace.size()), kRace))
+    return {};
+  const std::string_view rest = fileName.substr(kRace.size());
+  std::size_t digits = 0;
+  while (digits < rest.size() && isDigit(rest[digits]))
+    ++digits;
+  if (digits == 0 || (digits < rest.size() && rest[digits] != ' ' && rest[digits] != '.'))
+    return {};
+  return rest.substr(0, digits);
+}
+
+std::vector<RaceFile> racesNamed(const std::vector<RaceFile>& files, std::string_view wanted) {
+  std::vector<RaceFile> found;
+  if (wanted.empty())
+    return found;
+  for (const Means means : kMeanings) {
+    for (const RaceFile& file : files) {
+      if (means(file.name, wanted))
+        found.push_back(file);
+    }
+    if (!found.empty())
+      break;
   }
-  for (const RaceFile& file : files) {
-    const std::string_view name = file.name;
-    if (name.size() == wanted.size() + 4 && name.substr(0, wanted.size()) == wanted &&
-        text::endsWithIgnoringAsciiCase(name, ".fpl"))
-      return file;
-  }
-  return std::nullopt;
+  return found;
 }
 
 std::string RaceView::place() const {

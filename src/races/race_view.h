@@ -19,9 +19,18 @@
 
 namespace races {
 
-// The race of the folder a pilot names: the listed file of exactly that name, else the one whose
-// name is that name and ".fpl" (the extension in any letter case). None when there is neither.
-std::optional<RaceFile> findRace(const std::vector<RaceFile>& files, std::string_view wanted);
+// The races of the folder a pilot's name for one may mean, as Windows would open a file that a
+// pilot types (letters compared without their case) and by the number the simulator gives a
+// saved race ("157438007" for "Race 157438007 on 2026.06.10.fpl"). The first of these that finds
+// any race decides: the file of exactly that name; those whose name is that name and ".fpl" (the
+// extension in any letter case); the same two in any ASCII letter case; those whose race number
+// is that number. Empty when none is found; more than
+// one when the name is ambiguous, in the folder's order.
+std::vector<RaceFile> racesNamed(const std::vector<RaceFile>& files, std::string_view wanted);
+
+// The number in a saved race's name: the digits after a leading "Race " (any letter case), ended
+// by a blank, a dot or the end of the name. Empty when the name has none.
+std::string_view raceNumber(std::string_view fileName);
 
 // What a race list row holds of its plan: its texts as the row keeps them (a long description
 // only as far as the list shows it) and the CondorClub task, found in the whole description

@@ -16,87 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_dir.h"
-#include "support/wine_prefix.h"
+#include "race_command_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using testing_support::FakeWinePrefix;
-using testing_support::Hive;
-using testing_support::readAll;
-using testing_support::TempDir;
-
-struct Outcome {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// The simulator in ~/.wine of a fake home: an installation with the AA3 landscape, the pilot
-// Anna Kestrel (CN AK), and two races: the real 213 km task with three standings, Anna's second,
-// and a short AA3 race without results whose turnpoints have no position.
-class RaceCommand : public testing::Test {
- protected:
-  RaceCommand() {
-    prefix_ = FakeWinePrefix::at(dir_.path() / "home" / ".wine");
-    prefix_->makeUserProfile();
-    prefix_->set(Hive::User, "Software\\Condor3", "LastPlayer", "Kestrel_Anna");
-    prefix_->set(Hive::User, "Software\\Condor3", "InstallDir", "C:\\Condor3");
-    prefix_->makeFolder("C:\\Condor3\\Landscapes\\AA3");
-    user_ = prefix_->documentsText() + "\\Condor3";
-    prefix_->writeFile(user_ + "\\Pilots\\Kestrel_Anna\\pilot.ini",
-                       "[pilot]\r\nFirstName=Anna\r\nSecondName=Kestrel\r\nCN=AK\r\n");
-    prefix_->makeFolder(user_ + "\\FlightPlans");
-    races_ = user_ + "\\RaceResults";
-    realTask_ = readAll(THERMALOG_TEST_FIXTURES "/fpl/downloads_LakeKeepitC3_213km_6tp.fpl");
-    prefix_->writeFile(races_ + "\\Race 1 on 2026.06.10.fpl", realTask_);
-    prefix_->writeFile(races_ + "\\Race 1 on 2026.06.10.csv",
-                       "Rank,Status,Player,CN,RN,Plane,Dist,Time,Speed,Penalty,Score\r\n"
-                       "1,Finished,Eva.Novak,EN,D-1,JS3-15,213.6 km,01:31:02,140.8 km/h,0.0 p,"
-                       "1000.0 p\r\n"
-                       "2,Finished,Anna.Kestrel,AK,D-4711,JS3-15,213.6 km,01:35:40,134.0 km/h,"
-                       "0.0 p,951.7 p\r\n"
-                       "3,Landed,Tom.Reed,TR,D-3,JS3-15,80.1 km,00:50:00,96.1 km/h,0.0 p,"
-                       "301.2 p\r\n");
-    prefix_->writeFile(races_ + "\\Race 2 on 2026.06.11.fpl",
-                       "[Task]\r\nLandscape=AA3\r\nCount=3\r\nTPName0=Samedan\r\n"
-                       "TPName1=Samedan\r\nTPName2=Chur\r\n[Plane]\r\nClass=Club\r\n"
-                       "[Description]\r\nText=Evening\r\n");
-  }
-
-  Outcome run(const std::vector<std::string>& arguments) const {
-    QProcess process;
-    QProcessEnvironment environment;
-    environment.insert("HOME", QString::fromStdString((dir_.path() / "home").string()));
-    environment.insert("WINEPREFIX", QString::fromStdString(prefix_->prefix().string()));
-    environment.insert("THERMALOG_CONDORCLUB_HOST", "club.example");
-    environment.insert("PATH", "/usr/bin:/bin");
-    environment.insert("LC_ALL", "de_DE.UTF-8");  // a decimal comma must not reach the output
-    process.setProcessEnvironment(environment);
-    QStringList list;
-    for (const std::string& argument : arguments)
-      list << QString::fromStdString(argument);
-    process.start(THERMALOG_BINARY, list);
-    if (!process.waitForFinished(60000)) {
-      ADD_FAILURE() << "thermalog did not end";
-      process.kill();
-      process.waitForFinished();
-      return {};
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
-  }
-
-  fs::path host(const std::string& windowsPath) const { return prefix_->hostPath(windowsPath); }
-
-  TempDir dir_;
-  std::unique_ptr<FakeWinePrefix> prefix_;
-  std::string user_;
-  std::string races_;
-  std::string realTask_;
-};
+using namespace race_command;
 
 TEST_F(RaceCommand, ShowPrintsTheRaceWithItsLegsStandingsAndPlace) {
   const Outcome shown = run({"--show", "Race 1 on 2026.06.10"});
@@ -162,8 +86,19 @@ TEST_F(RaceCommand, ShowAsJson) {
   EXPECT_EQ(task[5].toObject()["leg_km"].toDouble(), 27.5);
   const QJsonArray standings = race["standings"].toArray();
   ASSERT_EQ(standings.size(), 3);
-  EXPECT_EQ(standings[1].toObject()["pilot"].toString(), "Anna.Kestrel");
-  EXPECT_EQ(standings[1].toObject()["speed"].toString(), "134.0 km/h");
+  EXPECT_EQ(standings[1].toObject(), (QJsonObject{{"rank", 2},
+                                                  {"status", "Finished"},
+                                                  {"pilot", "Anna.Kestrel"},
+                                                  {"cn", "AK"},
+                                                  {"rn", "D-4711"},
+                                                  {"plane", "JS3-15"},
+                                                  {"distance_km", 213.6},
+                                                  {"time", "01:35:40"},
+                                                  {"seconds", 5740},
+                                                  {"speed_kmh", 134.0},
+                                                  {"penalty", 0},
+                                                  {"score", 951.7},
+                                                  {"yours", true}}));
   EXPECT_EQ(standings[1].toObject()["yours"], QJsonValue(true));
   EXPECT_EQ(standings[0].toObject()["yours"], QJsonValue(false));
   EXPECT_EQ(race["place"].toString(), "2/3");
@@ -179,23 +114,38 @@ TEST_F(RaceCommand, ShowAsJson) {
   EXPECT_EQ(race["place"], QJsonValue());
 }
 
-TEST_F(RaceCommand, NamesFromAFileCannotDriveTheTerminalOrForgeALine) {
-  // An escape sequence in the description, a C1 control (U+009B, a CSI of its own) and a tab in
-  // turnpoint names.
-  prefix_->writeFile(races_ + "\\Race 3 on 2026.06.12.fpl",
-                     "[Task]\r\nLandscape=AA3\r\nCount=3\r\nTPName0=Sam\tedan\r\n"
-                     "TPName1=Chur\xC2\x9B"
-                     "2J\r\nTPName2=Davos\r\n"
-                     "[Description]\r\nText=Evening\x1b[2J\r\n");
-  const Outcome shown = run({"--show", "Race 3 on 2026.06.12"});
+// What is no number stays the file's text; a number the file does not give is null. The text
+// form keeps the file's texts.
+TEST_F(RaceCommand, JsonStandingsKeepTextsThatAreNoNumbers) {
+  prefix_->writeFile(races_ + "\\Race 2 on 2026.06.11.csv",
+                     "Rank,Status,Player,CN,RN,Plane,Dist,Time,Speed,Penalty,Score\r\n"
+                     "DNF,Landed,Tom.Reed,TR,D-3,JS3-15,80.1,mi,--:--:--,---,km/h,,,12.5,pts\r\n");
+  const Outcome shown = run({"--show", "Race 2 on 2026.06.11", "--format", "json"});
   ASSERT_EQ(shown.status, 0) << shown.err;
-  EXPECT_NE(shown.out.find("Description: Evening\\x1b[2J\n"), std::string::npos) << shown.out;
-  EXPECT_NE(shown.out.find("  Takeoff from : Sam\\tedan\n"), std::string::npos) << shown.out;
-  EXPECT_NE(shown.out.find("  Start: Chur\\xc2\\x9b2J\n"), std::string::npos) << shown.out;
-  for (const char c : shown.out) {
-    const auto byte = static_cast<unsigned char>(c);
-    EXPECT_TRUE(c == '\n' || (byte >= 0x20 && byte != 0x7F)) << static_cast<int>(byte);
-  }
+  const QJsonArray standings =
+      QJsonDocument::fromJson(QByteArray::fromStdString(shown.out)).object()["standings"].toArray();
+  ASSERT_EQ(standings.size(), 1) << shown.out;
+  EXPECT_EQ(standings[0].toObject(), (QJsonObject{{"rank", "DNF"},
+                                                  {"status", "Landed"},
+                                                  {"pilot", "Tom.Reed"},
+                                                  {"cn", "TR"},
+                                                  {"rn", "D-3"},
+                                                  {"plane", "JS3-15"},
+                                                  {"distance_km", "80.1 mi"},
+                                                  {"time", "--:--:--"},
+                                                  {"seconds", QJsonValue()},
+                                                  {"speed_kmh", "--- km/h"},
+                                                  {"penalty", QJsonValue()},
+                                                  {"score", 12.5},
+                                                  {"yours", false}}));
+
+  const Outcome text = run({"--show", "Race 2 on 2026.06.11"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(
+      text.out.find("  DNF   Landed  Tom.Reed  TR  D-3  JS3-15  80.1 mi   --:--:--  --- km/h  "
+                    "           12.5 pts\n"),
+      std::string::npos)
+      << text.out;
 }
 
 TEST_F(RaceCommand, AnUnknownRaceNamesTheFolderSearched) {
@@ -210,15 +160,6 @@ TEST_F(RaceCommand, AnUnknownRaceNamesTheFolderSearched) {
         << shown.err;
   }
   EXPECT_FALSE(fs::exists(host(user_ + "\\Pilots\\Kestrel_Anna\\Flightplan.fpl")));
-}
-
-// Every file of a folder, by name.
-std::vector<std::string> names(const fs::path& folder) {
-  std::vector<std::string> found;
-  for (const auto& entry : fs::directory_iterator(folder))
-    found.push_back(entry.path().filename().string());
-  std::sort(found.begin(), found.end());
-  return found;
 }
 
 TEST_F(RaceCommand, CopyWritesTheFlightPlanWhereTheWindowWouldAndSaysWhere) {

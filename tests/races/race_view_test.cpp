@@ -17,28 +17,66 @@
 
 namespace {
 
-TEST(FindRace, ByItsFileNameWithOrWithoutTheExtension) {
+TEST(RacesNamed, ByNameInAnyCaseWithOrWithoutTheExtensionOrByRaceNumber) {
   std::vector<races::RaceFile> files;
-  for (const char* name : {"Race 1.fpl", "Cup.FPL", "Race 1.fpl.fpl", "Twin", "Twin.fpl"})
+  for (const char* name :
+       {"Race 157438007 on 2026.06.10.fpl", "Race 1.fpl", "Cup.FPL", "Race 1.fpl.fpl", "Twin",
+        "Twin.fpl", "Race 42 on 2026.06.11.fpl", "race 42 on 2026.06.12.fpl", "Duo.fpl", "duo.FPL",
+        "Race 7x on 2026.06.13.fpl", "Race 8.fpl", "Racer 9 on 2026.06.14.fpl"})
     files.push_back(races::RaceFile{name, {}, false});
+  using Names = std::vector<std::string>;
   const struct {
     const char* wanted;
-    std::optional<std::string> found;
+    Names found;
   } cases[] = {
-      {"Race 1.fpl", "Race 1.fpl"},
-      {"Race 1", "Race 1.fpl"},
-      {"Race 1.fpl.fpl", "Race 1.fpl.fpl"},
-      {"Cup", "Cup.FPL"},
-      {"Twin", "Twin"},  // the exact name first
-      {"race 1", std::nullopt},
-      {"Race", std::nullopt},
-      {"", std::nullopt},
-      {"../RaceResults/Race 1", std::nullopt},
+      {"Race 1.fpl", {"Race 1.fpl"}},
+      {"Race 1", {"Race 1.fpl"}},
+      {"Race 1.fpl.fpl", {"Race 1.fpl.fpl"}},
+      {"Cup", {"Cup.FPL"}},
+      {"Twin", {"Twin"}},  // the exact name first
+      {"race 1", {"Race 1.fpl"}},
+      {"RACE 1.FPL", {"Race 1.fpl"}},  // not also "Race 1.fpl.fpl" without its extension
+      {"race 157438007 ON 2026.06.10", {"Race 157438007 on 2026.06.10.fpl"}},
+      {"157438007", {"Race 157438007 on 2026.06.10.fpl"}},
+      {"8", {"Race 8.fpl"}},
+      {"42", {"Race 42 on 2026.06.11.fpl", "race 42 on 2026.06.12.fpl"}},
+      {"Duo", {"Duo.fpl"}},  // its letters exactly, before those in another case
+      {"duo", {"duo.FPL"}},
+      {"DUO", {"Duo.fpl", "duo.FPL"}},
+      {"15743800", {}},  // part of a number
+      {"7", {}},         // digits that run on into letters are no race number
+      {"9", {}},
+      {"Race", {}},
+      {"", {}},
+      {"../RaceResults/Race 1", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.wanted);
-    const std::optional<races::RaceFile> race = races::findRace(files, c.wanted);
-    EXPECT_EQ(race ? std::optional<std::string>(race->name) : std::nullopt, c.found);
+    Names found;
+    for (const races::RaceFile& race : races::racesNamed(files, c.wanted))
+      found.push_back(race.name);
+    EXPECT_EQ(found, c.found);
+  }
+}
+
+TEST(RaceNumber, IsTheDigitsAfterRace) {
+  const struct {
+    const char* name;
+    const char* number;
+  } cases[] = {
+      {"Race 157438007 on 2026.06.10.fpl", "157438007"},
+      {"RACE 5.FPL", "5"},
+      {"Race 12", "12"},
+      {"Race 0012 on 2026.06.10.fpl", "0012"},
+      {"Race  12.fpl", ""},
+      {"Race x1.fpl", ""},
+      {"My Race 12.fpl", ""},
+      {"Race 12a.fpl", ""},
+      {"Race ", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(races::raceNumber(c.name), c.number);
   }
 }
 
