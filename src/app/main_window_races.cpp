@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/busy_pointer.h"
 #include "app/form_label.h"
 #include "app/main_window.h"
 #include "app/race_rows.h"
@@ -109,10 +110,11 @@ void TForm1::Loadraces() {
   yieldToEventLoop();
 
   int counter = 0;
-  ListFiles->setCursor(Qt::ArrowCursor);
+  // Busy while rows are built; the arrow once the load ends, whichever way it ends.
+  const app::BusyPointer busy(ListFiles);
 
   // Nothing repaints until the load returns to the event loop, so the rows go in as one batch
-  // and the bar, the counter and the pointer take the state the last row left them in.
+  // and the bar and the counter take the state the last row left them in.
   QList<QTreeWidgetItem*> rows;
   rows.reserve(static_cast<qsizetype>(files.size()));
   const auto showRows = [this, &rows, &counter, planCount] {
@@ -128,9 +130,8 @@ void TForm1::Loadraces() {
     rows.append(row);
     races::RaceRowRead read = races::readRaceRow(row->flightPlan());
     if (!read.summary) {
-      // The row being built stays with its name and date; the pointer stays busy.
+      // The row being built stays with its name and date.
       showRows();
-      ListFiles->setCursor(Qt::WaitCursor);
       // The load ends here, but the list still follows its folder: the races it did not reach,
       // and those saved later, are listed at the folder's next change, the plan that failed
       // among them as one that cannot be read yet.
