@@ -23,6 +23,7 @@
 #include "app/busy_pointer.h"
 #include "app/form_label.h"
 #include "app/main_window.h"
+#include "app/plain_tool_tip.h"
 #include "app/race_rows.h"
 #include "app/shown_text.h"
 #include "env/discovery.h"
@@ -55,8 +56,12 @@ class ConfirmationBox : public QMessageBox {
   enum class Answer { Yes, No, Cancel };
 
   ConfirmationBox(const QString& text, QWidget* parent)
-      : QMessageBox(QMessageBox::Question, QStringLiteral("Confirmation Request"), text,
+      : QMessageBox(QMessageBox::Question, QStringLiteral("Confirmation Request"), QString(),
                     QMessageBox::NoButton, parent) {
+    // The question names a race file and a destination: neither is ever read as markup. The
+    // format goes first: the box chooses its wrapping as the text is set.
+    setTextFormat(Qt::PlainText);
+    setText(text);
     yes_ = addButton(QStringLiteral("yes"), QMessageBox::AcceptRole);
     no_ = addButton(QStringLiteral("No"), QMessageBox::AcceptRole);
     setDefaultButton(no_);
@@ -247,7 +252,7 @@ void TForm1::showOwnStanding(std::optional<std::size_t> row) {
 
 void TForm1::showTaskLength(const QString& text) {
   // Beside the turnpoint lines, never among them: the panel keeps its lines as they are.
-  Memo2->setToolTip(text);
+  app::setPlainToolTip(Memo2, text);
   Memo2->setAccessibleDescription(text);
 }
 
