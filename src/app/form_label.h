@@ -10,7 +10,9 @@ class FormLabel : public QLabel {
   Q_OBJECT
 
  public:
-  explicit FormLabel(QWidget* parent = nullptr) : QLabel(parent) {}
+  // Plain text always: a label shows names and fields from files, which Qt would otherwise take
+  // for markup when they start like a tag.
+  explicit FormLabel(QWidget* parent = nullptr) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
   void setAutoSize(bool on);
   bool autoSize() const { return autoSize_; }

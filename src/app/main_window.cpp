@@ -366,8 +366,12 @@ void TForm1::setCondorPathText(const QString& text) {
 }
 
 void TForm1::reportError(const QString& text) {
-  QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), app::shown(text),
+  QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), QString(),
                   QMessageBox::NoButton, this);
+  // The reason names paths and values from files and the registry: never read as markup. The
+  // format goes first: the box chooses its wrapping as the text is set.
+  box.setTextFormat(Qt::PlainText);
+  box.setText(app::shown(text));
   QPushButton* goOn = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
   // One role for both keeps "Continue" left of "Quit" whatever the platform's button order.
   QPushButton* quit = box.addButton(QStringLiteral("Quit"), QMessageBox::AcceptRole);

@@ -27,6 +27,7 @@
 #include "app/list_views.h"
 #include "app/main_window.h"
 #include "app/pictures.h"
+#include "app/plain_tool_tip.h"
 
 namespace {
 
@@ -235,7 +236,7 @@ Widget* dress(TForm1& form, const Control& row, Widget* widget) {
   if (row.flags & Forbidden)
     widget->setCursor(Qt::ForbiddenCursor);
   if (!row.hint.empty())
-    widget->setToolTip(toQString(row.hint));
+    app::setPlainToolTip(widget, toQString(row.hint));
   return widget;
 }
 
@@ -370,12 +371,15 @@ void addStatusPanels(TForm1& form) {
   form.StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
   form.StatusPanel0->setFixedWidth(900);
   form.StatusPanel0->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  // The outcome of a copy names the race file, whatever characters its name holds.
+  form.StatusPanel0->setTextFormat(Qt::PlainText);
   form.StatusBar1->addWidget(form.StatusPanel0);
   // The last panel of a status bar runs to its right edge, so the credit is not cut.
   form.StatusPanel1 = new QLabel(form.StatusBar1);
   form.StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
   form.StatusPanel1->setMinimumWidth(50);
   form.StatusPanel1->setAlignment(Qt::AlignCenter);
+  form.StatusPanel1->setTextFormat(Qt::PlainText);
   form.StatusBar1->addWidget(form.StatusPanel1, 1);
 }
 
@@ -465,5 +469,5 @@ void TForm1::buildLayout() {
 }
 
 void TForm1::setListFilesHintShown(bool shown) {
-  ListFiles->setToolTip(shown ? toQString(kListFilesHint) : QString());
+  app::setPlainToolTip(ListFiles, shown ? toQString(kListFilesHint) : QString());
 }

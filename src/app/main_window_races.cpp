@@ -20,8 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "app/busy_pointer.h"
 #include "app/form_label.h"
 #include "app/main_window.h"
+#include "app/plain_tool_tip.h"
 #include "app/race_rows.h"
 #include "app/shown_text.h"
 #include "env/discovery.h"
@@ -54,8 +56,12 @@ class ConfirmationBox : public QMessageBox {
   enum class Answer { Yes, No, Cancel };
 
   ConfirmationBox(const QString& text, QWidget* parent)
-      : QMessageBox(QMessageBox::Question, QStringLiteral("Confirmation Request"), text,
+      : QMessageBox(QMessageBox::Question, QStringLiteral("Confirmation Request"), QString(),
                     QMessageBox::NoButton, parent) {
+    // The question names a race file and a destination: neither is ever read as markup. The
+    // format goes first: the box chooses its wrapping as the text is set.
+    setTextFormat(Qt::PlainText);
+    setText(text);
     yes_ = addButton(QStringLiteral("yes"), QMessageBox::AcceptRole);
     no_ = addButton(QStringLiteral("No"), QMessageBox::AcceptRole);
     setDefaultButton(no_);
@@ -109,10 +115,11 @@ void TForm1::Loadraces() {
   yieldToEventLoop();
 
   int counter = 0;
-  ListFiles->setCursor(Qt::ArrowCursor);
+  // Busy while rows are built; the arrow once the load ends, whichever way it ends.
+  const app::BusyPointer busy(ListFiles);
 
   // Nothing repaints until the load returns to the event loop, so the rows go in as one batch
-  // and the bar, the counter and the pointer take the state the last row left them in.
+  // and the bar and the counter take the state the last row left them in.
   QList<QTreeWidgetItem*> rows;
   rows.reserve(static_cast<qsizetype>(files.size()));
   const auto showRows = [this, &rows, &counter, planCount] {
@@ -128,9 +135,8 @@ void TForm1::Loadraces() {
     rows.append(row);
     races::RaceRowRead read = races::readRaceRow(row->flightPlan());
     if (!read.summary) {
-      // The row being built stays with its name and date; the pointer stays busy.
+      // The row being built stays with its name and date.
       showRows();
-      ListFiles->setCursor(Qt::WaitCursor);
       // The load ends here, but the list still follows its folder: the races it did not reach,
       // and those saved later, are listed at the folder's next change, the plan that failed
       // among them as one that cannot be read yet.
@@ -247,7 +253,7 @@ void TForm1::showOwnStanding(std::optional<std::size_t> row) {
 
 void TForm1::showTaskLength(const QString& text) {
   // Beside the turnpoint lines, never among them: the panel keeps its lines as they are.
-  Memo2->setToolTip(text);
+  app::setPlainToolTip(Memo2, text);
   Memo2->setAccessibleDescription(text);
 }
 

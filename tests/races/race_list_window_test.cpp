@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
 
@@ -143,7 +144,8 @@ TEST_F(RacesWindowTest, AFlightPlanThatCannotBeOpenedStopsTheLoadThroughTheError
   EXPECT_TRUE(report->text.contains(QString::fromStdString(locked.string())))
       << report->text.toStdString();
   // What was done before the failing row stays: the rows before, the new row with its name and
-  // date only, the counter and bar at the previous row's values, hint off, pointer busy.
+  // date only, the counter and bar at the previous row's values, hint off; but the load is over,
+  // and so is its busy pointer.
   const std::vector<std::string> order = scanOrder();
   const bool goodFirst = order.front() == "good.fpl";
   ASSERT_EQ(list()->topLevelItemCount(), goodFirst ? 2 : 1);
@@ -154,8 +156,52 @@ TEST_F(RacesWindowTest, AFlightPlanThatCannotBeOpenedStopsTheLoadThroughTheError
   EXPECT_EQ(form_->BarFiles->value(), goodFirst ? 1 : 0);
   EXPECT_EQ(form_->BarFiles->maximum(), 2);
   EXPECT_TRUE(list()->toolTip().isEmpty());
-  EXPECT_EQ(list()->cursor().shape(), Qt::WaitCursor);
+  EXPECT_EQ(list()->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_FALSE(traceMessages().last().endsWith("races  found "));
+}
+
+// The pointer shapes a widget takes, in order.
+class CursorHistory : public QObject {
+ public:
+  explicit CursorHistory(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+  ~CursorHistory() override { widget_->removeEventFilter(this); }
+  CursorHistory(const CursorHistory&) = delete;
+  CursorHistory& operator=(const CursorHistory&) = delete;
+
+  QList<Qt::CursorShape> shapes;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == widget_ && event->type() == QEvent::CursorChange)
+      shapes << widget_->cursor().shape();
+    return false;
+  }
+
+ private:
+  QWidget* widget_;
+};
+
+TEST_F(RacesWindowTest, ThePointerIsBusyWhileRowsAreBuiltAndTheArrowAfterAnyLoad) {
+  writePlan("good.fpl", flightPlan("AA3", "Club", "fine"));
+  for (const bool unreadable : {false, true}) {
+    SCOPED_TRACE(unreadable ? "a plan that cannot be opened" : "every plan read");
+    std::unique_ptr<testing_support::UnopenableFile> locked;
+    if (unreadable) {
+      locked = std::make_unique<testing_support::UnopenableFile>(races_ / "locked.fpl");
+      if (!locked->made())
+        GTEST_SKIP() << "no socket can stand in for an unopenable file here";
+    }
+    // Only where a report comes: a waiting answer would outlive the case and take the next one.
+    const auto report = unreadable ? answerNextMessageBox("Continue") : nullptr;
+    const CursorHistory history(list());
+    reload();
+
+    EXPECT_EQ(report != nullptr && report->seen, unreadable);
+    EXPECT_EQ(history.shapes, (QList<Qt::CursorShape>{Qt::WaitCursor, Qt::ArrowCursor}));
+    EXPECT_EQ(list()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  }
 }
 
 TEST_F(RacesWindowTest, SortsByTheClickedColumnAsThePilotExpects) {
