@@ -30,7 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A flight plan that cannot be read yet (still being written, or locked) is no error the pilot
-// asked for: its row waits for the next change of the folder.
+// asked for: its row waits until its file changes.
 void readInto(app::RaceRow& row, const races::RaceFile& file) {
   row.setStamp(file.stamp);
   row.setFolder(file.folder);

@@ -128,7 +128,9 @@ void TForm1::Loadraces() {
     rows.append(row);
     races::RaceRowRead read = races::readRaceRow(row->flightPlan());
     if (!read.summary) {
-      // The row being built stays with its name and date; the pointer stays busy.
+      // The row being built stays with its name and date; the pointer stays busy. The list's
+      // first update reads it again, as it has seen no stamp for it.
+      row->setStamp({});
       showRows();
       ListFiles->setCursor(Qt::WaitCursor);
       // The load ends here, but the list still follows its folder: the races it did not reach,

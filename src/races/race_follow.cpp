@@ -3,7 +3,6 @@
 #include "races/race_follow.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -43,10 +42,7 @@ std::optional<RaceFolderChanges> RaceFolderFollow::changes(const std::vector<Lis
     journal_.emplace(folder_);
     return compareRaceFolder(listed, listRaceFiles(folder_));
   }
-  // Only the entries that changed are read, and the races that could not be read before.
-  std::vector<std::string> unread = unreadNames(listed);
-  named->insert(named->end(), std::make_move_iterator(unread.begin()),
-                std::make_move_iterator(unread.end()));
+  // Only the entries that changed are read.
   return compareNamedRaces(listed, *named, listNamedRaceFiles(folder_, *named));
 }
 

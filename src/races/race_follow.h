@@ -31,10 +31,9 @@ class RaceFolderFollow {
   bool following() const { return !folder_.empty(); }
   const std::filesystem::path& folder() const { return folder_; }
 
-  // What became of the listed races: the entries the journal names and the races that could not
-  // be read before, or, when the journal cannot tell, the whole folder (with a new journal
-  // started before the read). None when the folder is no longer there: the list then stays as
-  // it is and is no longer followed.
+  // What became of the listed races: the entries the journal names, or, when the journal cannot
+  // tell, the whole folder (with a new journal started before the read). None when the folder is no
+  // longer there: the list then stays as it is and is no longer followed.
   std::optional<RaceFolderChanges> changes(const std::vector<ListedRace>& listed);
 
  private:
