@@ -110,6 +110,36 @@ TEST_F(RaceFolderFollowTest, ARaceThatCouldNotBeReadWaitsForItsOwnFileToChange) 
   }
 }
 
+#ifndef _WIN32  // Windows keeps no journal here
+// Without a journal the follow still tells what changed, from the whole folder, and says that it
+// has none, so that the caller checks the folder itself; a refusal after the load shows at the
+// update that starts a journal again, and a journal given again shows too.
+TEST_F(RaceFolderFollowTest, SaysWhenTheSystemRefusesTheJournalAndStillTellsWhatChanged) {
+  std::vector<races::ListedRace> listed;
+  {
+    const platform::ScopedJournalRefusal refusal;
+    listed = load();
+  }
+  EXPECT_TRUE(follow_.following());
+  EXPECT_FALSE(follow_.journalled());
+  write(races_ / "c.fpl", "[Task]\r\n");
+  std::optional<races::RaceFolderChanges> changes = follow_.changes(listed);
+  ASSERT_TRUE(changes);
+  EXPECT_EQ(names(changes->added), std::vector<std::string>{"c.fpl"});
+  EXPECT_TRUE(follow_.journalled());  // that update started one the system gave
+
+  // A load that stopped leaves no journal; the update that starts one meets the refusal.
+  listed = load(false);
+  EXPECT_TRUE(follow_.journalled());
+  const platform::ScopedJournalRefusal refusal;
+  write(races_ / "d.fpl", "[Task]\r\n");
+  changes = follow_.changes(listed);
+  ASSERT_TRUE(changes);
+  EXPECT_EQ(names(changes->added), std::vector<std::string>{"d.fpl"});
+  EXPECT_FALSE(follow_.journalled());
+}
+#endif
+
 TEST_F(RaceFolderFollowTest, AFolderThatIsGoneIsNoLongerFollowed) {
   const std::vector<races::ListedRace> listed = load();
   EXPECT_TRUE(follow_.following());
