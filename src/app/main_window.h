@@ -52,6 +52,9 @@ struct WindowDelays {
   // The simulator writes a race's flight plan and then its results: the list waits for the
   // folder to be quiet this long before it reads, so that a burst of files is one update.
   int raceFolderQuietMs = 500;
+  // Where the system tells nothing of the folder's changes (its inotify instances or watches are
+  // used up), the list checks the folder this often.
+  int raceFolderPollMs = 3000;
 };
 
 // The one window. Its routines are the event handlers; they talk through AppState and the
@@ -202,6 +205,10 @@ class TForm1 : public QWidget {
   void journalRaceFolder(const std::filesystem::path& folder);
   void followRaceFolder(const std::filesystem::path& folder, bool everyRaceListed);
   void stopFollowingRaceFolder();
+  // The folder is checked every few seconds while no notice of its changes can be had.
+  void pollUnnoticedRaceFolder();
+  void RaceFolderPoll();
+  void updateRaceFolder(bool onlyWhenChanged);
   void followShownRace(const std::filesystem::path& flightPlan,
                        const std::optional<std::filesystem::path>& results);
   void clearRaceDetails();
@@ -254,6 +261,8 @@ class TForm1 : public QWidget {
   // shows none), to see that file change.
   QFileSystemWatcher* raceFolderWatch_ = nullptr;
   QTimer* raceFolderQuiet_ = nullptr;
+  QTimer* raceFolderPoll_ = nullptr;
+  bool raceFolderWatched_ = false;
   // The folder the listed races came from while the list follows it, and its journal.
   races::RaceFolderFollow raceFolderFollow_;
   std::optional<platform::FileStamp> shownResults_;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/form_label.h"
@@ -30,7 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A flight plan that cannot be read yet (still being written, or locked) is no error the pilot
-// asked for: its row waits for the next change of the folder.
+// asked for: its row waits until its file changes.
 void readInto(app::RaceRow& row, const races::RaceFile& file) {
   row.setStamp(file.stamp);
   row.setFolder(file.folder);
@@ -69,23 +70,49 @@ void TForm1::followRaceFolder(const fs::path& folder, bool everyRaceListed) {
     // Never inside another routine: the update then runs once that routine has ended.
     connect(raceFolderQuiet_, &QTimer::timeout, this,
             [this] { runOrDefer(&TForm1::RaceFolderUpdate, DeferWhile::AnyRoutine); });
+    raceFolderPoll_ = new QTimer(this);
+    raceFolderPoll_->setObjectName(QStringLiteral("RaceFolderPoll"));
+    raceFolderPoll_->setInterval(delays_.raceFolderPollMs);
+    connect(raceFolderPoll_, &QTimer::timeout, this,
+            [this] { runOrDefer(&TForm1::RaceFolderPoll, DeferWhile::AnyRoutine); });
   }
   stopFollowingRaceFolder();
-  if (!raceFolderWatch_->addPath(app::pathText(folder)))
+  // A folder that is not there has no changes to follow; the next load sets the lights.
+  std::error_code missing;
+  if (!fs::is_directory(folder, missing))
     return;
+  // Qt's watcher checks the folder every second by itself when the system gave it no inotify
+  // instance, but adds nothing when no watch is left: the list then checks the folder itself.
+  raceFolderWatched_ = raceFolderWatch_->addPath(app::pathText(folder));
   follow.follow(folder, everyRaceListed);
   raceFolderFollow_ = std::move(follow);
+  pollUnnoticedRaceFolder();
+}
+
+void TForm1::pollUnnoticedRaceFolder() {
+  if (!raceFolderFollow_.following() || raceFolderPoll_->isActive())
+    return;
+  if (raceFolderWatched_ && raceFolderFollow_.journalled())
+    return;
+  // Until the next load: a journal the system gives again makes each check cheap, and the
+  // watcher's notices may still be missing.
+  raceFolderPoll_->start();
+  Trace(QStringLiteral("Races folder checked every %1 s: its changes are not reported")
+            .arg(QString::number(delays_.raceFolderPollMs / 1000.0)));
 }
 
 void TForm1::stopFollowingRaceFolder() {
   if (raceFolderWatch_ == nullptr)
     return;
   raceFolderQuiet_->stop();
+  raceFolderPoll_->stop();
+  raceFolderWatched_ = false;
   const QStringList watched = raceFolderWatch_->directories() + raceFolderWatch_->files();
   if (!watched.isEmpty())
     raceFolderWatch_->removePaths(watched);
   raceFolderFollow_.stop();
   deferred_.removeAll(&TForm1::RaceFolderUpdate);
+  deferred_.removeAll(&TForm1::RaceFolderPoll);
 }
 
 // The folder tells of files that appear, vanish or are replaced, not of a file written again in
@@ -116,6 +143,16 @@ void TForm1::clearRaceDetails() {
 }
 
 void TForm1::RaceFolderUpdate() {
+  updateRaceFolder(false);
+}
+
+// A check finds nothing changed far more often than not: it then leaves the list, the bar and
+// the trace as they are.
+void TForm1::RaceFolderPoll() {
+  updateRaceFolder(true);
+}
+
+void TForm1::updateRaceFolder(bool onlyWhenChanged) {
   if (!raceFolderFollow_.following())
     return;
   std::vector<races::ListedRace> listed;
@@ -132,6 +169,8 @@ void TForm1::RaceFolderUpdate() {
     stopFollowingRaceFolder();
     return;
   }
+  // The journal started again for the next update may have been refused.
+  pollUnnoticedRaceFolder();
   const races::RaceFolderChanges& changes = *found;
   const app::RaceRow* selected = app::selectedRow(ListFiles);
   const auto selectedAt = std::find(rows.begin(), rows.end(), selected);
@@ -144,6 +183,9 @@ void TForm1::RaceFolderUpdate() {
         changes, {static_cast<std::size_t>(selectedAt - rows.begin()), selected->listed().read,
                   resultsStamp(selected->flightPlan()), shownResults_});
   }
+  if (onlyWhenChanged && changes.empty() &&
+      shown.value_or(races::ShownRace::Unchanged) == races::ShownRace::Unchanged)
+    return;
   for (const std::size_t index : changes.removed)
     delete rows[index];
   QList<QTreeWidgetItem*> added;

@@ -135,7 +135,9 @@ void TForm1::Loadraces() {
     rows.append(row);
     races::RaceRowRead read = races::readRaceRow(row->flightPlan());
     if (!read.summary) {
-      // The row being built stays with its name and date.
+      // The row being built stays with its name and date. The list's first update reads it
+      // again, as it has seen no stamp for it.
+      row->setStamp({});
       showRows();
       // The load ends here, but the list still follows its folder: the races it did not reach,
       // and those saved later, are listed at the folder's next change, the plan that failed

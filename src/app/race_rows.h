@@ -32,8 +32,8 @@ class RaceRow : public QTreeWidgetItem {
 
   // Columns 3 to 5 from the flight plan.
   void setSummary(races::RaceSummary summary);
-  // Columns 3 to 5 for a flight plan that could not be read yet; it is read again at the next
-  // change of its folder.
+  // Columns 3 to 5 for a flight plan that could not be read yet; it is read again once its stamp
+  // changes.
   void setUnread();
   void setStamp(const platform::FileStamp& stamp) { stamp_ = stamp; }
   void setFolder(bool folder) { isFolder_ = folder; }

@@ -24,6 +24,10 @@ class FolderJournal {
   FolderJournal& operator=(const FolderJournal&) = delete;
 
   const std::filesystem::path& folder() const { return folder_; }
+  // Whether the system gave the journal: false when it keeps none, or has none left (no inotify
+  // instance or watch), or the folder cannot be followed. Such a journal never tells what
+  // changed, and nothing else may tell either: the system's notices of changes are used up.
+  bool started() const;
 
   // The names of the entries created, removed, renamed in or out, or written (contents or
   // attributes) since the start or the last read, each once, in no particular order. None when
@@ -36,6 +40,16 @@ class FolderJournal {
   struct State;
   std::filesystem::path folder_;
   std::unique_ptr<State> state_;
+};
+
+// While one lives, every journal started is refused, as a system refuses one that has no inotify
+// instance or watch left: for tests of what follows a folder without a journal.
+class ScopedJournalRefusal {
+ public:
+  ScopedJournalRefusal();
+  ~ScopedJournalRefusal();
+  ScopedJournalRefusal(const ScopedJournalRefusal&) = delete;
+  ScopedJournalRefusal& operator=(const ScopedJournalRefusal&) = delete;
 };
 
 }  // namespace platform

@@ -21,10 +21,14 @@ constexpr std::uint32_t kWatched = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MO
                                    IN_MOVE_SELF | IN_ONLYDIR;
 constexpr std::uint32_t kFolderGone = IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT | IN_IGNORED;
 
+// The refusals tests stand for; the window's one thread starts every journal.
+int refusals = 0;
+
 }  // namespace
 
 struct FolderJournal::State {
   int queue = -1;
+  bool started = false;
   bool lost = false;
   std::vector<std::string> names;
 
@@ -66,10 +70,25 @@ struct FolderJournal::State {
 
 FolderJournal::FolderJournal(std::filesystem::path folder)
     : folder_(std::move(folder)), state_(std::make_unique<State>()) {
-  state_->queue = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  if (state_->queue < 0 || folder_.empty() ||
-      inotify_add_watch(state_->queue, folder_.c_str(), kWatched) < 0)
-    state_->lost = true;
+  // inotify_init1 fails with EMFILE when the user's instances are used up, inotify_add_watch
+  // with ENOSPC when the watches are.
+  if (refusals == 0)
+    state_->queue = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  state_->started = state_->queue >= 0 && !folder_.empty() &&
+                    inotify_add_watch(state_->queue, folder_.c_str(), kWatched) >= 0;
+  state_->lost = !state_->started;
+}
+
+bool FolderJournal::started() const {
+  return state_ && state_->started;
+}
+
+ScopedJournalRefusal::ScopedJournalRefusal() {
+  ++refusals;
+}
+
+ScopedJournalRefusal::~ScopedJournalRefusal() {
+  --refusals;
 }
 
 FolderJournal::~FolderJournal() = default;

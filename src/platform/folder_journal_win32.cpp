@@ -17,9 +17,16 @@ FolderJournal::~FolderJournal() = default;
 FolderJournal::FolderJournal(FolderJournal&&) noexcept = default;
 FolderJournal& FolderJournal::operator=(FolderJournal&&) noexcept = default;
 
+bool FolderJournal::started() const {
+  return false;
+}
+
 std::optional<std::vector<std::string>> FolderJournal::takeChangedNames() {
   return std::nullopt;
 }
+
+ScopedJournalRefusal::ScopedJournalRefusal() = default;
+ScopedJournalRefusal::~ScopedJournalRefusal() = default;
 
 }  // namespace platform
 #endif

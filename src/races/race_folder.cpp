@@ -98,7 +98,11 @@ RaceFolderChanges compareNamedRaces(const std::vector<ListedRace>& listed,
     const std::size_t index = found->second;
     present[index] = true;
     counted[index] = !file.folder;
-    if (!listed[index].read || listed[index].stamp != file.stamp)
+    // A race that could not be read is read again only once its file is another, or written
+    // again: a link to an endless file would otherwise be read whole at every change. Without a
+    // stamp seen, nothing tells that it changed, so it is read again.
+    const ListedRace& race = listed[index];
+    if (race.stamp != file.stamp || (!race.read && race.stamp == platform::FileStamp{}))
       changes.changed.emplace_back(index, std::move(file));
   }
   std::vector<std::string_view> gone(names.begin(), names.end());
@@ -114,15 +118,6 @@ RaceFolderChanges compareNamedRaces(const std::vector<ListedRace>& listed,
   std::sort(changes.removed.begin(), changes.removed.end());
   changes.planCount += static_cast<int>(std::count(counted.begin(), counted.end(), true));
   return changes;
-}
-
-std::vector<std::string> unreadNames(const std::vector<ListedRace>& listed) {
-  std::vector<std::string> names;
-  for (const ListedRace& race : listed) {
-    if (!race.read)
-      names.push_back(race.name);
-  }
-  return names;
 }
 
 std::optional<fs::path> resultsFileOf(const fs::path& flightPlan) {

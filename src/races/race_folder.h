@@ -32,13 +32,16 @@ std::filesystem::path flightPlanPath(const std::filesystem::path& folder, std::s
 struct ListedRace {
   std::string name;
   platform::FileStamp stamp;
-  bool read = true;     // false: its flight plan could not be read, so it is read again
+  // false: its flight plan could not be read at that stamp (all zero: no stamp was seen)
+  bool read = true;
   bool folder = false;  // listed as a folder: not counted
 };
 
 // What became of a listed folder since its races were read: entries new to the list (in the
-// scan's order), listed races whose file changed or could not be read before (with their new
-// scan entry), and listed races whose file is gone. Indexes are those of `listed`.
+// scan's order), listed races whose file changed (with their new scan entry), and listed races
+// whose file is gone. Indexes are those of `listed`. A race that could not be read counts as
+// changed, as any other, only when its stamp is no longer the one it was last seen with, or when
+// it was seen with none.
 struct RaceFolderChanges {
   std::vector<RaceFile> added;
   std::vector<std::pair<std::size_t, RaceFile>> changed;
@@ -56,13 +59,9 @@ RaceFolderChanges compareRaceFolder(const std::vector<ListedRace>& listed,
 // known: `now` holds those of them the folder lists (listNamedRaceFiles), and a named race not
 // among them is gone; listed races not named stay as they are. When the names hold every entry
 // that differs from the list, the changes are those compareRaceFolder gives for the whole folder.
-// Unread races are read again only when named: the caller names them (unreadNames).
 RaceFolderChanges compareNamedRaces(const std::vector<ListedRace>& listed,
                                     const std::vector<std::string>& names,
                                     std::vector<RaceFile> now);
-
-// The names of the listed races that could not be read: they are read again at every change.
-std::vector<std::string> unreadNames(const std::vector<ListedRace>& listed);
 
 // Number of listed entries that are not folders: the length of the progress bar.
 int countRaceFiles(const std::vector<RaceFile>& files);

@@ -3,7 +3,6 @@
 #include "races/race_follow.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -12,6 +11,7 @@ namespace races {
 
 void RaceFolderFollow::startJournal(const std::filesystem::path& folder) {
   journal_.emplace(folder);
+  refused_ = !journal_->started();
 }
 
 void RaceFolderFollow::follow(const std::filesystem::path& folder, bool everyRaceListed) {
@@ -27,6 +27,7 @@ void RaceFolderFollow::follow(const std::filesystem::path& folder, bool everyRac
 void RaceFolderFollow::stop() {
   folder_.clear();
   journal_.reset();
+  refused_ = false;
 }
 
 std::optional<RaceFolderChanges> RaceFolderFollow::changes(const std::vector<ListedRace>& listed) {
@@ -40,13 +41,10 @@ std::optional<RaceFolderChanges> RaceFolderFollow::changes(const std::vector<Lis
     named = journal_->takeChangedNames();
   if (!named) {
     // A new journal before the read, so that nothing that changes during it is missed.
-    journal_.emplace(folder_);
+    startJournal(folder_);
     return compareRaceFolder(listed, listRaceFiles(folder_));
   }
-  // Only the entries that changed are read, and the races that could not be read before.
-  std::vector<std::string> unread = unreadNames(listed);
-  named->insert(named->end(), std::make_move_iterator(unread.begin()),
-                std::make_move_iterator(unread.end()));
+  // Only the entries that changed are read.
   return compareNamedRaces(listed, *named, listNamedRaceFiles(folder_, *named));
 }
 

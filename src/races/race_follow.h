@@ -30,16 +30,20 @@ class RaceFolderFollow {
 
   bool following() const { return !folder_.empty(); }
   const std::filesystem::path& folder() const { return folder_; }
+  // False when the system refused the folder's latest journal (no inotify instance or watch
+  // left): nothing tells of the folder's changes then, and the caller checks it every few
+  // seconds. Each check starts a new journal, which tells again once the system gives one.
+  bool journalled() const { return !refused_; }
 
-  // What became of the listed races: the entries the journal names and the races that could not
-  // be read before, or, when the journal cannot tell, the whole folder (with a new journal
-  // started before the read). None when the folder is no longer there: the list then stays as
-  // it is and is no longer followed.
+  // What became of the listed races: the entries the journal names, or, when the journal cannot
+  // tell, the whole folder (with a new journal started before the read). None when the folder is no
+  // longer there: the list then stays as it is and is no longer followed.
   std::optional<RaceFolderChanges> changes(const std::vector<ListedRace>& listed);
 
  private:
   std::filesystem::path folder_;
   std::optional<platform::FolderJournal> journal_;
+  bool refused_ = false;
 };
 
 // What becomes of the race shown after the list's update.

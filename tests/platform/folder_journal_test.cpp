@@ -120,8 +120,30 @@ TEST(FolderJournal, AFolderItCannotFollowIsToldAtOnce) {
   for (const fs::path& folder : {dir.path() / "missing", file, fs::path()}) {
     SCOPED_TRACE(folder.string());
     platform::FolderJournal journal(folder);
+    EXPECT_FALSE(journal.started());
     EXPECT_EQ(journal.takeChangedNames(), std::nullopt);
   }
+}
+
+// A system with no inotify instance or watch left refuses the journal: it says so from the start
+// and never tells; one started once the system gives them again follows the folder.
+TEST(FolderJournal, ARefusedJournalSaysSoAndNeverTells) {
+  testing_support::TempDir dir;
+  const fs::path folder = dir.makeDir("RaceResults");
+  platform::FolderJournal before(folder);
+  std::optional<platform::FolderJournal> refused;
+  {
+    const platform::ScopedJournalRefusal refusal;
+    refused.emplace(folder);
+  }
+  platform::FolderJournal after(folder);
+  write(folder / "a.fpl", "x");
+  EXPECT_TRUE(before.started());
+  EXPECT_EQ(before.takeChangedNames(), Names{"a.fpl"});
+  EXPECT_FALSE(refused->started());
+  EXPECT_EQ(refused->takeChangedNames(), std::nullopt);
+  EXPECT_TRUE(after.started());
+  EXPECT_EQ(after.takeChangedNames(), Names{"a.fpl"});
 }
 
 // More changes than the system keeps for one reader: the names that did not fit are lost, so
@@ -156,6 +178,7 @@ TEST(FolderJournal, OnWindowsItAlwaysAsksForTheWholeFolder) {
   const fs::path folder = dir.makeDir("RaceResults");
   platform::FolderJournal journal(folder);
   dir.write("RaceResults/a.fpl", "x");
+  EXPECT_FALSE(journal.started());  // so that a follower checks the folder itself
   EXPECT_EQ(journal.takeChangedNames(), std::nullopt);
 }
 

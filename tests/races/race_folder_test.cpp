@@ -118,9 +118,15 @@ races::RaceFile file(const char* name, platform::FileStamp fileStamp) {
 
 TEST(CompareRaceFolder, TellsNewChangedAndVanishedRacesApart) {
   const std::vector<races::ListedRace> listed = {
-      {"same.fpl", stamp(10, 1), true},    {"longer.fpl", stamp(10, 1), true},
-      {"newer.fpl", stamp(10, 1), true},   {"gone.fpl", stamp(10, 1), true},
-      {"unread.fpl", stamp(10, 1), false}, {"replaced.fpl", stamp(10, 1), true},
+      {"same.fpl", stamp(10, 1), true},
+      {"longer.fpl", stamp(10, 1), true},
+      {"newer.fpl", stamp(10, 1), true},
+      {"gone.fpl", stamp(10, 1), true},
+      {"unread.fpl", stamp(10, 1), false},
+      {"replaced.fpl", stamp(10, 1), true},
+      {"unread then saved.fpl", stamp(10, 1), false},
+      {"unread without a stamp.fpl", {}, false},
+      {"read without a stamp.fpl", {}, true},
   };
   platform::FileStamp replaced = stamp(10, 1);
   replaced.identity = 8;  // written elsewhere and renamed into place
@@ -128,7 +134,8 @@ TEST(CompareRaceFolder, TellsNewChangedAndVanishedRacesApart) {
       listed, {file("new 2.fpl", stamp(1, 1)), file("newer.fpl", stamp(10, 2)),
                file("same.fpl", stamp(10, 1)), file("unread.fpl", stamp(10, 1)),
                file("longer.fpl", stamp(11, 1)), file("new 1.fpl", stamp(1, 1)),
-               file("replaced.fpl", replaced)});
+               file("replaced.fpl", replaced), file("unread then saved.fpl", stamp(12, 3)),
+               file("unread without a stamp.fpl", {}), file("read without a stamp.fpl", {})});
 
   std::vector<std::string> added;
   for (const auto& race : changes.added)
@@ -140,7 +147,9 @@ TEST(CompareRaceFolder, TellsNewChangedAndVanishedRacesApart) {
     EXPECT_EQ(race.name, listed[index].name);
   }
   std::sort(changed.begin(), changed.end());
-  EXPECT_EQ(changed, (std::vector<std::size_t>{1, 2, 4, 5}));
+  // A race that could not be read is read again only once its file changed, or when no stamp
+  // tells whether it did.
+  EXPECT_EQ(changed, (std::vector<std::size_t>{1, 2, 5, 6, 7}));
   EXPECT_EQ(changes.removed, std::vector<std::size_t>{3});
 }
 
@@ -272,12 +281,18 @@ TEST(CompareNamedRaces, GivesWhatTheWholeFolderGivesForTheNamesThatChanged) {
        [](const Folder& f) { f.makeDir("x.fpl"); },
        {"x.fpl"},
        {"count 1"}},
-      {"unread races are read again, and vanish when gone",
+      {"an unread race that did not change is not read again, and vanishes when gone",
        {"a.fpl", "b.fpl", "c.fpl"},
        {"a.fpl", "c.fpl"},
        [](const Folder& f) { f.remove("c.fpl"); },
        {"c.fpl"},
-       {"changed 0 a.fpl 7/*", "removed 2", "count 2"}},
+       {"removed 2", "count 2"}},
+      {"an unread race saved again is read again",
+       {"a.fpl", "b.fpl"},
+       {"a.fpl"},
+       [](const Folder& f) { f.replace("a.fpl"); },
+       {"a.fpl"},
+       {"changed 0 a.fpl 21/*", "count 2"}},
   };
   for (const NamedCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -301,9 +316,7 @@ TEST(CompareNamedRaces, GivesWhatTheWholeFolderGivesForTheNamesThatChanged) {
 
     const races::RaceFolderChanges whole =
         races::compareRaceFolder(listed, races::listRaceFiles(folder.path));
-    std::vector<std::string> names = c.names;
-    for (std::string& name : races::unreadNames(listed))
-      names.push_back(std::move(name));
+    const std::vector<std::string>& names = c.names;
     const races::RaceFolderChanges named =
         races::compareNamedRaces(listed, names, races::listNamedRaceFiles(folder.path, names));
     EXPECT_EQ(describe(named), describe(whole));

@@ -86,6 +86,60 @@ TEST_F(RaceFolderFollowTest, AfterALoadThatStoppedTheFirstUpdateReadsTheWholeFol
   EXPECT_EQ(changes->planCount, 2);
 }
 
+// Whether the journal tells what changed or the whole folder is read, a race that could not be
+// read is read again only once its own file changed.
+TEST_F(RaceFolderFollowTest, ARaceThatCouldNotBeReadWaitsForItsOwnFileToChange) {
+  for (const bool everyRaceListed : {true, false}) {
+    SCOPED_TRACE(everyRaceListed ? "from the journal" : "from the whole folder");
+    fs::remove(races_ / "c.fpl");
+    std::vector<races::ListedRace> listed = load(everyRaceListed);
+    listed[0].read = false;  // a.fpl
+    write(races_ / "c.fpl", "[Task]\r\n");
+    std::optional<races::RaceFolderChanges> changes = follow_.changes(listed);
+    ASSERT_TRUE(changes);
+    EXPECT_EQ(names(changes->added), std::vector<std::string>{"c.fpl"});
+    EXPECT_TRUE(changes->changed.empty());
+
+    listed = listedNow(races_);
+    listed[0].read = false;
+    write(races_ / "a.fpl", "[Task]\r\nLandscape=AA3\r\n");
+    changes = follow_.changes(listed);
+    ASSERT_TRUE(changes);
+    ASSERT_EQ(changes->changed.size(), 1u);
+    EXPECT_EQ(changes->changed[0].second.name, "a.fpl");
+  }
+}
+
+#ifndef _WIN32  // Windows keeps no journal here
+// Without a journal the follow still tells what changed, from the whole folder, and says that it
+// has none, so that the caller checks the folder itself; a refusal after the load shows at the
+// update that starts a journal again, and a journal given again shows too.
+TEST_F(RaceFolderFollowTest, SaysWhenTheSystemRefusesTheJournalAndStillTellsWhatChanged) {
+  std::vector<races::ListedRace> listed;
+  {
+    const platform::ScopedJournalRefusal refusal;
+    listed = load();
+  }
+  EXPECT_TRUE(follow_.following());
+  EXPECT_FALSE(follow_.journalled());
+  write(races_ / "c.fpl", "[Task]\r\n");
+  std::optional<races::RaceFolderChanges> changes = follow_.changes(listed);
+  ASSERT_TRUE(changes);
+  EXPECT_EQ(names(changes->added), std::vector<std::string>{"c.fpl"});
+  EXPECT_TRUE(follow_.journalled());  // that update started one the system gave
+
+  // A load that stopped leaves no journal; the update that starts one meets the refusal.
+  listed = load(false);
+  EXPECT_TRUE(follow_.journalled());
+  const platform::ScopedJournalRefusal refusal;
+  write(races_ / "d.fpl", "[Task]\r\n");
+  changes = follow_.changes(listed);
+  ASSERT_TRUE(changes);
+  EXPECT_EQ(names(changes->added), std::vector<std::string>{"d.fpl"});
+  EXPECT_FALSE(follow_.journalled());
+}
+#endif
+
 TEST_F(RaceFolderFollowTest, AFolderThatIsGoneIsNoLongerFollowed) {
   const std::vector<races::ListedRace> listed = load();
   EXPECT_TRUE(follow_.following());
