@@ -160,6 +160,9 @@ bool TForm1::event(QEvent* event) {
         fitToScreen(true);
       }
       break;
+    case QEvent::Resize:
+      layOutClientArea();
+      break;
     case QEvent::ScreenChangeInternal:
       fitToScreen(false);
       paintPictures();

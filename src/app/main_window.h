@@ -194,6 +194,8 @@ class TForm1 : public QWidget {
   // larger than the screen's free area with a client area that scrolls.
   void keepDesignedPlaces();
   void fitToScreen(bool place);
+  // The status bar along the bottom and the bars the window's present size needs.
+  void layOutClientArea();
   void scrollClientArea();
   void bringIntoView(QWidget* widget);
   // A load starts the journal of its folder before it scans it, and follows the folder once

@@ -78,6 +78,25 @@ void TForm1::fitToScreen(bool place) {
                     std::max(room.top(), room.top() + room.height() - outerHeight)));
   }
 
+  layOutClientArea();
+}
+
+void TForm1::layOutClientArea() {
+  // The size the window has, which the window manager may have rounded away from the one asked.
+  const QSize client = size();
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  bool across = false;
+  bool down = false;
+  for (int pass = 0; pass < 3; ++pass) {
+    const bool needAcross = kScrolledArea.width() > client.width() - (down ? bar : 0);
+    const bool needDown =
+        kScrolledArea.height() > client.height() - kStatusBarHeight - (across ? bar : 0);
+    if (needAcross == across && needDown == down)
+      break;
+    across = across || needAcross;
+    down = down || needDown;
+  }
+
   StatusBar1->setGeometry(0, client.height() - kStatusBarHeight, client.width(), kStatusBarHeight);
   clientView_ = QRect(0, 0, client.width() - (down ? bar : 0),
                       client.height() - kStatusBarHeight - (across ? bar : 0));
