@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QMargins>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -196,6 +197,10 @@ class TForm1 : public QWidget {
   void fitToScreen(bool place);
   // The status bar along the bottom and the bars the window's present size needs.
   void layOutClientArea();
+  // The window manager frames the window only after it shows, and may change the frame later:
+  // when the frame differs from the one the window was fitted with, fit again, the frame kept
+  // inside the free area.
+  void fitToFrame();
   void scrollClientArea();
   void bringIntoView(QWidget* widget);
   // A load starts the journal of its folder before it scans it, and follows the folder once
@@ -267,5 +272,7 @@ class TForm1 : public QWidget {
   QScrollBar* clientScrollH_ = nullptr;
   QScrollBar* clientScrollV_ = nullptr;
   QRect clientView_;
+  // The frame the window was last fitted with (none before the window manager framed it).
+  QMargins fittedFrame_;
   bool shownOnce_ = false;
 };
