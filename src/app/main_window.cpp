@@ -154,11 +154,19 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 bool TForm1::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::Show:
-      // The window manager's frame is known once the window shows: fit again with it.
+      // Only a shown window knows its screen for sure: fit again on it. Its frame comes later.
       if (!shownOnce_) {
         shownOnce_ = true;
         fitToScreen(true);
       }
+      fitToFrame();
+      break;
+    case QEvent::Resize:
+      layOutClientArea();
+      fitToFrame();
+      break;
+    case QEvent::Move:
+      fitToFrame();
       break;
     case QEvent::ScreenChangeInternal:
       fitToScreen(false);

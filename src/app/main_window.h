@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QMargins>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -197,6 +198,12 @@ class TForm1 : public QWidget {
   // larger than the screen's free area with a client area that scrolls.
   void keepDesignedPlaces();
   void fitToScreen(bool place);
+  // The status bar along the bottom and the bars the window's present size needs.
+  void layOutClientArea();
+  // The window manager frames the window only after it shows, and may change the frame later:
+  // when the frame differs from the one the window was fitted with, fit again, the frame kept
+  // inside the free area.
+  void fitToFrame();
   void scrollClientArea();
   void bringIntoView(QWidget* widget);
   // A load starts the journal of its folder before it scans it, and follows the folder once
@@ -274,5 +281,7 @@ class TForm1 : public QWidget {
   QScrollBar* clientScrollH_ = nullptr;
   QScrollBar* clientScrollV_ = nullptr;
   QRect clientView_;
+  // The frame the window was last fitted with (none before the window manager framed it).
+  QMargins fittedFrame_;
   bool shownOnce_ = false;
 };

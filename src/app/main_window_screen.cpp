@@ -47,6 +47,8 @@ void TForm1::fitToScreen(bool place) {
   const QRect room =
       shownOn != nullptr ? shownOn->availableGeometry() : QRect(kDesignedPlace, kDesignedClient);
   const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  // Kept first: the size set below comes back as a resize event, which must not fit again.
+  fittedFrame_ = frame;
   const int roomWidth = room.width() - frame.left() - frame.right();
   const int roomHeight = room.height() - frame.top() - frame.bottom();
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
@@ -78,6 +80,25 @@ void TForm1::fitToScreen(bool place) {
                     std::max(room.top(), room.top() + room.height() - outerHeight)));
   }
 
+  layOutClientArea();
+}
+
+void TForm1::layOutClientArea() {
+  // The size the window has, which the window manager may have rounded away from the one asked.
+  const QSize client = size();
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  bool across = false;
+  bool down = false;
+  for (int pass = 0; pass < 3; ++pass) {
+    const bool needAcross = kScrolledArea.width() > client.width() - (down ? bar : 0);
+    const bool needDown =
+        kScrolledArea.height() > client.height() - kStatusBarHeight - (across ? bar : 0);
+    if (needAcross == across && needDown == down)
+      break;
+    across = across || needAcross;
+    down = down || needDown;
+  }
+
   StatusBar1->setGeometry(0, client.height() - kStatusBarHeight, client.width(), kStatusBarHeight);
   clientView_ = QRect(0, 0, client.width() - (down ? bar : 0),
                       client.height() - kStatusBarHeight - (across ? bar : 0));
@@ -93,6 +114,25 @@ void TForm1::fitToScreen(bool place) {
   // bar must hide what passes beneath it.
   StatusBar1->setAutoFillBackground(across || down);
   scrollClientArea();
+}
+
+void TForm1::fitToFrame() {
+  if (windowHandle() == nullptr || !isVisible() || windowHandle()->frameMargins() == fittedFrame_)
+    return;
+  fitToScreen(false);
+  // Where the window stands now, moved just far enough for its frame to lie inside the free area.
+  const QScreen* shownOn = screen();
+  if (shownOn == nullptr)
+    return;
+  const QRect room = shownOn->availableGeometry();
+  const QRect outer = frameGeometry();
+  const QPoint inside(
+      std::clamp(outer.left(), room.left(),
+                 std::max(room.left(), room.left() + room.width() - outer.width())),
+      std::clamp(outer.top(), room.top(),
+                 std::max(room.top(), room.top() + room.height() - outer.height())));
+  if (inside != outer.topLeft())
+    move(inside);
 }
 
 void TForm1::scrollClientArea() {

@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -181,6 +182,34 @@ TEST_F(WindowFitTest, TheWheelOverAPictureScrollsTheClientArea) {
   QApplication::sendEvent(form_.get(), &wheel);
   EXPECT_GT(down_->value(), 0);
   EXPECT_TRUE(wheel.isAccepted());
+}
+
+TEST_F(WindowFitTest, ASizeTheWindowSystemGivesKeepsTheStatusBarAlongTheBottom) {
+  // A window manager may round the size it was asked for at a fractional scale, or give the
+  // window another: the status bar follows the bottom the window has, with the bars it needs.
+  const QSize asked = form_->size();
+  const struct {
+    const char* name;
+    QSize given;
+  } cases[] = {
+      {"a pixel shorter", asked - QSize(0, 1)},
+      {"a pixel narrower", asked - QSize(1, 0)},
+      {"much shorter", QSize(asked.width(), 600)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    form_->windowHandle()->resize(c.given);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form_->size() == c.given; }, 2000))
+        << form_->width() << " x " << form_->height();
+    EXPECT_EQ(form_->StatusBar1->geometry(), QRect(0, c.given.height() - 23, c.given.width(), 23));
+    // The view ends where the bars or the status bar begin, and reaches the whole client area.
+    EXPECT_EQ(view().bottom() + 1 + (across_->isVisible() ? across_->height() : 0),
+              form_->StatusBar1->y());
+    EXPECT_EQ(down_->maximum(), std::max(0, 788 - view().height()));
+    EXPECT_EQ(across_->maximum(), std::max(0, 1058 - view().width()));
+    EXPECT_EQ(down_->isVisible(), view().height() < 788);
+    EXPECT_EQ(across_->isVisible(), view().width() < 1058);
+  }
 }
 
 // With the desktop font at 12 points, every text of the window still fits its control.
