@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -12,6 +13,11 @@
 #include <streambuf>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "app/main_window.h"
 #include "app/pictures.h"
@@ -83,6 +89,28 @@ class StdoutBuffer : public std::streambuf {
   int error_ = 0;
 };
 
+// Started with no session bus address (env -i, a bare X session, a cron job), the accessibility
+// bridge would have the D-Bus library autolaunch a bus, which leaves ~/.dbus/ and a dbus-daemon
+// behind. Unless the user's bus is where the library looks for it without the variable (the
+// socket XDG_RUNTIME_DIR/bus of a systemd user session, the user's own), an address that
+// connects nowhere stops that; a desktop that names its bus keeps it, accessibility and all.
+void disableBusAutolaunch() {
+#ifndef _WIN32
+  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (address != nullptr && *address != '\0')
+    return;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime != nullptr && *runtime != '\0') {
+    const std::string socket = std::string(runtime) + "/bus";
+    struct stat status {};
+    if (::stat(socket.c_str(), &status) == 0 && S_ISSOCK(status.st_mode) &&
+        status.st_uid == ::getuid())
+      return;
+  }
+  ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+#endif
+}
+
 int run(int argc, char** argv) {
   const cli::CommandLine commandLine =
       cli::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -126,6 +154,7 @@ int run(int argc, char** argv) {
     return printed(out.str(), status);
   }
 
+  disableBusAutolaunch();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
   QApplication::setWindowIcon(QIcon(pictures::logo()));

@@ -21,14 +21,17 @@ void setWinePrefix(std::filesystem::path prefix);
 // The program's Windows-form path text as a host path. On Linux "X:" goes through
 // <prefix>/dosdevices/x:, "\" becomes "/", a text starting with "/" is already a host path, one
 // starting with "\" is taken from the root, and one with neither drive nor separator is relative
-// to the current folder. Components missing in that exact letter case are looked up without
-// regard to case, as Wine does. What the file system answers never makes it throw; an unmappable
-// text gives a path that names nothing.
+// to the current folder. "." and ".." pieces are resolved as text first, as Windows does before it
+// opens anything: ".." never climbs above a drive's root, and a relative text's ".." climb from the
+// current folder. Components left that are missing in that exact letter case are looked up
+// without regard to case, as Wine does, each folder listed at most once. What the file system
+// answers never makes it throw; an unmappable text gives a path that names nothing.
 std::filesystem::path toHostPath(std::string_view text);
 
 // A Windows-form text relative to a folder already on this host ("Pilots\\x\\Flightplan.fpl"),
-// joined as toHostPath joins the rest of a text after its drive: components missing in that
-// exact letter case are looked up without regard to case. Lets a caller that mapped a folder
+// joined as toHostPath joins the rest of a text after its drive: "." and ".." resolved as text
+// (a ".." left over climbs from the folder on the disk), components missing in that exact letter
+// case looked up without regard to case. Lets a caller that mapped a folder
 // once reach what lies below it without mapping the folder again. Never throws.
 std::filesystem::path hostPathBelow(const std::filesystem::path& folder, std::string_view text);
 

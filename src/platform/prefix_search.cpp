@@ -140,7 +140,7 @@ class Search {
       return;
     }
     candidate.place = std::string(place);
-    candidate.keyTime = key->stamp.value_or(0);
+    candidate.keyTime = key->stamp.value_or(kUnknownTime);
     if (const wine::NamedValue* lastPlayer = wine::lastValue(key->values, "LastPlayer")) {
       try {
         candidate.lastPlayer = wine::valueText(lastPlayer->value, lastPlayer->name);
@@ -200,10 +200,15 @@ class Search {
       considerEach(home / ".PlayOnLinux" / "wineprefix", "PlayOnLinux");
       considerEach(home / ".cxoffice", "CrossOver");
     }
-    // Newest first; stable, so equal times keep the search's order.
-    std::stable_sort(
-        found_.begin(), found_.end(),
-        [](const PrefixCandidate& a, const PrefixCandidate& b) { return a.keyTime > b.keyTime; });
+    // Newest first; stable, so equal times keep the search's order. A time beyond the calendar
+    // comes from a damaged or crafted user.reg and must not outrank the pilot's real prefix.
+    std::stable_sort(found_.begin(), found_.end(),
+                     [](const PrefixCandidate& a, const PrefixCandidate& b) {
+                       const bool aKnown = isKnownTime(a.keyTime);
+                       if (aKnown != isKnownTime(b.keyTime))
+                         return aKnown;
+                       return aKnown && a.keyTime > b.keyTime;
+                     });
     return std::move(found_);
   }
 
@@ -367,12 +372,16 @@ std::string prefixChoiceLine(const PrefixChoice& choice) {
          choice.reason + ")";
 }
 
-std::string isoUtc(std::int64_t unixTime) {
+bool isKnownTime(std::int64_t unixTime) {
   // A key's time is written by Wine from the clock; one outside the years Windows' own times
   // cover (1601 to 9999) is a damaged or crafted file, and would also overflow the calendar.
   constexpr std::int64_t kFirst = -11644473600;  // 1601-01-01T00:00:00Z
   constexpr std::int64_t kEnd = 253402300800;    // 10000-01-01T00:00:00Z
-  if (unixTime < kFirst || unixTime >= kEnd) {
+  return unixTime >= kFirst && unixTime < kEnd;
+}
+
+std::string isoUtc(std::int64_t unixTime) {
+  if (!isKnownTime(unixTime)) {
     return "unknown";
   }
   // The calendar of <chrono> needs no time zone data for UTC.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,15 +28,20 @@ struct SearchHome {
   static SearchHome fromEnvironment();
 };
 
+// A key time no header gave: isKnownTime says no to it.
+inline constexpr std::int64_t kUnknownTime = std::numeric_limits<std::int64_t>::min();
+
 struct PrefixCandidate {
   std::filesystem::path prefix;  // absolute, as the search reached it
   std::string place;             // where it was found, for people: "Steam library /mnt/games"
-  std::int64_t keyTime = 0;      // when Software\Condor3 last changed (Unix time; 0 unknown)
-  std::string lastPlayer;        // LastPlayer of that key, "" when absent or not text
+  // When Software\Condor3 last changed (Unix time); kUnknownTime when its header gives none.
+  std::int64_t keyTime = kUnknownTime;
+  std::string lastPlayer;  // LastPlayer of that key, "" when absent or not text
 };
 
-// Every prefix whose user.reg holds HKCU\Software\Condor3, newest key first, equal times in the
-// order the places are searched (README.md, "Where it looks for the simulator"). A prefix reached
+// Every prefix whose user.reg holds HKCU\Software\Condor3, newest key first, those whose key time
+// is unknown (isKnownTime) after all the others, equal or unknown times in the order the places are
+// searched (README.md, "Where it looks for the simulator"). A prefix reached
 // twice (links, a Steam library listed by two installations) is listed once, where first met.
 // Folders that cannot be read, user.reg files that are no Wine registry, link loops and Steam
 // libraries that are gone are passed over silently; nothing the file system answers makes it throw.
@@ -63,7 +69,10 @@ PrefixChoice choosePrefix(const std::optional<std::filesystem::path>& commandLin
 // path, and a place named in the reason, are escaped (text::escapedForLine): one line always.
 std::string prefixChoiceLine(const PrefixChoice& choice);
 
-// A Unix time as ISO 8601 UTC: "2026-12-15T14:45:25Z"; "unknown" outside the years 1601 to 9999.
+// Whether a key's Unix time is one Windows could have written: within the years 1601 to 9999.
+bool isKnownTime(std::int64_t unixTime);
+
+// A Unix time as ISO 8601 UTC: "2026-12-15T14:45:25Z"; "unknown" when it is not isKnownTime.
 std::string isoUtc(std::int64_t unixTime);
 
 // The "path" entries of a Steam libraryfolders.vdf (both the current layout with "path" keys and

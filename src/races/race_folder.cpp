@@ -7,6 +7,7 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "platform/entry_name.h"
 #include "platform/paths.h"
 #include "races/results_table.h"
 #include "text/ascii.h"
@@ -154,6 +155,10 @@ std::string landscapeFolder(std::string_view dirInstall, std::string_view landsc
 }
 
 bool landscapeInstalled(std::string_view dirInstall, std::string_view landscape) {
+  // The simulator looks for the landscape in a folder of that name inside Landscapes: a name that
+  // is no single entry there tests the Landscapes folder itself, one above it or another one.
+  if (!platform::isOneEntryName(landscape))
+    return false;
   return platform::isFolder(landscapeFolder(dirInstall, landscape));
 }
 

@@ -94,7 +94,8 @@ class ResultsFinder {
   std::optional<std::unordered_map<std::string, std::filesystem::path>> byFoldedName_;
 };
 
-// <dirInstall>\Landscapes\<landscape>, and whether that folder exists.
+// <dirInstall>\Landscapes\<landscape>, and whether the landscape is installed: its name names one
+// folder inside Landscapes (platform::isOneEntryName) and that folder exists.
 std::string landscapeFolder(std::string_view dirInstall, std::string_view landscape);
 bool landscapeInstalled(std::string_view dirInstall, std::string_view landscape);
 

@@ -459,6 +459,20 @@ TEST_F(Program, ListPrefixesNewestFirstIgnoringWinePrefixAndPrefix) {
   EXPECT_EQ(snapshot(), before);
 }
 
+// A crafted stamp beyond the calendar would otherwise pass for the newest installation.
+TEST_F(Program, AKeyTimeThatCannotBeReadRanksAfterEveryKnownOne) {
+  const fs::path crafted = simulator(home() / ".wine", 99999999999999, "Crafted");
+  const fs::path real = simulator(home() / ".wine-condor", 1797345925, "Kestrel_Anna");
+  ChildRun run = runThermalog({"--list-prefixes"}, environment());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, real.string() + "\tKestrel_Anna\t2026-12-15T14:45:25Z\n" + crafted.string() +
+                         "\tCrafted\tunknown\n");
+  run = runThermalog({"/nl"}, environment(), true);
+  EXPECT_EQ(firstLine(run.err),
+            "thermalog: Wine prefix " + real.string() +
+                " (search: ~/.wine*, Software\\Condor3 changed 2026-12-15T14:45:25Z, newest of 2)");
+}
+
 TEST_F(Program, ListPrefixesFindingNoneNamesThePlacesSearched) {
   FakeWinePrefix::at(home() / ".wine");  // Wine, but no simulator
   const ChildRun run = runThermalog({"--list-prefixes"}, environment());

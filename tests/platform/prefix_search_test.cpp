@@ -121,6 +121,24 @@ INSTANTIATE_TEST_SUITE_P(
                     {".wine", 1797000000}},
                    ".wine",
                    "~/.wine"},
+        // A stamp beyond the year 9999 (a damaged or crafted user.reg) or none at all ("-1" is no
+        // stamp Wine reads) is no newer than any real one.
+        ChoiceCase{"TimeBeyondTheCalendarRanksLast",
+                   {{".wine", 99999999999999}, {".wine-condor", 1797000000}},
+                   ".wine-condor",
+                   "~/.wine*"},
+        ChoiceCase{"NoTimeRanksLast",
+                   {{".wine", -1}, {".cxoffice/Condor", 1797000000}},
+                   ".cxoffice/Condor",
+                   "CrossOver"},
+        ChoiceCase{"LastKnownSecondBeatsAnyUnknown",
+                   {{".wine", 253402300800}, {".cxoffice/Condor", 253402300799}},
+                   ".cxoffice/Condor",
+                   "CrossOver"},
+        ChoiceCase{"UnknownTimesKeepTheSearchOrder",
+                   {{".cxoffice/Condor", 253402300800}, {".wine", 99999999999999}},
+                   ".wine",
+                   "~/.wine"},
         ChoiceCase{
             "EqualTimesPlayOnLinuxBeforeCrossOver",
             {{".cxoffice/Condor", 1797000000}, {".PlayOnLinux/wineprefix/Condor", 1797000000}},
@@ -424,6 +442,16 @@ TEST(LutrisPrefix, TakesTheFirstPrefixLine) {
   EXPECT_EQ(platform::lutrisPrefix("game:\r\n  prefix: \"/g/with # hash\"\r\n"), "/g/with # hash");
   EXPECT_EQ(platform::lutrisPrefix("game:\n  prefix: /g/c # comment\n"), "/g/c");
   EXPECT_EQ(platform::lutrisPrefix("game:\n  wineprefix: /x\n  exe: /y\n"), "");
+}
+
+// Wine always stamps a key's header; one without a stamp has no time, not 1970's first second.
+TEST(FindSimulatorPrefixes, AKeyWithoutATimeHasAnUnknownOne) {
+  FakeHome home;
+  home.simulator(".wine", -1);
+  const auto found = findSimulatorPrefixes(home.where());
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_FALSE(platform::isKnownTime(found[0].keyTime));
+  EXPECT_EQ(platform::isoUtc(found[0].keyTime), "unknown");
 }
 
 TEST(IsoUtc, FormatsUnixTimes) {

@@ -387,16 +387,16 @@ TEST_F(RacesWindowTest, TellsWhetherTheLandscapeIsInstalled) {
   writePlan("file.fpl", flightPlan("Flat3", "Club", "d"));
   writePlan("empty.fpl", flightPlan("", "Club", "d"));
   writePlan("absent.fpl", "[Task]\r\nCount=2\r\n");
+  writePlan("climbing.fpl", flightPlan("AA3\\..\\..\\..", "Club", "d"));
   reload();
   const struct {
     const char* race;
     const char* shown;
     int indicator;
-  } cases[] = {{"installed.fpl", "AA3", 0},
-               {"missing.fpl", "Tatra3", 1},
-               {"file.fpl", "Flat3", 1},
-               {"empty.fpl", "", 0},  // the Landscapes folder itself
-               {"absent.fpl", "---", 1}};
+  } cases[] = {
+      {"installed.fpl", "AA3", 0}, {"missing.fpl", "Tatra3", 1},
+      {"file.fpl", "Flat3", 1},    {"empty.fpl", "", 1},  // names no folder inside Landscapes
+      {"absent.fpl", "---", 1},    {"climbing.fpl", "AA3\\..\\..\\..", 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.race);
     clickRace(c.race);

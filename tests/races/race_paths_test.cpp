@@ -41,16 +41,44 @@ TEST(RaceFolder, MapsTheWindowsFormOfTheFolderOntoThePrefix) {
   EXPECT_EQ(env::raceFolderPath(folder.string()), folder);
 }
 
-TEST(Landscape, IsInstalledWhenItsFolderIsUnderTheInstallation) {
+TEST(Landscape, IsInstalledWhenItsNameNamesOneFolderOfTheLandscapes) {
   testing_support::FakeWinePrefix prefix;
   prefix.makeFolder("C:\\Condor3\\Landscapes\\Slovenia3");
-  prefix.writeFile("C:\\Condor3\\Landscapes\\AA3", "not a folder");
+  prefix.makeFolder("C:\\Condor3\\Landscapes\\AA3");
+  prefix.writeFile("C:\\Condor3\\Landscapes\\Flat3", "not a folder");
+  // Folders Linux allows that no Windows program could open by these names.
+  fs::create_directories(prefix.hostPath("C:\\Condor3\\Landscapes") / "Blank ");
+  fs::create_directories(prefix.hostPath("C:\\Condor3\\Landscapes") / "CON");
   EXPECT_EQ(races::landscapeFolder("C:\\Condor3", "Slovenia3"),
             "C:\\Condor3\\Landscapes\\Slovenia3");
-  EXPECT_TRUE(races::landscapeInstalled("C:\\Condor3", "Slovenia3"));
-  EXPECT_TRUE(races::landscapeInstalled("C:\\Condor3", "slovenia3"));  // as Wine finds it
-  EXPECT_FALSE(races::landscapeInstalled("C:\\Condor3", "AA3"));
-  EXPECT_FALSE(races::landscapeInstalled("C:\\Condor3", "Alps"));
+  const struct {
+    const char* name;
+    const char* landscape;
+    bool installed;
+  } cases[] = {
+      {"installed", "Slovenia3", true},
+      {"another letter case, as Wine finds it", "slovenia3", true},
+      {"missing", "Alps", false},
+      {"a plain file", "Flat3", false},
+      {"empty: the Landscapes folder itself", "", false},
+      {"dot: the Landscapes folder itself", ".", false},
+      {"the installation folder", "..", false},
+      {"above the installation", "..\\..", false},
+      {"down and out again", "AA3\\..\\..\\..", false},
+      {"down and back to a real one", "AA3\\..\\Slovenia3", false},
+      {"a slash", "AA3/.", false},
+      {"trailing blank, which Windows drops", "AA3 ", false},
+      {"trailing blank on a folder of that very name", "Blank ", false},
+      {"trailing dot, which Windows drops", "AA3.", false},
+      {"dots only", "...", false},
+      {"a drive", "C:", false},
+      {"a device", "CON", false},
+      {"a wildcard", "AA*", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(races::landscapeInstalled("C:\\Condor3", c.landscape), c.installed);
+  }
   EXPECT_FALSE(races::landscapeInstalled("---", "Slovenia3"));
 }
 
