@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include "cli/list_races.h"
 
-#include <QString>
 #include <algorithm>
 #include <cstdint>
 #include <exception>
@@ -29,6 +28,7 @@
 #include "text/ini_lookup.h"
 #include "text/line_escape.h"
 #include "text/text_file.h"
+#include "text/utf8.h"
 #include "text/windows1252.h"
 
 namespace cli {
@@ -51,7 +51,7 @@ struct Listed {
 std::string validUtf8(std::string bytes) {
   if (text::isValidUtf8(bytes))
     return bytes;  // as most are: no copy of a long description
-  return QString::fromStdString(bytes).toStdString();
+  return text::decodedUtf8(bytes);
 }
 
 // The host path tried for the race folder; when the registry named no folder to try, which

@@ -24,8 +24,8 @@ races::PilotNames pilotNames(const env::Start& start);
 
 // thermalog --list-races: the races of the user's RaceResults folder, found by the same discovery
 // as the window, written to out without a window. Runs after the start-up has chosen and applied
-// the Wine prefix (app/prefix_choice.h), under a QCoreApplication at most. Returns the program's
-// exit status. Texts from the files are escaped where `output` is a terminal.
+// the Wine prefix (cli/prefix_choice.h); needs no toolkit. Returns the program's exit status.
+// Texts from the files are escaped where `output` is a terminal.
 int listRaces(Format format, std::ostream& out, std::ostream& err,
               Output output = standardOutput());
 

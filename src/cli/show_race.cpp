@@ -2,28 +2,27 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include "cli/show_race.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
-#include <QString>
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/json_document.h"
 #include "cli/terminal_text.h"
 #include "races/race_folder.h"
 #include "races/race_view.h"
 #include "races/standing_numbers.h"
 #include "text/line_escape.h"
+#include "text/utf8.h"
 
 namespace cli {
 
@@ -32,16 +31,12 @@ namespace {
 // A text from a file as a terminal line: UTF-8 (bytes that are not, as U+FFFD), control
 // characters written as escapes so that a name cannot forge a line or drive the terminal.
 std::string printable(const std::string& bytes) {
-  return text::escapedForLine(QString::fromStdString(bytes).toStdString(), text::Backslash::Kept);
+  return text::escapedForLine(text::decodedUtf8(bytes), text::Backslash::Kept);
 }
 
 // A text from a file as the output shows it: UTF-8, escaped only where a terminal shows it.
 std::string shown(const std::string& bytes, Output output) {
-  return shownText(QString::fromStdString(bytes).toStdString(), output);
-}
-
-QString json(const std::string& bytes) {
-  return QString::fromStdString(bytes);
+  return shownText(text::decodedUtf8(bytes), output);
 }
 
 // Characters as a terminal lays them out: one per UTF-8 sequence.
@@ -111,69 +106,79 @@ void writeText(const races::RaceView& race, bool landscapeInstalled, Output outp
 
 // A number of a standing where its text holds one, else the text itself; null when the file
 // gives nothing (an empty field, or a value and its unit both missing).
-QJsonValue numberOrText(const std::optional<double>& number, const std::string& text) {
+JsonNode numberOrText(const std::optional<double>& number, const std::string& text) {
   if (number)
     return *number;
   if (text.find_first_not_of(' ') == std::string::npos)
-    return QJsonValue();
-  return json(text);
+    return nullptr;
+  return text;
 }
 
-QJsonObject standingJson(const races::ResultsRowTexts& row) {
+template <typename T>
+JsonNode orNull(const std::optional<T>& value) {
+  return value ? JsonNode(*value) : JsonNode();
+}
+
+JsonObject standingJson(const races::ResultsRowTexts& row) {
   const races::StandingNumbers numbers = races::standingNumbers(row);
-  return QJsonObject{
+  return {
       {"rank", numberOrText(numbers.rank, row[0])},
-      {"status", json(row[1])},
-      {"pilot", json(row[2])},
-      {"cn", json(row[3])},
-      {"rn", json(row[4])},
-      {"plane", json(row[5])},
+      {"status", row[1]},
+      {"pilot", row[2]},
+      {"cn", row[3]},
+      {"rn", row[4]},
+      {"plane", row[5]},
       {"distance_km", numberOrText(numbers.distanceKm, row[6])},
-      {"time", json(row[7])},
-      {"seconds", numbers.seconds ? QJsonValue(*numbers.seconds) : QJsonValue()},
+      {"time", row[7]},
+      {"seconds", orNull(numbers.seconds)},
       {"speed_kmh", numberOrText(numbers.speedKmh, row[8])},
       {"penalty", numberOrText(numbers.penalty, row[9])},
       {"score", numberOrText(numbers.score, row[10])},
   };
 }
 
+JsonNode standingsJson(const races::RaceView& race) {
+  JsonArray standings;
+  for (std::size_t r = 0; r < race.standings->rows.size(); ++r) {
+    JsonObject row = standingJson(race.standings->rows[r]);
+    row.push_back({"yours", race.own && *race.own == r});
+    standings.emplace_back(std::move(row));
+  }
+  return standings;
+}
+
 void writeJson(const races::RaceView& race, bool landscapeInstalled, Output output,
                std::ostream& out) {
-  QJsonObject object;
-  object["file"] = json(race.file);
-  object["date"] = json(race.date);
-  object["landscape"] = json(race.summary.landscape);
-  object["landscape_installed"] = landscapeInstalled;
-  object["class"] = json(race.summary.planeClass);
-  object["description"] = json(race.summary.description);
-  object["condorclub_task"] =
-      race.link.hasLink() ? QJsonValue(json(race.link.taskId)) : QJsonValue();
-  object["condorclub_url"] = race.link.hasLink() ? QJsonValue(json(race.url)) : QJsonValue();
-  QJsonArray task;
+  const bool linked = race.link.hasLink();
+  JsonArray task;
   for (std::size_t i = 0; i < race.task.size(); ++i) {
     const std::optional<double> leg = race.legTo(i);
-    task.append(
-        QJsonObject{{"line", json(race.task[i])},
-                    {"leg_km", leg ? QJsonValue(races::kilometresShown(*leg)) : QJsonValue()}});
+    task.emplace_back(JsonObject{
+        {"line", race.task[i]},
+        {"leg_km", leg ? JsonNode(races::kilometresShown(*leg)) : JsonNode()},
+    });
   }
-  object["task"] = task;
-  object["task_km"] =
-      race.length ? QJsonValue(races::kilometresShown(race.length->metres())) : QJsonValue();
-  if (race.standings) {
-    QJsonArray standings;
-    for (std::size_t r = 0; r < race.standings->rows.size(); ++r) {
-      QJsonObject row = standingJson(race.standings->rows[r]);
-      row["yours"] = race.own && *race.own == r;
-      standings.append(row);
-    }
-    object["standings"] = standings;
-    object["standings_count"] = static_cast<qint64>(races::standingsIn(race.standings->lines));
-  } else {
-    object["standings"] = QJsonValue();
-    object["standings_count"] = QJsonValue();
-  }
-  object["place"] = race.place().empty() ? QJsonValue() : QJsonValue(json(race.place()));
-  out << shownJson(QJsonDocument(object).toJson(QJsonDocument::Indented).toStdString(), output);
+  const JsonObject object{
+      {"file", race.file},
+      {"date", race.date},
+      {"landscape", race.summary.landscape},
+      {"landscape_installed", landscapeInstalled},
+      {"class", race.summary.planeClass},
+      {"description", race.summary.description},
+      {"condorclub_task", linked ? JsonNode(race.link.taskId) : JsonNode()},
+      {"condorclub_url", linked ? JsonNode(race.url) : JsonNode()},
+      {"task", std::move(task)},
+      {"task_km",
+       race.length ? JsonNode(races::kilometresShown(race.length->metres())) : JsonNode()},
+      {"standings", race.standings ? standingsJson(race) : JsonNode()},
+      {"standings_count", race.standings ? JsonNode(static_cast<std::int64_t>(
+                                               races::standingsIn(race.standings->lines)))
+                                         : JsonNode()},
+      {"place", race.place().empty() ? JsonNode() : JsonNode(race.place())},
+  };
+  std::ostringstream document;
+  writeIndentedJson(document, object);
+  out << shownJson(document.str(), output);
 }
 
 // The start, and in its race folder the race the pilot named. None when discovery stops, when

@@ -51,6 +51,23 @@ char32_t utf8CodePoint(std::string_view sequence) {
   return code;
 }
 
+std::string decodedUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  std::size_t at = bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  while (at < bytes.size()) {
+    const std::size_t length = utf8SequenceLength(bytes, at);
+    if (length == 0) {
+      appendUtf8(out, kReplacementCharacter);
+      ++at;
+    } else {
+      out.append(bytes, at, length);
+      at += length;
+    }
+  }
+  return out;
+}
+
 std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
   const std::size_t units = bytes.size() / 2;
   auto unitAt = [&](std::size_t i) -> char16_t {

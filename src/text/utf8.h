@@ -37,6 +37,11 @@ std::size_t utf8SequenceLength(std::string_view bytes, std::size_t at);
 // The code point of a sequence that utf8SequenceLength measured as valid.
 char32_t utf8CodePoint(std::string_view sequence);
 
+// A text as every view shows it, which is how the window's toolkit decodes UTF-8: a byte order
+// mark at its start dropped, then each byte that starts no valid sequence (utf8SequenceLength 0)
+// as one U+FFFD, so that a cut or stray sequence takes no neighbouring character with it.
+std::string decodedUtf8(std::string_view bytes);
+
 // UTF-16 text, little- or big-endian, as UTF-8. Unpaired surrogates and an odd trailing byte
 // become U+FFFD.
 std::string utf16ToUtf8(std::string_view bytes, bool bigEndian);
