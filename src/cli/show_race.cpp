@@ -58,15 +58,15 @@ void writeText(const races::RaceView& race, bool landscapeInstalled, Output outp
                std::ostream& out) {
   out << "Race: " << shown(race.file, output) << '\n'
       << "Date: " << shown(race.date, output) << '\n'
-      << "Landscape: " << shown(race.summary.landscape, output)
+      << "Landscape: " << shownText(race.summary.landscape, output)
       << (landscapeInstalled ? " (installed)" : " (not installed)") << '\n'
-      << "Class: " << shown(race.summary.planeClass, output) << '\n'
-      << "Description: " << shown(race.summary.description, output) << '\n';
+      << "Class: " << shownText(race.summary.planeClass, output) << '\n'
+      << "Description: " << shownText(race.summary.description, output) << '\n';
   if (race.link.hasLink())
     out << "CondorClub: " << shown(race.url, output) << '\n';
   out << "Task:\n";
   for (std::size_t i = 0; i < race.task.size(); ++i) {
-    out << "  " << shown(race.task[i], output);
+    out << "  " << shownText(race.task[i], output);
     if (const std::optional<double> leg = race.legTo(i))
       out << " (" << races::kilometresText(*leg) << " km)";
     out << '\n';
@@ -228,7 +228,7 @@ int showRace(std::string_view race, Format format, std::ostream& out, std::ostre
     }
   }
   const bool installed =
-      races::landscapeInstalled(start->installation.DirInstall, view.summary.landscape);
+      races::landscapeInstalled(start->installation.DirInstall, view.summary.landscapeFolder());
   if (format == Format::Json) {
     writeJson(view, installed, output, out);
   } else {

@@ -51,6 +51,23 @@ char32_t utf8CodePoint(std::string_view sequence) {
   return code;
 }
 
+std::string utf8OrReplacement(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const std::size_t length = utf8SequenceLength(bytes, i);
+    if (length == 0) {
+      appendUtf8(out, kReplacementCharacter);
+      ++i;
+    } else {
+      out.append(bytes.substr(i, length));
+      i += length;
+    }
+  }
+  return out;
+}
+
 std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
   const std::size_t units = bytes.size() / 2;
   auto unitAt = [&](std::size_t i) -> char16_t {

@@ -37,6 +37,11 @@ std::size_t utf8SequenceLength(std::string_view bytes, std::size_t at);
 // The code point of a sequence that utf8SequenceLength measured as valid.
 char32_t utf8CodePoint(std::string_view sequence);
 
+// The bytes as valid UTF-8: kept where they are, each byte that starts no valid sequence replaced
+// by U+FFFD, as a toolkit shows such bytes. For texts with no code page of their own to fall back
+// on: a race's file name, a path, a results file's fields.
+std::string utf8OrReplacement(std::string_view bytes);
+
 // UTF-16 text, little- or big-endian, as UTF-8. Unpaired surrogates and an odd trailing byte
 // become U+FFFD.
 std::string utf16ToUtf8(std::string_view bytes, bool bigEndian);

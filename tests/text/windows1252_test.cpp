@@ -127,6 +127,42 @@ TEST(Utf8OrWindows1252, ValidUtf8StaysAndAnythingElseIsTakenAsWindows1252) {
   }
 }
 
+// File names and paths are shown as a toolkit shows bytes that are not UTF-8: one U+FFFD for
+// each byte that starts no valid sequence, the rest kept.
+TEST(Utf8OrReplacement, ReplacesEachByteThatStartsNoSequence) {
+  const struct {
+    const char* name;
+    std::string input;
+    std::string shown;
+  } cases[] = {
+      {"ascii", "Race.fpl", "Race.fpl"},
+      {"empty", "", ""},
+      {"utf-8 kept", "S\xC3\xA3o Paulo \xF0\x9F\x9B\xA9", "S\xC3\xA3o Paulo \xF0\x9F\x9B\xA9"},
+      {"windows-1252 accent",
+       "Para\xED"
+       "ba",
+       "Para\xEF\xBF\xBD"
+       "ba"},
+      {"sequence cut at the end", "Caf\xC3", "Caf\xEF\xBF\xBD"},
+      {"sequence cut before ascii",
+       "\xE2\x82"
+       "A",
+       "\xEF\xBF\xBD\xEF\xBF\xBD"
+       "A"},
+      {"four bytes cut", "\xF0\x9F\x9Bx", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDx"},
+      {"overlong slash", "\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"surrogate", "\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"stray continuation", "a\xA9", "a\xEF\xBF\xBD"},
+      {"byte-order-mark-like name", "\xFF\xFE.fpl", "\xEF\xBF\xBD\xEF\xBF\xBD.fpl"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string out = text::utf8OrReplacement(c.input);
+    EXPECT_EQ(out, c.shown);
+    EXPECT_TRUE(text::isValidUtf8(out));
+  }
+}
+
 TEST(Utf8Sequence, MeasuresAndDecodesOneCodePointAtATime) {
   const struct {
     const char* name;
