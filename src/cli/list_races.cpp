@@ -77,12 +77,11 @@ void readResults(const std::filesystem::path& flightPlan, races::ResultsFinder& 
   if (!results)
     return;
   try {
-    const races::Standings standings =
-        races::readStandings(text::TextLines(text::readFileBytes(*results)));
-    row.standings = races::standingsIn(standings.lines);
-    if (const std::optional<std::size_t> own = races::ownStanding(standings.rows, pilot))
-      row.place =
-          text::utf8OrReplacement(races::placeText(standings.rows[*own][0], *row.standings));
+    const races::PilotStandings read =
+        races::readPilotStandings(text::TextLines(text::readFileBytes(*results)), pilot);
+    row.standings = races::standingsIn(read.standings.lines);
+    if (read.own)
+      row.place = races::placeText(read.standings.rows[*read.own][0], *row.standings);
   } catch (const std::runtime_error&) {
     // shown as an empty table: no standings to count
   }

@@ -85,7 +85,7 @@ void writeText(const races::RaceView& race, bool landscapeInstalled, Output outp
     for (const races::ResultsRowTexts& row : race.standings->rows) {
       std::vector<std::string> cells;
       for (const std::string& cell : row)
-        cells.push_back(shown(cell, output));
+        cells.push_back(shownText(cell, output));
       table.push_back(std::move(cells));
     }
     std::vector<std::size_t> widths(std::size(kColumns), 0);
@@ -106,7 +106,8 @@ void writeText(const races::RaceView& race, bool landscapeInstalled, Output outp
     if (race.standings->cut())
       out << "  " << races::kStandingsCut << '\n';
   }
-  out << "Your place: " << (race.place().empty() ? "none" : shown(race.place(), output)) << '\n';
+  out << "Your place: " << (race.place().empty() ? "none" : shownText(race.place(), output))
+      << '\n';
 }
 
 // A number of a standing where its text holds one, else the text itself; null when the file
