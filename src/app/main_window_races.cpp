@@ -39,7 +39,6 @@
 #include "races/task_length.h"
 #include "text/ini_lookup.h"
 #include "text/text_file.h"
-#include "text/windows1252.h"
 
 namespace {
 
@@ -167,9 +166,8 @@ void TForm1::ListFilesClick() {
   if (row == nullptr)
     return;
   ListTP();
-  const std::string& landscape = row->landscape();
-  nomscene->setText(qs(text::utf8OrWindows1252(landscape)));
-  setIndicator(IsDirOK1, races::landscapeInstalled(state_.DirInstall, landscape)
+  nomscene->setText(qs(row->landscape()));
+  setIndicator(IsDirOK1, races::landscapeInstalled(state_.DirInstall, row->landscapeFolder())
                              ? env::Light::Ok
                              : env::Light::Missing);
 }

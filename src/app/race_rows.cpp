@@ -15,7 +15,6 @@
 #include "platform/paths.h"
 #include "races/race_folder.h"
 #include "races/race_list.h"
-#include "text/windows1252.h"
 
 namespace app {
 namespace {
@@ -35,14 +34,12 @@ QCollator listCollator() {
   return collator;
 }
 
-// A plan's name kept as its bytes, for the landscape folder's test, unless its cell cuts it: a name
-// longer than a cell shows names no folder, and is then kept as the cell shows it.
-std::string keptName(std::string bytes) {
-  if (bytes.size() <= static_cast<std::size_t>(kShownLength))
-    return bytes;
-  if (std::optional<std::string> cut = shownCut(text::utf8OrWindows1252(bytes)))
+// A name as far as its cell shows it: a longer one is kept cut where the cell cuts it.
+std::string keptName(std::string name) {
+  if (std::optional<std::string> cut = shownCut(name))
     return std::move(*cut);
-  return bytes;
+  name.shrink_to_fit();
+  return name;
 }
 
 }  // namespace
@@ -57,11 +54,16 @@ RaceRow::RaceRow(const races::RaceFile& file, const std::string& dateText,
       isFolder_(file.folder) {}
 
 void RaceRow::setSummary(races::RaceSummary summary) {
-  // The landscape keeps its own bytes for the folder test; the cells show them readable.
   landscape_ = keptName(std::move(summary.landscape));
   planeClass_ = keptName(std::move(summary.planeClass));
-  landscape_.shrink_to_fit();
-  planeClass_.shrink_to_fit();
+  // The folder test keeps the landscape's own bytes, unless they are longer than any cell shows:
+  // such a name names no folder, and the folder is then looked for under the name as shown.
+  if (summary.landscapeBytes.size() <= static_cast<std::size_t>(kShownLength)) {
+    landscapeBytes_ = std::move(summary.landscapeBytes);
+    landscapeBytes_.shrink_to_fit();
+  } else {
+    landscapeBytes_.clear();
+  }
   link_ = races::findCondorClubTask(summary.description);
   if (std::optional<std::string> cut = shownCut(summary.description)) {
     description_ = std::move(*cut);
@@ -76,6 +78,7 @@ void RaceRow::setSummary(races::RaceSummary summary) {
 
 void RaceRow::setUnread() {
   landscape_ = env::kUnknown;
+  landscapeBytes_.clear();
   planeClass_ = env::kUnknown;
   description_ = env::kUnknown;
   link_ = {};
@@ -95,8 +98,7 @@ QVariant RaceRow::data(int column, int role) const {
     case kLandscapeColumn:
     case kClassColumn:
       if (described_)
-        return shown(
-            text::utf8OrWindows1252(column == kLandscapeColumn ? landscape_ : planeClass_));
+        return shown(column == kLandscapeColumn ? landscape_ : planeClass_);
       break;
     case kDescriptionColumn:
       if (described_)

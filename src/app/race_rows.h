@@ -18,12 +18,12 @@ class QTreeWidget;
 
 namespace app {
 
-// One row of the race list. The cells show UTF-8 (bytes that are not valid UTF-8 as U+FFFD);
-// the row also keeps its file name and landscape as the bytes they came from and the host path
-// of its flight plan, so that a name the cell cannot show faithfully still opens the file listed
-// and finds the right landscape folder. A text longer than its cell shows is kept only as far as
-// it is shown: tens of thousands of rows, or a few plans with descriptions of megabytes, would
-// otherwise hold hundreds of megabytes no one can see.
+// One row of the race list. The cells show UTF-8 (bytes of a file name that are not valid UTF-8
+// as U+FFFD); the row also keeps its file name and, where it is not UTF-8, its landscape as the
+// bytes they came from and the host path of its flight plan, so that a name the cell cannot show
+// faithfully still opens the file listed and finds the right landscape folder. A text longer than
+// its cell shows is kept only as far as it is shown: tens of thousands of rows, or a few plans with
+// descriptions of megabytes, would otherwise hold hundreds of megabytes no one can see.
 class RaceRow : public QTreeWidgetItem {
  public:
   // `folder` is the race folder the list was read from, shared by its rows.
@@ -48,12 +48,18 @@ class RaceRow : public QTreeWidgetItem {
 
   const std::string& fileName() const { return fileName_; }
   const std::string& landscape() const { return landscape_; }
+  // The name the landscape's folder is looked for under.
+  const std::string& landscapeFolder() const {
+    return landscapeBytes_.empty() ? landscape_ : landscapeBytes_;
+  }
   // As the cell shows it: cut where the cell cuts it.
   const std::string& description() const { return description_; }
   // The CondorClub task of the whole description, found before it was cut.
   const races::CondorClubTask& link() const { return link_; }
-  // Columns 3 to 5 as the flight plan's bytes, each cut as its cell shows it.
-  races::RaceSummary summary() const { return {landscape_, planeClass_, description_}; }
+  // Columns 3 to 5 as read from the flight plan, each cut as its cell shows it.
+  races::RaceSummary summary() const {
+    return {landscape_, planeClass_, description_, landscapeBytes_};
+  }
   std::filesystem::path flightPlan() const { return races::flightPlanPath(*folder_, fileName_); }
 
   // The key of the sort column's text while the list sorts; none otherwise.
@@ -63,6 +69,7 @@ class RaceRow : public QTreeWidgetItem {
   std::string fileName_;
   std::string dateText_;
   std::string landscape_;
+  std::string landscapeBytes_;  // empty when the landscape was UTF-8 already
   std::string planeClass_;
   std::string description_;
   bool described_ = false;  // columns 3 to 5 set, read or not

@@ -29,7 +29,6 @@
 #include "text/line_escape.h"
 #include "text/text_file.h"
 #include "text/utf8.h"
-#include "text/windows1252.h"
 
 namespace cli {
 
@@ -46,13 +45,6 @@ struct Listed {
   std::optional<double> taskMetres;  // none when the length is unknown
   std::string place;                 // empty when there are no results or no line of the pilot's
 };
-
-// The texts as the race list's cells show them: bytes that are not UTF-8 become U+FFFD.
-std::string validUtf8(std::string bytes) {
-  if (text::isValidUtf8(bytes))
-    return bytes;  // as most are: no copy of a long description
-  return text::decodedUtf8(bytes);
-}
 
 // The host path tried for the race folder; when the registry named no folder to try, which
 // folders it lacked. Never the window's "---".
@@ -84,11 +76,11 @@ void readResults(const std::filesystem::path& flightPlan, races::ResultsFinder& 
   if (!results)
     return;
   try {
-    const races::Standings standings =
-        races::readStandings(text::TextLines(text::readFileBytes(*results)));
-    row.standings = races::standingsIn(standings.lines);
-    if (const std::optional<std::size_t> own = races::ownStanding(standings.rows, pilot))
-      row.place = validUtf8(races::placeText(standings.rows[*own][0], *row.standings));
+    const races::PilotStandings read =
+        races::readPilotStandings(text::TextLines(text::readFileBytes(*results)), pilot);
+    row.standings = races::standingsIn(read.standings.lines);
+    if (read.own)
+      row.place = races::placeText(read.standings.rows[*read.own][0], *row.standings);
   } catch (const std::runtime_error&) {
     // shown as an empty table: no standings to count
   }
@@ -155,10 +147,10 @@ bool readListed(const std::filesystem::path& folder, const races::RaceFile& file
       row.taskMetres = read.length->metres();
     const races::CondorClubTask task = races::findCondorClubTask(summary.description);
     if (task.hasLink())
-      row.task = validUtf8(task.taskId);
-    row.landscape = validUtf8(std::move(summary.landscape));
-    row.planeClass = validUtf8(std::move(summary.planeClass));
-    row.description = validUtf8(std::move(summary.description));
+      row.task = task.taskId;
+    row.landscape = std::move(summary.landscape);
+    row.planeClass = std::move(summary.planeClass);
+    row.description = std::move(summary.description);
   } else {
     // The listing goes on; the status at its end tells that a plan was left out.
     err << "thermalog: " << text::escapedForLine(read.reason) << '\n';
@@ -212,7 +204,9 @@ int listRaces(Format format, std::ostream& out, std::ostream& err, Output output
   std::vector<Named> order;
   order.reserve(files.size());
   for (const races::RaceFile& file : files)
-    order.push_back({validUtf8(races::raceDateText(file.name)), validUtf8(file.name), &file});
+    // The name as the race list's cells show it: bytes that are not UTF-8 become U+FFFD.
+    order.push_back(
+        {text::decodedUtf8(races::raceDateText(file.name)), text::decodedUtf8(file.name), &file});
   std::stable_sort(order.begin(), order.end(), [](const Named& a, const Named& b) {
     return std::tie(a.date, a.file) < std::tie(b.date, b.file);
   });

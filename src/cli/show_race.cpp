@@ -53,15 +53,15 @@ void writeText(const races::RaceView& race, bool landscapeInstalled, Output outp
                std::ostream& out) {
   out << "Race: " << shown(race.file, output) << '\n'
       << "Date: " << shown(race.date, output) << '\n'
-      << "Landscape: " << shown(race.summary.landscape, output)
+      << "Landscape: " << shownText(race.summary.landscape, output)
       << (landscapeInstalled ? " (installed)" : " (not installed)") << '\n'
-      << "Class: " << shown(race.summary.planeClass, output) << '\n'
-      << "Description: " << shown(race.summary.description, output) << '\n';
+      << "Class: " << shownText(race.summary.planeClass, output) << '\n'
+      << "Description: " << shownText(race.summary.description, output) << '\n';
   if (race.link.hasLink())
     out << "CondorClub: " << shown(race.url, output) << '\n';
   out << "Task:\n";
   for (std::size_t i = 0; i < race.task.size(); ++i) {
-    out << "  " << shown(race.task[i], output);
+    out << "  " << shownText(race.task[i], output);
     if (const std::optional<double> leg = race.legTo(i))
       out << " (" << races::kilometresText(*leg) << " km)";
     out << '\n';
@@ -80,7 +80,7 @@ void writeText(const races::RaceView& race, bool landscapeInstalled, Output outp
     for (const races::ResultsRowTexts& row : race.standings->rows) {
       std::vector<std::string> cells;
       for (const std::string& cell : row)
-        cells.push_back(shown(cell, output));
+        cells.push_back(shownText(cell, output));
       table.push_back(std::move(cells));
     }
     std::vector<std::size_t> widths(std::size(kColumns), 0);
@@ -101,7 +101,8 @@ void writeText(const races::RaceView& race, bool landscapeInstalled, Output outp
     if (race.standings->cut())
       out << "  " << races::kStandingsCut << '\n';
   }
-  out << "Your place: " << (race.place().empty() ? "none" : shown(race.place(), output)) << '\n';
+  out << "Your place: " << (race.place().empty() ? "none" : shownText(race.place(), output))
+      << '\n';
 }
 
 // A number of a standing where its text holds one, else the text itself; null when the file
@@ -233,7 +234,7 @@ int showRace(std::string_view race, Format format, std::ostream& out, std::ostre
     }
   }
   const bool installed =
-      races::landscapeInstalled(start->installation.DirInstall, view.summary.landscape);
+      races::landscapeInstalled(start->installation.DirInstall, view.summary.landscapeFolder());
   if (format == Format::Json) {
     writeJson(view, installed, output, out);
   } else {

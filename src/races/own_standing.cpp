@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include "races/own_standing.h"
 
+#include <utility>
+
 #include "env/simulator_places.h"
 #include "text/ascii.h"
 
@@ -54,6 +56,13 @@ std::optional<std::size_t> ownStanding(const std::vector<ResultsRowTexts>& rows,
     found = i;
   }
   return found;
+}
+
+PilotStandings readPilotStandings(text::TextLines lines, const PilotNames& pilot) {
+  PilotStandings read{readStandings(std::move(lines)), std::nullopt};
+  read.own = ownStanding(read.standings.rows, pilot);
+  toValidUtf8(read.standings);
+  return read;
 }
 
 std::string placeText(std::string_view rank, std::size_t standings) {

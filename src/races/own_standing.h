@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "races/results_table.h"
+#include "text/text_file.h"
 
 namespace races {
 
@@ -27,6 +28,16 @@ struct PilotNames {
 // matches.
 std::optional<std::size_t> ownStanding(const std::vector<ResultsRowTexts>& rows,
                                        const PilotNames& pilot);
+
+// A results file's standings as every view shows them (toValidUtf8), and the pilot's own line
+// among them. The line is found on the file's own bytes, before they are made valid UTF-8: the
+// profile's names are bytes as well, and two names that differ in a byte that is not UTF-8 would
+// otherwise read alike.
+struct PilotStandings {
+  Standings standings;
+  std::optional<std::size_t> own;
+};
+PilotStandings readPilotStandings(text::TextLines lines, const PilotNames& pilot);
 
 // "3/25": the pilot's Rank as the line gives it, and how many standings the race has.
 std::string placeText(std::string_view rank, std::size_t standings);

@@ -3,6 +3,7 @@
 #include "races/race_list.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "env/simulator_places.h"
 #include "races/text_positions.h"
@@ -12,11 +13,19 @@
 namespace races {
 
 RaceSummary readRaceSummary(const text::IniLookup& flightPlan) {
-  return RaceSummary{
-      flightPlan.readText("Task", "Landscape", env::kUnknown),
-      flightPlan.readText("Plane", "Class", env::kUnknown),
-      text::windows1252ToUtf8(flightPlan.readText("Description", "Text", env::kUnknown)),
-  };
+  RaceSummary summary;
+  std::string landscape = flightPlan.readText("Task", "Landscape", env::kUnknown);
+  if (text::isValidUtf8(landscape)) {
+    summary.landscape = std::move(landscape);
+  } else {
+    summary.landscape = text::windows1252ToUtf8(landscape);
+    summary.landscapeBytes = std::move(landscape);
+  }
+  summary.planeClass =
+      text::utf8OrWindows1252(flightPlan.readText("Plane", "Class", env::kUnknown));
+  summary.description =
+      text::windows1252ToUtf8(flightPlan.readText("Description", "Text", env::kUnknown));
+  return summary;
 }
 
 RaceRowRead readRaceRow(const std::filesystem::path& flightPlan, RowDetail detail) {

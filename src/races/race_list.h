@@ -15,14 +15,23 @@ class IniLookup;
 
 namespace races {
 
-// The texts of one race list row that come from the flight plan itself.
+// The texts of one race list row that come from the flight plan itself, as UTF-8 for every view.
 struct RaceSummary {
-  std::string landscape;    // [Task] Landscape, as stored
-  std::string planeClass;   // [Plane] Class, as stored
-  std::string description;  // [Description] Text, converted from Windows-1252
+  std::string landscape;    // [Task] Landscape: as stored when UTF-8, else from Windows-1252
+  std::string planeClass;   // [Plane] Class, likewise
+  std::string description;  // [Description] Text, converted from Windows-1252 whatever it holds
+  // The landscape's own bytes where they are not UTF-8, empty otherwise: the installation's
+  // folder of the landscape is looked for under the name as the plan stores it.
+  std::string landscapeBytes{};
+
+  const std::string& landscapeFolder() const {
+    return landscapeBytes.empty() ? landscape : landscapeBytes;
+  }
 };
 
 // "---" stands for a key the flight plan does not have; a key with an empty value stays empty.
+// The simulator writes its texts in Windows-1252, while a plan edited by hand or made by another
+// tool may hold UTF-8: a name that is valid UTF-8 is kept, any other is read as Windows-1252.
 RaceSummary readRaceSummary(const text::IniLookup& flightPlan);
 
 // One race list row's texts from its flight plan, or why the plan could not be read (it exists

@@ -6,6 +6,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/dir_scan.h"
 #include "text/ascii.h"
@@ -109,8 +110,10 @@ RaceView viewRace(const std::filesystem::path& flightPlan, std::string_view file
     view.resultsStamp = platform::stampOf(*view.resultsFile);
     view.resultsText = resultsPathFor(std::string(dirraces) + "\\" + std::string(fileName));
     try {
-      view.standings = readStandings(text::TextLines(text::readFileBytes(*view.resultsFile)));
-      view.own = ownStanding(view.standings->rows, pilot);
+      PilotStandings read =
+          readPilotStandings(text::TextLines(text::readFileBytes(*view.resultsFile)), pilot);
+      view.standings = std::move(read.standings);
+      view.own = read.own;
     } catch (const std::runtime_error& e) {
       view.resultsError = e.what();  // shown as an empty table
     }

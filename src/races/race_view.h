@@ -41,8 +41,8 @@ struct ListedSummary {
 };
 
 // One race as the window shows it after a click, and what the window only hints at: its length
-// and the pilot's own line. Texts are the files' bytes (the description converted from
-// Windows-1252, as the list shows it).
+// and the pilot's own line. The names and the standings are UTF-8 as every view shows them (see
+// readRaceSummary, taskLines and readPilotStandings); the file name is the folder's own bytes.
 struct RaceView {
   std::string file;
   std::string date;

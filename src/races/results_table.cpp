@@ -7,6 +7,8 @@
 
 #include "text/ascii.h"
 #include "text/results_line.h"
+#include "text/utf8.h"
+#include "text/windows1252.h"
 
 namespace races {
 
@@ -56,6 +58,15 @@ Standings readStandings(text::TextLines lines) {
   while (standings.rows.size() < shown && lines.next(line))
     standings.rows.push_back(ResultsRow(text::SplitResultsLine(line, kResultsFields)));
   return standings;
+}
+
+void toValidUtf8(Standings& standings) {
+  for (ResultsRowTexts& row : standings.rows) {
+    for (std::string& cell : row) {
+      if (!text::isValidUtf8(cell))
+        cell = text::decodedUtf8(cell);
+    }
+  }
 }
 
 }  // namespace races

@@ -44,6 +44,12 @@ struct Standings {
   std::vector<ResultsRowTexts> rows;  // the first kShownStandings standings
   bool cut() const { return standingsIn(lines) > rows.size(); }
 };
+// Their texts are the file's bytes.
 Standings readStandings(text::TextLines lines);
+
+// The standings' texts as every view shows them: valid UTF-8, each byte that starts no UTF-8
+// sequence as U+FFFD. Unlike the flight plan's names, a results file's fields are not read as
+// Windows-1252: the table has always shown them as UTF-8.
+void toValidUtf8(Standings& standings);
 
 }  // namespace races

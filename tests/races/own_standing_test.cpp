@@ -36,6 +36,54 @@ struct StandingCase {
   std::optional<std::size_t> expected;
 };
 
+// What every view shows of a results file: its fields as UTF-8, a byte that is not UTF-8 as
+// U+FFFD (the file has no code page of its own), with the pilot's line found on the file's bytes.
+TEST(PilotStandings, FieldsComeAsValidUtf8AndTheOwnLineIsFoundOnTheBytes) {
+  const std::string header = "Rank,Status,Player,CN,RN,Plane,Dist,Time,Speed,Penalty,Score\n";
+  const struct {
+    const char* name;
+    std::string line;
+    races::PilotNames pilot;
+    std::string pilotShown;
+    std::string planeShown;
+    std::optional<std::size_t> own;
+  } cases[] = {
+      {"utf-8 kept",
+       line("1", "Jos\xC3\xA9.Silva", "JS"),
+       {"Jos\xC3\xA9", "Silva", ""},
+       "Jos\u00e9.Silva",
+       "LS8",
+       0},
+      {"windows-1252 byte replaced, the line still the pilot's",
+       line("1", "Jos\xE9.Silva", "JS"),
+       {"Jos\xE9", "Silva", ""},
+       "Jos\uFFFD.Silva",
+       "LS8",
+       0},
+      {"another byte that reads alike is another pilot",
+       line("1", "Jos\xE8.Silva", "JS"),
+       {"Jos\xE9", "Silva", ""},
+       "Jos\uFFFD.Silva",
+       "LS8",
+       std::nullopt},
+      {"mixed: only the bytes that start no sequence are replaced",
+       "1,Finished,\xC3\xA9\xE9,JS,D-1,L\xC3S8\n",
+       {},
+       "\u00e9\uFFFD",
+       "L\uFFFDS8",
+       std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const races::PilotStandings read =
+        races::readPilotStandings(text::TextLines(header + c.line), c.pilot);
+    ASSERT_EQ(read.standings.rows.size(), 1u);
+    EXPECT_EQ(read.standings.rows[0][2], c.pilotShown);
+    EXPECT_EQ(read.standings.rows[0][5], c.planeShown);
+    EXPECT_EQ(read.own, c.own);
+  }
+}
+
 TEST(OwnStanding, ByPlayerNameElseByTheOnlyCn) {
   const races::PilotNames anna{"Anna", "Kestrel", "AK"};
   const StandingCase cases[] = {

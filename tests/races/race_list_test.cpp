@@ -71,6 +71,42 @@ TEST(RaceSummary, ConvertsAnAlreadyUtf8DescriptionAgain) {
   EXPECT_EQ(races::readRaceSummary(plan).description, "\u00c3\u00a9t\u00c3\u00a9");
 }
 
+// Every view shows a plan's names as UTF-8: a name stored in UTF-8 as it is, any other as the
+// Windows-1252 the simulator writes; the landscape's folder keeps the name's own bytes.
+TEST(RaceSummary, NamesComeAsUtf8AndTheLandscapeFolderAsStored) {
+  const struct {
+    const char* name;
+    std::string landscape;
+    std::string planeClass;
+    std::string shownLandscape;
+    std::string shownClass;
+    std::string folder;
+  } cases[] = {
+      {"windows-1252",
+       "Para\xED"
+       "ba",
+       "Cl\xE1sica", "Para\u00edba", "Cl\u00e1sica",
+       "Para\xED"
+       "ba"},
+      {"utf-8", "S\xC3\xA3o Paulo", "Cl\xC3\xA1sica", "S\u00e3o Paulo", "Cl\u00e1sica",
+       "S\xC3\xA3o Paulo"},
+      {"mixed: a byte that is not UTF-8 makes the whole name Windows-1252", "S\xC3\xA3o Jos\xE9",
+       "\x80 \xE2\x82\xAC", "S\u00c3\u00a3o Jos\u00e9", "\u20ac \u00e2\u201a\u00ac",
+       "S\xC3\xA3o Jos\xE9"},
+      {"ascii", "AA3", "Club", "AA3", "Club", "AA3"},
+      {"windows-1252 undefined byte", "\x81", "\x9D", "\u0081", "\u009d", "\x81"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto summary = races::readRaceSummary(text::IniLookup::fromBytes(
+        "[Task]\r\nLandscape=" + c.landscape + "\r\n[Plane]\r\nClass=" + c.planeClass + "\r\n"));
+    EXPECT_EQ(summary.landscape, c.shownLandscape);
+    EXPECT_EQ(summary.planeClass, c.shownClass);
+    EXPECT_EQ(summary.landscapeFolder(), c.folder);
+    EXPECT_EQ(summary.description, "---");
+  }
+}
+
 // The one reading of a row, for the load, the list's update and the command line alike: the texts,
 // or, for a plan that exists but cannot be read, the reader's reason (which names the file).
 TEST(RaceRow, ReadsTheTextsOrSaysWhyThePlanCannotBeRead) {

@@ -85,6 +85,27 @@ struct CcCase {
   bool link;
 };
 
+// Downloaded tasks keep their turnpoint names in Windows-1252; every view gets them as UTF-8.
+TEST(TaskLines, NamesComeAsUtf8) {
+  const struct {
+    const char* name;
+    std::string stored;
+    std::string shown;
+  } cases[] = {
+      {"windows-1252", "Jata\xED", "Jata\u00ed"},
+      {"utf-8 kept", "Santa B\xC3\xA1rbara", "Santa B\u00e1rbara"},
+      {"mixed: read as Windows-1252 whole", "Tr\xC3\xAAvo \xEA", "Tr\u00c3\u00aavo \u00ea"},
+      {"euro sign of the code page", "\x80", "\u20ac"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto plan = text::IniLookup::fromBytes("[Task]\nCount=2\nTPName0=" + c.stored +
+                                                 "\nTPName1=" + c.stored + "\n");
+    EXPECT_EQ(races::taskLines(plan),
+              (Lines{"Takeoff from : " + c.shown, "Start: " + c.shown, "Arrival: " + c.shown}));
+  }
+}
+
 TEST(CondorClubTask, FindsTheNumberBetweenTheMarkers) {
   const CcCase cases[] = {
       {"real description", "--- Task #AXUBEC found on www.condor.club", 5, 18, "AXUBEC ", true},
