@@ -38,7 +38,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "qt/main_window.h"
 #include "races/results_table.h"
 #include "text/results_line.h"
 #include "text/text_file.h"

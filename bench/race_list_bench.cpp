@@ -14,7 +14,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/main_window.h"
+#include "qt/main_window.h"
 #include "text/text_file.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include <optional>
 #include <string>
 
-#include "app/form_label.h"
-#include "app/main_window.h"
 #include "installation.h"
+#include "qt/form_label.h"
+#include "qt/main_window.h"
 #include "support/gui_helpers.h"
 #include "support/temp_dir.h"
 #include "support/window_test.h"

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/race_rows.h"
-#include "app/shown_text.h"
+#include "qt/race_rows.h"
+#include "qt/shown_text.h"
 #include "races/races_window_fixture.h"
 #include "races/results_table.h"
 #include "support/error_reports.h"
@@ -62,18 +62,18 @@ TEST_F(HugeTextTest, TheRowsKeepTheirTextsAsFarAsTheyAreShown) {
   reload();
   ASSERT_EQ(list()->topLevelItemCount(), 2);
 
-  const auto* cut = dynamic_cast<const app::RaceRow*>(list()->topLevelItem(rowOf("long text.fpl")));
+  const auto* cut = dynamic_cast<const qt::RaceRow*>(list()->topLevelItem(rowOf("long text.fpl")));
   ASSERT_NE(cut, nullptr);
   const races::RaceSummary kept = cut->summary();
   for (const std::string& text : {kept.description, kept.landscape, kept.planeClass}) {
     EXPECT_TRUE(isShownCut(QString::fromStdString(text))) << text.size();
-    EXPECT_LE(text.size(), static_cast<std::size_t>(app::kShownLength) + 2);
+    EXPECT_LE(text.size(), static_cast<std::size_t>(qt::kShownLength) + 2);
   }
   EXPECT_EQ(cut->link().taskId, "AXUBEC ");  // found in the whole text, past the cut
   EXPECT_TRUE(isShownCut(cellText(list(), rowOf("long text.fpl"), 5)));
   EXPECT_EQ(cellText(list(), rowOf("long text.fpl"), 3), QString::fromStdString(kept.landscape));
 
-  const auto* whole = dynamic_cast<const app::RaceRow*>(list()->topLevelItem(rowOf("wide.fpl")));
+  const auto* whole = dynamic_cast<const qt::RaceRow*>(list()->topLevelItem(rowOf("wide.fpl")));
   ASSERT_NE(whole, nullptr);
   EXPECT_EQ(whole->description(), "\xE2\x82\xAC" + std::string(3999, 'e'));
   EXPECT_EQ(whole->landscape(), "AA3");

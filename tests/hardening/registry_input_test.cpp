@@ -9,9 +9,9 @@
 #include <functional>
 #include <string>
 
-#include "app/form_label.h"
-#include "app/main_window.h"
-#include "app/shown_text.h"
+#include "qt/form_label.h"
+#include "qt/main_window.h"
+#include "qt/shown_text.h"
 #include "support/error_reports.h"
 #include "support/gui_helpers.h"
 #include "support/shown_cut.h"
@@ -160,7 +160,7 @@ TEST(RegistryInput, AMegabytePathReadsAsMissingAndMegabyteNamesAreShownCut) {
         QStringLiteral(" : InstallDir is longer than 32767 characters: read as missing"));
   }));
   for (const QString& line : trace)
-    EXPECT_LE(line.size(), app::kShownLength);
+    EXPECT_LE(line.size(), qt::kShownLength);
 
   form.show();
   form.ListFiles->setCurrentItem(form.ListFiles->topLevelItem(0));

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "app/main_window.h"
+#include "qt/main_window.h"
 #include "support/error_reports.h"
 #include "support/gui_helpers.h"
 #include "support/temp_dir.h"

@@ -18,7 +18,7 @@
 #include <QTreeWidget>
 #include <cstdio>
 
-#include "app/main_window.h"
+#include "qt/main_window.h"
 
 namespace {
 

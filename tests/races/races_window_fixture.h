@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "app/form_label.h"
-#include "app/main_window.h"
 #include "platform/dir_scan.h"
+#include "qt/form_label.h"
+#include "qt/main_window.h"
 #include "support/gui_helpers.h"
 #include "support/temp_dir.h"
 #include "support/window_test.h"

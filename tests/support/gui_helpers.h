@@ -22,7 +22,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/colours.h"
+#include "qt/colours.h"
 #include "support/temp_dir.h"
 
 // GoogleTest shows QStrings as text in failure messages (found by argument-dependent lookup).
@@ -133,8 +133,8 @@ inline std::shared_ptr<SeenMessageBox> answerNextMessageBoxWithKey(Qt::Key key,
 
 // A palette whose window is darker than its text: a dark theme.
 inline bool isDarkPalette(const QPalette& palette) {
-  return app::relativeLuminance(palette.color(QPalette::Window)) <
-         app::relativeLuminance(palette.color(QPalette::WindowText));
+  return qt::relativeLuminance(palette.color(QPalette::Window)) <
+         qt::relativeLuminance(palette.color(QPalette::WindowText));
 }
 
 // The text of a cell, read through the model as any view shows it.

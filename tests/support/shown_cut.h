@@ -5,14 +5,14 @@
 #include <QChar>
 #include <QString>
 
-#include "app/shown_text.h"
+#include "qt/shown_text.h"
 
 namespace testing_support {
 
 // True when a widget's text is a longer text cut as the window cuts what it shows: exactly
-// app::kShownLength characters, the last one the ellipsis that marks the cut.
+// qt::kShownLength characters, the last one the ellipsis that marks the cut.
 inline bool isShownCut(const QString& text) {
-  return text.size() == app::kShownLength && text.endsWith(QChar(0x2026));
+  return text.size() == qt::kShownLength && text.endsWith(QChar(0x2026));
 }
 
 }  // namespace testing_support

@@ -10,7 +10,7 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
-#include "app/main_window.h"
+#include "qt/main_window.h"
 #include "support/gui_helpers.h"
 #include "support/temp_dir.h"
 

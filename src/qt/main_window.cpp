@@ -1,0 +1,391 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
+#include "qt/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <utility>
+
+#include "cli/prefix_choice.h"
+#include "cli/version.h"
+#include "env/discovery.h"
+#include "qt/form_label.h"
+#include "qt/path_text.h"
+#include "qt/pictures.h"
+#include "qt/race_rows.h"
+#include "qt/shown_text.h"
+
+TForm1::TForm1(QWidget* parent) : TForm1(QCoreApplication::arguments(), parent) {}
+
+TForm1::TForm1(QStringList arguments, QWidget* parent)
+    : TForm1(std::move(arguments), WindowDelays{}, parent) {}
+
+TForm1::TForm1(QStringList arguments, const WindowDelays& delays, QWidget* parent)
+    : QWidget(parent),
+      arguments_(std::move(arguments)),
+      delays_(delays),
+      stampFormat_(qt::stampFormatFor(QLocale::system())),
+      clock_([] { return QDateTime::currentDateTime(); }) {
+  installFormAccessibility();
+  buildLayout();
+  applyColours();
+  paintPictures();
+  nameControls();
+  setThemeIcon();
+  Timer1->start();
+  wireEvents();
+  runGuarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() {
+  // The controls outlive this class's part of the object: no event of theirs may reach a
+  // routine while they are taken down.
+  ListFiles->viewport()->removeEventFilter(this);
+  ListFiles->removeEventFilter(this);
+  if (QToolButton* browse = browseButton())
+    browse->removeEventFilter(this);
+  for (QObject* child : findChildren<QObject*>())
+    child->disconnect(this);
+}
+
+void TForm1::wireEvents() {
+  connect(Timer1, &QTimer::timeout, this, guarded(&TForm1::Timer1Timer));
+  connect(CondorPath, &QLineEdit::textChanged, this, deferrable(&TForm1::CondorPathChange));
+  ListFiles->viewport()->installEventFilter(this);
+  ListFiles->installEventFilter(this);
+  qt::sortOnHeaderClick(ListFiles);
+  connect(RadioGroup1Items, &QButtonGroup::idClicked, this, guarded(&TForm1::RadioGroup1Click));
+  connect(Image1, &FormLabel::clicked, this, guarded(&TForm1::Image1Click));
+  connect(Image4, &FormLabel::clicked, this, deferrable(&TForm1::RacesExistClick));
+  connect(onCC, &FormLabel::clicked, this, guarded(&TForm1::onCCClick));
+
+  // F5 reloads the list as the reload picture does, from anywhere in the window.
+  auto* reload = new QShortcut(QKeySequence(Qt::Key_F5), this);
+  reload->setObjectName(QStringLiteral("ReloadShortcut"));
+  reload->setContext(Qt::WindowShortcut);
+  connect(reload, &QShortcut::activated, this, deferrable(&TForm1::RacesExistClick));
+
+  QAction* browse = CondorPath->findChild<QAction*>(QStringLiteral("CondorPathBrowse"));
+  connect(browse, &QAction::triggered, this, [this] { runGuarded([this] { browseForFolder(); }); });
+
+  // Where the window put the focus when it first showed: the pilot moved it when it is
+  // elsewhere by the time the start's load would take it.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now == nullptr || !isAncestorOf(now))
+      return;
+    if (!firstFocusSeen_) {
+      // The window's own first choice: the client area stays at its top left.
+      firstFocusSeen_ = true;
+      firstFocus_ = now;
+      return;
+    }
+    // On a screen too small for the window, the control the keyboard reaches comes into sight.
+    bringIntoView(now);
+  });
+}
+
+bool TForm1::focusMovedByPilot() const {
+  const QWidget* now = focusWidget();
+  return now != nullptr && now != firstFocus_;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // The browse button takes Return as Space: both press it.
+  if (event->type() == QEvent::KeyPress && watched == browseButton()) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      static_cast<QToolButton*>(watched)->click();
+      return true;
+    }
+  }
+  if (watched == ListFiles && event->type() == QEvent::KeyPress &&
+      listFilesKeyPress(static_cast<QKeyEvent*>(event))) {
+    return true;
+  }
+  if (watched != ListFiles->viewport())
+    return QWidget::eventFilter(watched, event);
+  const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
+  if (mouse == nullptr)
+    return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      listPressed_ = mouse->button() == Qt::LeftButton;
+      listDoubleClicked_ = false;
+      break;
+    case QEvent::MouseButtonRelease:
+      // The release that ends a double-click is no click of its own.
+      if (listPressed_ && !listDoubleClicked_ && mouse->button() == Qt::LeftButton) {
+        listPressed_ = false;
+        runOrDefer(&TForm1::ListFilesClick);
+      }
+      listPressed_ = false;
+      break;
+    case QEvent::MouseButtonDblClick:
+      if (mouse->button() == Qt::LeftButton) {
+        listDoubleClicked_ = true;
+        runOrDefer(&TForm1::ListFilesDblClick);
+      }
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Show:
+      // Only a shown window knows its screen for sure: fit again on it. Its frame comes later.
+      if (!shownOnce_) {
+        shownOnce_ = true;
+        fitToScreen(true);
+      }
+      fitToFrame();
+      break;
+    case QEvent::Resize:
+      layOutClientArea();
+      fitToFrame();
+      break;
+    case QEvent::Move:
+      fitToFrame();
+      break;
+    case QEvent::ScreenChangeInternal:
+      fitToScreen(false);
+      paintPictures();
+      break;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+      paintPictures();
+      break;
+#endif
+    default:
+      break;
+  }
+  return QWidget::event(event);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  // Sent also while the layout is built, before the controls exist.
+  if (event->type() == QEvent::PaletteChange && ListFiles != nullptr && Label1 != nullptr)
+    applyColours();
+  QWidget::changeEvent(event);
+}
+
+void TForm1::browseForFolder() {
+  // Qt's file dialog keeps its history in a settings file of the user's, but this program writes
+  // no file besides the copied flight plan: the dialog's settings go to a folder that goes with it.
+  const QString userSettings =
+      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  const QTemporaryDir dialogSettings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dialogSettings.path());
+  QString folder;
+  {
+    // On Linux a Windows-form text means nothing to the dialog: it opens where the text leads
+    // in the prefix, or in the prefix when the field names no folder.
+    const auto start = env::folderChooserStart(CondorPath->text().toStdString());
+    QFileDialog dialog(this, QString(), qt::pathText(start));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+      folder = dialog.selectedFiles().constFirst();
+  }
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userSettings);
+  if (!folder.isEmpty())
+    CondorPath->setText(QDir::toNativeSeparators(folder));
+}
+
+void TForm1::FormCreate() {
+  state_.DebugMode = false;
+  state_.NoLoad = false;
+  Memo1->hide();
+  ListClass->hide();
+  QCoreApplication::processEvents();
+  ListFiles->setEnabled(false);
+  setWindowTitle(QStringLiteral("Thermalog3 EN (v %1)").arg(QLatin1String(cli::kVersion)));
+  StatusPanel1->setText(QStringLiteral("Brisewind 2026"));
+  state_.CopyMode = races::CopyTarget::DefaultFlight;
+  for (qsizetype i = 1; i < arguments_.size(); ++i) {
+    if (arguments_[i] == QLatin1String("/d")) {
+      state_.DebugMode = true;
+      Memo1->show();
+      Trace(QStringLiteral("Mode debug activated"));
+    } else if (arguments_[i] == QLatin1String("/nl")) {
+      state_.NoLoad = true;
+    }
+  }
+  // The timer already runs since the layout was built: enabling it again must not restart the
+  // count, nor start a second deferred start.
+  if (!Timer1->isActive() && !deferredStartDone_)
+    Timer1->start();
+}
+
+void TForm1::Timer1Timer() {
+  Timer1->stop();
+  deferredStartDone_ = true;
+  startLoading_ = true;
+  struct StartEnds {
+    bool& flag;
+    ~StartEnds() { flag = false; }
+  } startEnds{startLoading_};
+  loadreg();
+}
+
+void TForm1::Image1Click() {
+  Memo1->setVisible(!Memo1->isVisible());
+  Memo2->clear();
+  const auto line = [this](const char* label, const std::string& value) {
+    appendLine(QLatin1String(label) + qt::shown(value));
+  };
+  appendLine(QStringLiteral("Debug information"));
+  line("DirInstall = ", state_.DirInstall);
+  line("PersoCondorDir = ", state_.PersoCondorDir);
+  line("DirCndr = ", state_.DirCndr);
+  line("DirVS = ", state_.DirVS);
+  line("Dirraces = ", state_.Dirraces);
+  line("DirSelect = ", state_.DirSelect);
+  line("CurrentDir = ", state_.CurrentDir);
+  line("CN = ", state_.CN);
+  line("FirstName = ", state_.FirstName);
+  line("SecondName = ", state_.SecondName);
+}
+
+void TForm1::Trace(const QString& message) {
+  if (state_.DebugMode)
+    appendLine(timeStamp() + QStringLiteral(" : ") + message);
+}
+
+void TForm1::TracePlain(const QString& message) {
+  if (state_.DebugMode)
+    appendLine(message);
+}
+
+void TForm1::appendLine(const QString& line) {
+  Memo1->appendPlainText(qt::shown(line));
+}
+
+QString TForm1::timeStamp() const {
+  return qt::formatTimeStamp(clock_(), stampFormat_);
+}
+
+void TForm1::setClock(std::function<QDateTime()> clock) {
+  clock_ = std::move(clock);
+}
+
+void TForm1::setStampLocale(const QLocale& locale) {
+  stampFormat_ = qt::stampFormatFor(locale);
+}
+
+void TForm1::setIndicator(QLabel* indicator, int state) {
+  if (state == 0 || state == 1) {
+    indicator->setPixmap(DirOK->image(state));
+  } else {
+    state = -1;
+    indicator->clear();
+  }
+  indicator->setProperty("indicatorState", state);
+  static const QString kStateTexts[] = {QStringLiteral("Not checked"), QStringLiteral("Ok"),
+                                        QStringLiteral("Missing")};
+  indicator->setAccessibleDescription(kStateTexts[state + 1]);
+}
+
+void TForm1::runGuarded(const std::function<void()>& routine) {
+  runOnce(routine);
+  while (guardDepth_ == 0 && !deferred_.isEmpty()) {
+    const auto next = deferred_.takeFirst();
+    runOnce([this, next] { runRoutine(next); });
+  }
+}
+
+void TForm1::runOrDefer(Routine routine, DeferWhile when) {
+  if (yielding_ > 0 || (when == DeferWhile::AnyRoutine && guardDepth_ > 0)) {
+    if (!deferred_.contains(routine))
+      deferred_.append(routine);
+    return;
+  }
+  runGuarded([this, routine] { runRoutine(routine); });
+}
+
+void TForm1::runRoutine(Routine routine) {
+  (this->*routine)();
+}
+
+void TForm1::yieldToEventLoop() {
+  ++yielding_;
+  QCoreApplication::processEvents();
+  --yielding_;
+}
+
+void TForm1::runOnce(const std::function<void()>& routine) {
+  std::exception_ptr error;
+  ++guardDepth_;
+  try {
+    routine();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  --guardDepth_;
+  if (guardDepth_ > 0) {
+    // Qt frames may lie between here and the outer routine: keep the error for the outer guard.
+    if (error && !nestedError_)
+      nestedError_ = error;
+    return;
+  }
+  if (!error)
+    error = std::exchange(nestedError_, nullptr);
+  nestedError_ = nullptr;
+  if (!error)
+    return;
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    reportError(QString::fromUtf8(e.what()));
+  } catch (...) {
+    reportError(QStringLiteral("Unknown error"));
+  }
+}
+
+void TForm1::rethrowNestedError() {
+  if (nestedError_)
+    std::rethrow_exception(std::exchange(nestedError_, nullptr));
+}
+
+void TForm1::setCondorPathText(const QString& text) {
+  CondorPath->setText(text);
+  rethrowNestedError();
+}
+
+void TForm1::reportError(const QString& text) {
+  QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), QString(),
+                  QMessageBox::NoButton, this);
+  // The reason names paths and values from files and the registry: never read as markup. The
+  // format goes first: the box chooses its wrapping as the text is set.
+  box.setTextFormat(Qt::PlainText);
+  box.setText(qt::shown(text));
+  QPushButton* goOn = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
+  // One role for both keeps "Continue" left of "Quit" whatever the platform's button order.
+  QPushButton* quit = box.addButton(QStringLiteral("Quit"), QMessageBox::AcceptRole);
+  box.setDefaultButton(goOn);
+  box.setEscapeButton(goOn);
+  box.exec();
+  if (box.clickedButton() == quit)
+    QCoreApplication::quit();
+}
