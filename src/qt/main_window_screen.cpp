@@ -22,6 +22,38 @@ constexpr int kStatusBarHeight = 23;
 // What scrolls: the client area above the status bar.
 constexpr QSize kScrolledArea(kDesignedClient.width(), kDesignedClient.height() - kStatusBarHeight);
 
+struct ScrollBars {
+  bool across = false;
+  bool down = false;
+};
+
+// The bars the client area needs, where `clientFor` gives the client area a choice of bars leaves
+// (a window that may grow grows by the bars it shows). A bar in one direction takes room from
+// the other, so the choice is settled in a few passes.
+template <typename ClientFor>
+ScrollBars scrollBarsNeeded(int bar, ClientFor clientFor) {
+  ScrollBars bars;
+  for (int pass = 0; pass < 3; ++pass) {
+    const QSize client = clientFor(bars);
+    const bool needAcross = kScrolledArea.width() > client.width() - (bars.down ? bar : 0);
+    const bool needDown =
+        kScrolledArea.height() > client.height() - kStatusBarHeight - (bars.across ? bar : 0);
+    if (needAcross == bars.across && needDown == bars.down)
+      break;
+    bars.across = bars.across || needAcross;
+    bars.down = bars.down || needDown;
+  }
+  return bars;
+}
+
+// The point nearest to `wanted` at which a window of `outer` size lies inside `room`.
+QPoint insideRoom(QPoint wanted, QSize outer, const QRect& room) {
+  return {std::clamp(wanted.x(), room.left(),
+                     std::max(room.left(), room.left() + room.width() - outer.width())),
+          std::clamp(wanted.y(), room.top(),
+                     std::max(room.top(), room.top() + room.height() - outer.height()))};
+}
+
 }  // namespace
 
 void TForm1::keepDesignedPlaces() {
@@ -53,31 +85,16 @@ void TForm1::fitToScreen(bool place) {
   const int roomHeight = room.height() - frame.top() - frame.bottom();
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 
-  // A bar in one direction takes room from the other: settle which bars are needed.
-  bool across = false;
-  bool down = false;
-  QSize client = kDesignedClient;
-  for (int pass = 0; pass < 3; ++pass) {
-    client = QSize(std::min(kDesignedClient.width() + (down ? bar : 0), roomWidth),
-                   std::min(kDesignedClient.height() + (across ? bar : 0), roomHeight));
-    const bool needAcross = kScrolledArea.width() > client.width() - (down ? bar : 0);
-    const bool needDown =
-        kScrolledArea.height() > client.height() - kStatusBarHeight - (across ? bar : 0);
-    if (needAcross == across && needDown == down)
-      break;
-    across = across || needAcross;
-    down = down || needDown;
-  }
-  client = client.expandedTo(QSize(1, kStatusBarHeight + 1));
+  const auto clientFor = [&](ScrollBars bars) {
+    return QSize(std::min(kDesignedClient.width() + (bars.down ? bar : 0), roomWidth),
+                 std::min(kDesignedClient.height() + (bars.across ? bar : 0), roomHeight));
+  };
+  const QSize client =
+      clientFor(scrollBarsNeeded(bar, clientFor)).expandedTo(QSize(1, kStatusBarHeight + 1));
   setFixedSize(client);
   if (place) {
     // The designed place, moved just far enough to lie inside the free area.
-    const int outerWidth = client.width() + frame.left() + frame.right();
-    const int outerHeight = client.height() + frame.top() + frame.bottom();
-    move(std::clamp(kDesignedPlace.x(), room.left(),
-                    std::max(room.left(), room.left() + room.width() - outerWidth)),
-         std::clamp(kDesignedPlace.y(), room.top(),
-                    std::max(room.top(), room.top() + room.height() - outerHeight)));
+    move(insideRoom(kDesignedPlace, client.grownBy(frame), room));
   }
 
   layOutClientArea();
@@ -87,17 +104,7 @@ void TForm1::layOutClientArea() {
   // The size the window has, which the window manager may have rounded away from the one asked.
   const QSize client = size();
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-  bool across = false;
-  bool down = false;
-  for (int pass = 0; pass < 3; ++pass) {
-    const bool needAcross = kScrolledArea.width() > client.width() - (down ? bar : 0);
-    const bool needDown =
-        kScrolledArea.height() > client.height() - kStatusBarHeight - (across ? bar : 0);
-    if (needAcross == across && needDown == down)
-      break;
-    across = across || needAcross;
-    down = down || needDown;
-  }
+  const auto [across, down] = scrollBarsNeeded(bar, [&client](ScrollBars) { return client; });
 
   StatusBar1->setGeometry(0, client.height() - kStatusBarHeight, client.width(), kStatusBarHeight);
   clientView_ = QRect(0, 0, client.width() - (down ? bar : 0),
@@ -126,11 +133,7 @@ void TForm1::fitToFrame() {
     return;
   const QRect room = shownOn->availableGeometry();
   const QRect outer = frameGeometry();
-  const QPoint inside(
-      std::clamp(outer.left(), room.left(),
-                 std::max(room.left(), room.left() + room.width() - outer.width())),
-      std::clamp(outer.top(), room.top(),
-                 std::max(room.top(), room.top() + room.height() - outer.height())));
+  const QPoint inside = insideRoom(outer.topLeft(), outer.size(), room);
   if (inside != outer.topLeft())
     move(inside);
 }
