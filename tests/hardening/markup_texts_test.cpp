@@ -119,18 +119,18 @@ struct Picture {
 };
 constexpr Picture kPictures[] = {{"FIFO", true}, {"endless file", false}};
 
+std::unique_ptr<WatchedFifo> watchedFifo(const fs::path& folder) {
+  return std::make_unique<WatchedFifo>(folder / "picture");
+}
+
 class MarkupPilotTest : public env_test::EnvWindowTest {};
 
 TEST_F(MarkupPilotTest, APilotNameThatIsATagIsShownAsItsCharacters) {
   for (const Picture& picture : kPictures) {
     SCOPED_TRACE(picture.name);
-    std::unique_ptr<WatchedFifo> fifo;
-    fs::path source = "/dev/zero";
-    if (picture.fifo) {
-      fifo = std::make_unique<WatchedFifo>(temp_.path() / "picture");
-      ASSERT_TRUE(fifo->made());
-      source = fifo->path();
-    }
+    std::unique_ptr<WatchedFifo> fifo = picture.fifo ? watchedFifo(temp_.path()) : nullptr;
+    ASSERT_TRUE(!picture.fifo || fifo->made());
+    const fs::path source = fifo ? fifo->path() : fs::path("/dev/zero");
     const std::string name = "<img src=\"" + source.string() + "\">";
     testing_support::FakeWinePrefix prefix;
     install(prefix, {.pilotIni = "[pilot]\r\nFirstName=" + name + "\r\nSecondName=Flyer\r\n"});
@@ -152,13 +152,9 @@ class MarkupRaceTest : public races_test::RacesWindowTest {};
 TEST_F(MarkupRaceTest, ALandscapeThatIsATagIsShownAsItsCharactersOnAClick) {
   for (const Picture& picture : kPictures) {
     SCOPED_TRACE(picture.name);
-    std::unique_ptr<WatchedFifo> fifo;
-    fs::path source = "/dev/zero";
-    if (picture.fifo) {
-      fifo = std::make_unique<WatchedFifo>(temp_.path() / "picture");
-      ASSERT_TRUE(fifo->made());
-      source = fifo->path();
-    }
+    std::unique_ptr<WatchedFifo> fifo = picture.fifo ? watchedFifo(temp_.path()) : nullptr;
+    ASSERT_TRUE(!picture.fifo || fifo->made());
+    const fs::path source = fifo ? fifo->path() : fs::path("/dev/zero");
     const std::string landscape = "<img src=\"" + source.string() + "\">";
     writePlan("Race 1 on 2026.06.10.fpl", flightPlan(landscape, "Club", "<b>cup</b>"));
     reload();
