@@ -30,7 +30,6 @@
 #include "app/pictures.h"
 #include "app/race_rows.h"
 #include "app/shown_text.h"
-#include "cli/prefix_choice.h"
 #include "env/discovery.h"
 #include "version/version.h"
 
