@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
-#include "cli/version.h"
 #include "text/line_escape.h"
+#include "version/version.h"
 
 namespace cli {
 
@@ -307,7 +307,7 @@ chosen, and why, is written to standard error at start.
 }
 
 std::string versionText() {
-  return std::string("thermalog ") + kVersion + "\n";
+  return std::string("thermalog ") + version::kVersion + "\n";
 }
 
 }  // namespace cli

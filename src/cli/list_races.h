@@ -24,7 +24,7 @@ races::PilotNames pilotNames(const env::Start& start);
 
 // thermalog --list-races: the races of the user's RaceResults folder, found by the same discovery
 // as the window, written to out without a window. Runs after the start-up has chosen and applied
-// the Wine prefix (cli/prefix_choice.h); needs no toolkit. Returns the program's exit status.
+// the Wine prefix (env/prefix_choice.h); needs no toolkit. Returns the program's exit status.
 // Texts from the files are escaped where `output` is a terminal.
 int listRaces(Format format, std::ostream& out, std::ostream& err,
               Output output = standardOutput());

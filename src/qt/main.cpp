@@ -20,9 +20,11 @@
 #endif
 
 #include "cli/command_line.h"
+#include "cli/list_prefixes.h"
 #include "cli/list_races.h"
-#include "cli/prefix_choice.h"
 #include "cli/show_race.h"
+#include "env/prefix_choice.h"
+#include "platform/paths.h"
 #include "qt/main_window.h"
 #include "qt/pictures.h"
 
@@ -134,8 +136,13 @@ int run(int argc, char** argv) {
     case cli::CommandLine::Action::Window:
       break;
   }
-  if (const auto status = cli::applyPrefixChoice(commandLine.prefix, std::cerr))
-    return *status;
+  // Chosen once, before anything reads the registry or maps a path.
+  const env::ChosenPrefix chosen = env::chooseWinePrefix(commandLine.prefix);
+  if (!chosen.line.empty())
+    std::cerr << chosen.line << '\n';
+  if (chosen.refused)
+    return 2;
+  platform::setWinePrefix(chosen.prefix);
   if (commandLine.action == cli::CommandLine::Action::ListRaces) {
     const QCoreApplication application(argc, argv);
     StdoutBuffer buffer;

@@ -25,14 +25,13 @@
 #include <QTreeWidget>
 #include <utility>
 
-#include "cli/prefix_choice.h"
-#include "cli/version.h"
 #include "env/discovery.h"
 #include "qt/form_label.h"
 #include "qt/path_text.h"
 #include "qt/pictures.h"
 #include "qt/race_rows.h"
 #include "qt/shown_text.h"
+#include "version/version.h"
 
 TForm1::TForm1(QWidget* parent) : TForm1(QCoreApplication::arguments(), parent) {}
 
@@ -220,7 +219,7 @@ void TForm1::FormCreate() {
   ListClass->hide();
   QCoreApplication::processEvents();
   ListFiles->setEnabled(false);
-  setWindowTitle(QStringLiteral("Thermalog3 EN (v %1)").arg(QLatin1String(cli::kVersion)));
+  setWindowTitle(QStringLiteral("Thermalog3 EN (v %1)").arg(QLatin1String(version::kVersion)));
   StatusPanel1->setText(QStringLiteral("Brisewind 2026"));
   state_.CopyMode = races::CopyTarget::DefaultFlight;
   for (qsizetype i = 1; i < arguments_.size(); ++i) {

@@ -26,7 +26,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/prefix_choice.h"
 #include "hardening/tree_snapshot.h"
 #include "support/temp_dir.h"
 #include "support/unopenable_file.h"

@@ -1,39 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Thermalog developers
-#include "cli/prefix_choice.h"
+#include "cli/list_prefixes.h"
 
-#include <cstdlib>
 #include <ostream>
 #include <string>
-#include <system_error>
 
-#include "platform/paths.h"
 #include "text/line_escape.h"
 
 namespace cli {
-namespace fs = std::filesystem;
-
-std::optional<int> applyPrefixChoice(const std::optional<fs::path>& commandLinePrefix,
-                                     std::ostream& err) {
-#ifdef _WIN32
-  (void)commandLinePrefix;
-  (void)err;
-  return std::nullopt;
-#else
-  if (commandLinePrefix && !platform::isHostFolder(*commandLinePrefix)) {
-    err << "thermalog: --prefix " << text::escapedForLine(commandLinePrefix->string())
-        << ": not a folder\n";
-    return 2;
-  }
-  const char* variable = std::getenv("WINEPREFIX");
-  const auto choice = platform::choosePrefix(commandLinePrefix, variable != nullptr ? variable : "",
-                                             platform::SearchHome::fromEnvironment());
-  platform::setWinePrefix(choice.prefix);
-  err << platform::prefixChoiceLine(choice) << '\n';
-  return std::nullopt;
-#endif
-}
-
 int listPrefixes(const platform::SearchHome& where, std::ostream& out, std::ostream& err) {
 #ifdef _WIN32
   (void)where;
