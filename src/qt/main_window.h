@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "platform/dir_scan.h"
-#include "qt/app_state.h"
 #include "qt/trace.h"
 #include "races/own_standing.h"
 #include "races/race_follow.h"
 #include "races/results_table.h"
+#include "shell/app_state.h"
 
 namespace env {
 enum class Light;
