@@ -40,11 +40,11 @@ TForm1::TForm1(QStringList arguments, QWidget* parent)
     : TForm1(std::move(arguments), WindowDelays{}, parent) {}
 
 TForm1::TForm1(QStringList arguments, const WindowDelays& delays, QWidget* parent)
-    : QWidget(parent),
-      arguments_(std::move(arguments)),
-      delays_(delays),
-      stampFormat_(qt::stampFormatFor(QLocale::system())),
-      clock_([] { return QDateTime::currentDateTime(); }) {
+    : QWidget(parent), arguments_(std::move(arguments)), delays_(delays) {
+  // The regional settings are read once, as the window starts; the clock is Qt's, as the
+  // window's other times are.
+  setStampLocale(QLocale::system());
+  setClock([] { return QDateTime::currentDateTime(); });
   installFormAccessibility();
   buildLayout();
   applyColours();
@@ -269,29 +269,31 @@ void TForm1::Image1Click() {
 }
 
 void TForm1::Trace(const QString& message) {
-  if (state_.DebugMode)
-    appendLine(timeStamp() + QStringLiteral(" : ") + message);
+  shell_.Trace(message.toStdString());
 }
 
 void TForm1::TracePlain(const QString& message) {
-  if (state_.DebugMode)
-    appendLine(message);
+  shell_.TracePlain(message.toStdString());
 }
 
 void TForm1::appendLine(const QString& line) {
   Memo1->appendPlainText(qt::shown(line));
 }
 
+void TForm1::appendTraceLine(const std::string& line) {
+  Memo1->appendPlainText(qt::shown(line));
+}
+
 QString TForm1::timeStamp() const {
-  return qt::formatTimeStamp(clock_(), stampFormat_);
+  return QString::fromStdString(shell_.timeStamp());
 }
 
 void TForm1::setClock(std::function<QDateTime()> clock) {
-  clock_ = std::move(clock);
+  shell_.setClock([clock = std::move(clock)] { return qt::localTimeOf(clock()); });
 }
 
 void TForm1::setStampLocale(const QLocale& locale) {
-  stampFormat_ = qt::stampFormatFor(locale);
+  shell_.setStampFormat(qt::stampFormatFor(locale));
 }
 
 void TForm1::setIndicator(QLabel* indicator, int state) {

@@ -21,6 +21,8 @@
 #include "races/race_follow.h"
 #include "races/results_table.h"
 #include "shell/app_state.h"
+#include "shell/shell.h"
+#include "shell/window.h"
 
 namespace env {
 enum class Light;
@@ -60,7 +62,7 @@ struct WindowDelays {
 
 // The one window. Its routines are the event handlers; they talk through AppState and the
 // controls below, which carry the names of the window's layout as members and as objectName.
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public shell::Window {
   Q_OBJECT
 
  public:
@@ -72,8 +74,8 @@ class TForm1 : public QWidget {
   TForm1(QStringList arguments, const WindowDelays& delays, QWidget* parent = nullptr);
   ~TForm1() override;
 
-  AppState& state() { return state_; }
-  const AppState& state() const { return state_; }
+  AppState& state() { return shell_.state(); }
+  const AppState& state() const { return shell_.state(); }
 
   // Routines, each run through the error guard by the wiring.
   using Routine = void (TForm1::*)();
@@ -98,6 +100,7 @@ class TForm1 : public QWidget {
   void Trace(const QString& message);
   void TracePlain(const QString& message);
   void appendLine(const QString& line);
+  void appendTraceLine(const std::string& line) override;
 
   // The regional time stamp of the trace, also used by status messages.
   QString timeStamp() const;
@@ -249,11 +252,10 @@ class TForm1 : public QWidget {
   enum class DeferWhile { Yielding, AnyRoutine };
   void runOrDefer(Routine routine, DeferWhile when = DeferWhile::Yielding);
 
-  AppState state_;
+  shell::Shell shell_{*this};
+  AppState& state_ = shell_.state();
   QStringList arguments_;
   WindowDelays delays_;
-  qt::StampFormat stampFormat_;
-  std::function<QDateTime()> clock_;
   int guardDepth_ = 0;
   std::exception_ptr nestedError_;
   int yielding_ = 0;
