@@ -309,21 +309,31 @@ void TForm1::setIndicator(QLabel* indicator, int state) {
   indicator->setAccessibleDescription(kStateTexts[state + 1]);
 }
 
-void TForm1::runGuarded(const std::function<void()>& routine) {
-  runOnce(routine);
-  while (guardDepth_ == 0 && !deferred_.isEmpty()) {
-    const auto next = deferred_.takeFirst();
-    runOnce([this, next] { runRoutine(next); });
+// Every routine wired through runOrDefer is listed: a routine missing here would wait under the
+// empty name, which would make it one with any other missing one.
+const char* TForm1::deferredName(Routine routine) {
+  static const std::pair<Routine, const char*> kNames[] = {
+      {&TForm1::CondorPathChange, "CondorPathChange"},
+      {&TForm1::RacesExistClick, "RacesExistClick"},
+      {&TForm1::ListFilesClick, "ListFilesClick"},
+      {&TForm1::ListFilesDblClick, "ListFilesDblClick"},
+      {&TForm1::RaceFolderUpdate, "RaceFolderUpdate"},
+      {&TForm1::RaceFolderPoll, "RaceFolderPoll"},
+  };
+  for (const auto& [known, name] : kNames) {
+    if (known == routine)
+      return name;
   }
+  return "";
+}
+
+void TForm1::runGuarded(const std::function<void()>& routine) {
+  shell_.runGuarded(routine);
 }
 
 void TForm1::runOrDefer(Routine routine, DeferWhile when) {
-  if (yielding_ > 0 || (when == DeferWhile::AnyRoutine && guardDepth_ > 0)) {
-    if (!deferred_.contains(routine))
-      deferred_.append(routine);
-    return;
-  }
-  runGuarded([this, routine] { runRoutine(routine); });
+  shell_.runOrDefer(
+      deferredName(routine), [this, routine] { runRoutine(routine); }, when);
 }
 
 void TForm1::runRoutine(Routine routine) {
@@ -331,43 +341,15 @@ void TForm1::runRoutine(Routine routine) {
 }
 
 void TForm1::yieldToEventLoop() {
-  ++yielding_;
-  QCoreApplication::processEvents();
-  --yielding_;
+  shell_.yieldToEventLoop();
 }
 
-void TForm1::runOnce(const std::function<void()>& routine) {
-  std::exception_ptr error;
-  ++guardDepth_;
-  try {
-    routine();
-  } catch (...) {
-    error = std::current_exception();
-  }
-  --guardDepth_;
-  if (guardDepth_ > 0) {
-    // Qt frames may lie between here and the outer routine: keep the error for the outer guard.
-    if (error && !nestedError_)
-      nestedError_ = error;
-    return;
-  }
-  if (!error)
-    error = std::exchange(nestedError_, nullptr);
-  nestedError_ = nullptr;
-  if (!error)
-    return;
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    reportError(QString::fromUtf8(e.what()));
-  } catch (...) {
-    reportError(QStringLiteral("Unknown error"));
-  }
+void TForm1::runPendingEvents() {
+  QCoreApplication::processEvents();
 }
 
 void TForm1::rethrowNestedError() {
-  if (nestedError_)
-    std::rethrow_exception(std::exchange(nestedError_, nullptr));
+  shell_.rethrowNestedError();
 }
 
 void TForm1::setCondorPathText(const QString& text) {
@@ -375,7 +357,7 @@ void TForm1::setCondorPathText(const QString& text) {
   rethrowNestedError();
 }
 
-void TForm1::reportError(const QString& text) {
+void TForm1::reportError(const std::string& text) {
   QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), QString(),
                   QMessageBox::NoButton, this);
   // The reason names paths and values from files and the registry: never read as markup. The

@@ -101,6 +101,8 @@ class TForm1 : public QWidget, public shell::Window {
   void TracePlain(const QString& message);
   void appendLine(const QString& line);
   void appendTraceLine(const std::string& line) override;
+  void reportError(const std::string& text) override;
+  void runPendingEvents() override;
 
   // The regional time stamp of the trace, also used by status messages.
   QString timeStamp() const;
@@ -243,23 +245,18 @@ class TForm1 : public QWidget, public shell::Window {
   void browseForFolder();
   // The folder field's browse button, as the line edit made it from its trailing action.
   QToolButton* browseButton() const;
-  void reportError(const QString& text);
-  void runOnce(const std::function<void()>& routine);
   void runRoutine(Routine routine);
   // A routine of the pilot's waits while another yields; one the program starts by itself (a
-  // timer's) waits while any routine runs, so that it never runs inside one: within a question
-  // awaiting its answer, say.
-  enum class DeferWhile { Yielding, AnyRoutine };
+  // timer's) waits while any routine runs (see shell::Shell::runOrDefer).
+  using DeferWhile = shell::Shell::DeferWhile;
   void runOrDefer(Routine routine, DeferWhile when = DeferWhile::Yielding);
+  // The name the shell keeps a waiting routine under.
+  static const char* deferredName(Routine routine);
 
   shell::Shell shell_{*this};
   AppState& state_ = shell_.state();
   QStringList arguments_;
   WindowDelays delays_;
-  int guardDepth_ = 0;
-  std::exception_ptr nestedError_;
-  int yielding_ = 0;
-  QList<Routine> deferred_;
   bool deferredStartDone_ = false;
   // The start's own load gives the race list the focus, unless the pilot moved it already.
   bool startLoading_ = false;

@@ -16,6 +16,10 @@ class Window {
 
   // Adds one line at the end of the trace panel, shown or not.
   virtual void appendTraceLine(const std::string& line) = 0;
+  // The general error report, with the error's text: returns once the pilot has answered it.
+  virtual void reportError(const std::string& text) = 0;
+  // Lets the events that wait in the toolkit's queue run now, from inside a routine.
+  virtual void runPendingEvents() = 0;
 
  protected:
   ~Window() = default;
