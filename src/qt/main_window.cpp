@@ -39,11 +39,11 @@ TForm1::TForm1(QStringList arguments, QWidget* parent)
     : TForm1(std::move(arguments), WindowDelays{}, parent) {}
 
 TForm1::TForm1(QStringList arguments, const WindowDelays& delays, QWidget* parent)
-    : QWidget(parent),
-      arguments_(std::move(arguments)),
-      delays_(delays),
-      stampFormat_(qt::stampFormatFor(QLocale::system())),
-      clock_([] { return QDateTime::currentDateTime(); }) {
+    : QWidget(parent), arguments_(std::move(arguments)), delays_(delays) {
+  // The regional settings are read once, as the window starts; the clock is Qt's, as the
+  // window's other times are.
+  setStampLocale(QLocale::system());
+  setClock([] { return QDateTime::currentDateTime(); });
   installFormAccessibility();
   buildLayout();
   applyColours();
@@ -268,29 +268,31 @@ void TForm1::Image1Click() {
 }
 
 void TForm1::Trace(const QString& message) {
-  if (state_.DebugMode)
-    appendLine(timeStamp() + QStringLiteral(" : ") + message);
+  shell_.Trace(message.toStdString());
 }
 
 void TForm1::TracePlain(const QString& message) {
-  if (state_.DebugMode)
-    appendLine(message);
+  shell_.TracePlain(message.toStdString());
 }
 
 void TForm1::appendLine(const QString& line) {
   Memo1->appendPlainText(qt::shown(line));
 }
 
+void TForm1::appendTraceLine(const std::string& line) {
+  Memo1->appendPlainText(qt::shown(line));
+}
+
 QString TForm1::timeStamp() const {
-  return qt::formatTimeStamp(clock_(), stampFormat_);
+  return QString::fromStdString(shell_.timeStamp());
 }
 
 void TForm1::setClock(std::function<QDateTime()> clock) {
-  clock_ = std::move(clock);
+  shell_.setClock([clock = std::move(clock)] { return qt::localTimeOf(clock()); });
 }
 
 void TForm1::setStampLocale(const QLocale& locale) {
-  stampFormat_ = qt::stampFormatFor(locale);
+  shell_.setStampFormat(qt::stampFormatFor(locale));
 }
 
 void TForm1::setIndicator(QLabel* indicator, int state) {
@@ -306,21 +308,31 @@ void TForm1::setIndicator(QLabel* indicator, int state) {
   indicator->setAccessibleDescription(kStateTexts[state + 1]);
 }
 
-void TForm1::runGuarded(const std::function<void()>& routine) {
-  runOnce(routine);
-  while (guardDepth_ == 0 && !deferred_.isEmpty()) {
-    const auto next = deferred_.takeFirst();
-    runOnce([this, next] { runRoutine(next); });
+// Every routine wired through runOrDefer is listed: a routine missing here would wait under the
+// empty name, which would make it one with any other missing one.
+const char* TForm1::deferredName(Routine routine) {
+  static const std::pair<Routine, const char*> kNames[] = {
+      {&TForm1::CondorPathChange, "CondorPathChange"},
+      {&TForm1::RacesExistClick, "RacesExistClick"},
+      {&TForm1::ListFilesClick, "ListFilesClick"},
+      {&TForm1::ListFilesDblClick, "ListFilesDblClick"},
+      {&TForm1::RaceFolderUpdate, "RaceFolderUpdate"},
+      {&TForm1::RaceFolderPoll, "RaceFolderPoll"},
+  };
+  for (const auto& [known, name] : kNames) {
+    if (known == routine)
+      return name;
   }
+  return "";
+}
+
+void TForm1::runGuarded(const std::function<void()>& routine) {
+  shell_.runGuarded(routine);
 }
 
 void TForm1::runOrDefer(Routine routine, DeferWhile when) {
-  if (yielding_ > 0 || (when == DeferWhile::AnyRoutine && guardDepth_ > 0)) {
-    if (!deferred_.contains(routine))
-      deferred_.append(routine);
-    return;
-  }
-  runGuarded([this, routine] { runRoutine(routine); });
+  shell_.runOrDefer(
+      deferredName(routine), [this, routine] { runRoutine(routine); }, when);
 }
 
 void TForm1::runRoutine(Routine routine) {
@@ -328,43 +340,15 @@ void TForm1::runRoutine(Routine routine) {
 }
 
 void TForm1::yieldToEventLoop() {
-  ++yielding_;
-  QCoreApplication::processEvents();
-  --yielding_;
+  shell_.yieldToEventLoop();
 }
 
-void TForm1::runOnce(const std::function<void()>& routine) {
-  std::exception_ptr error;
-  ++guardDepth_;
-  try {
-    routine();
-  } catch (...) {
-    error = std::current_exception();
-  }
-  --guardDepth_;
-  if (guardDepth_ > 0) {
-    // Qt frames may lie between here and the outer routine: keep the error for the outer guard.
-    if (error && !nestedError_)
-      nestedError_ = error;
-    return;
-  }
-  if (!error)
-    error = std::exchange(nestedError_, nullptr);
-  nestedError_ = nullptr;
-  if (!error)
-    return;
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    reportError(QString::fromUtf8(e.what()));
-  } catch (...) {
-    reportError(QStringLiteral("Unknown error"));
-  }
+void TForm1::runPendingEvents() {
+  QCoreApplication::processEvents();
 }
 
 void TForm1::rethrowNestedError() {
-  if (nestedError_)
-    std::rethrow_exception(std::exchange(nestedError_, nullptr));
+  shell_.rethrowNestedError();
 }
 
 void TForm1::setCondorPathText(const QString& text) {
@@ -372,7 +356,7 @@ void TForm1::setCondorPathText(const QString& text) {
   rethrowNestedError();
 }
 
-void TForm1::reportError(const QString& text) {
+void TForm1::reportError(const std::string& text) {
   QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), QString(),
                   QMessageBox::NoButton, this);
   // The reason names paths and values from files and the registry: never read as markup. The

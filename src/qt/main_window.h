@@ -16,11 +16,13 @@
 #include <vector>
 
 #include "platform/dir_scan.h"
-#include "qt/app_state.h"
 #include "qt/trace.h"
 #include "races/own_standing.h"
 #include "races/race_follow.h"
 #include "races/results_table.h"
+#include "shell/app_state.h"
+#include "shell/shell.h"
+#include "shell/window.h"
 
 namespace env {
 enum class Light;
@@ -60,7 +62,7 @@ struct WindowDelays {
 
 // The one window. Its routines are the event handlers; they talk through AppState and the
 // controls below, which carry the names of the window's layout as members and as objectName.
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public shell::Window {
   Q_OBJECT
 
  public:
@@ -72,8 +74,8 @@ class TForm1 : public QWidget {
   TForm1(QStringList arguments, const WindowDelays& delays, QWidget* parent = nullptr);
   ~TForm1() override;
 
-  AppState& state() { return state_; }
-  const AppState& state() const { return state_; }
+  AppState& state() { return shell_.state(); }
+  const AppState& state() const { return shell_.state(); }
 
   // Routines, each run through the error guard by the wiring.
   using Routine = void (TForm1::*)();
@@ -98,6 +100,9 @@ class TForm1 : public QWidget {
   void Trace(const QString& message);
   void TracePlain(const QString& message);
   void appendLine(const QString& line);
+  void appendTraceLine(const std::string& line) override;
+  void reportError(const std::string& text) override;
+  void runPendingEvents() override;
 
   // The regional time stamp of the trace, also used by status messages.
   QString timeStamp() const;
@@ -240,24 +245,18 @@ class TForm1 : public QWidget {
   void browseForFolder();
   // The folder field's browse button, as the line edit made it from its trailing action.
   QToolButton* browseButton() const;
-  void reportError(const QString& text);
-  void runOnce(const std::function<void()>& routine);
   void runRoutine(Routine routine);
   // A routine of the pilot's waits while another yields; one the program starts by itself (a
-  // timer's) waits while any routine runs, so that it never runs inside one: within a question
-  // awaiting its answer, say.
-  enum class DeferWhile { Yielding, AnyRoutine };
+  // timer's) waits while any routine runs (see shell::Shell::runOrDefer).
+  using DeferWhile = shell::Shell::DeferWhile;
   void runOrDefer(Routine routine, DeferWhile when = DeferWhile::Yielding);
+  // The name the shell keeps a waiting routine under.
+  static const char* deferredName(Routine routine);
 
-  AppState state_;
+  shell::Shell shell_{*this};
+  AppState& state_ = shell_.state();
   QStringList arguments_;
   WindowDelays delays_;
-  qt::StampFormat stampFormat_;
-  std::function<QDateTime()> clock_;
-  int guardDepth_ = 0;
-  std::exception_ptr nestedError_;
-  int yielding_ = 0;
-  QList<Routine> deferred_;
   bool deferredStartDone_ = false;
   // The start's own load gives the race list the focus, unless the pilot moved it already.
   bool startLoading_ = false;

@@ -111,8 +111,8 @@ void TForm1::stopFollowingRaceFolder() {
   if (!watched.isEmpty())
     raceFolderWatch_->removePaths(watched);
   raceFolderFollow_.stop();
-  deferred_.removeAll(&TForm1::RaceFolderUpdate);
-  deferred_.removeAll(&TForm1::RaceFolderPoll);
+  shell_.dropDeferred(deferredName(&TForm1::RaceFolderUpdate));
+  shell_.dropDeferred(deferredName(&TForm1::RaceFolderPoll));
 }
 
 // The folder tells of files that appear, vanish or are replaced, not of a file written again in

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include "qt/trace.h"
 
+#include <cstddef>
+
 namespace qt {
 namespace {
 
@@ -21,10 +23,25 @@ QString unquotePattern(const QString& text) {
 
 }  // namespace
 
-StampFormat stampFormatFor(const QLocale& locale) {
-  StampFormat format;
-  format.locale = locale;
-  format.datePattern = locale.dateFormat(QLocale::ShortFormat);
+shell::StampFormat stampFormatFor(const QLocale& locale) {
+  shell::StampFormat format;
+  format.datePattern = locale.dateFormat(QLocale::ShortFormat).toStdString();
+  // Qt writes a date in the region's digits: the one after zero is the next character, and so on.
+  const char32_t zero = locale.zeroDigit().toUcs4().value(0, U'0');
+  for (std::size_t i = 0; i < format.digits.size(); ++i) {
+    const char32_t digit = zero + static_cast<char32_t>(i);
+    format.digits[i] = QString::fromUcs4(&digit, 1).toStdString();
+  }
+  for (std::size_t i = 0; i < format.shortMonthNames.size(); ++i) {
+    const int month = static_cast<int>(i) + 1;
+    format.shortMonthNames[i] = locale.monthName(month, QLocale::ShortFormat).toStdString();
+    format.longMonthNames[i] = locale.monthName(month, QLocale::LongFormat).toStdString();
+  }
+  for (std::size_t i = 0; i < format.shortDayNames.size(); ++i) {
+    const int day = static_cast<int>(i) + 1;  // Monday first, as Qt counts
+    format.shortDayNames[i] = locale.dayName(day, QLocale::ShortFormat).toStdString();
+    format.longDayNames[i] = locale.dayName(day, QLocale::LongFormat).toStdString();
+  }
   const QString timePattern = locale.timeFormat(QLocale::ShortFormat);
 
   // The hours are the first run of h or H; the separator is what lies between them and the
@@ -36,7 +53,6 @@ StampFormat stampFormatFor(const QLocale& locale) {
       break;
     }
   }
-  format.timeSeparator = QStringLiteral(":");
   format.twoDigitHours = true;
   if (hourStart < 0)
     return format;
@@ -49,26 +65,20 @@ StampFormat stampFormatFor(const QLocale& locale) {
   if (minuteStart > hourEnd) {
     const QString separator = unquotePattern(timePattern.mid(hourEnd, minuteStart - hourEnd));
     if (!separator.isEmpty())
-      format.timeSeparator = separator;
+      format.timeSeparator = separator.toStdString();
   }
   return format;
 }
 
-QString formatTimeStamp(const QDateTime& moment, const StampFormat& format) {
-  const QString date = format.locale.toString(moment.date(), format.datePattern);
+shell::LocalTime localTimeOf(const QDateTime& moment) {
+  const QDate date = moment.date();
   const QTime time = moment.time();
-  if (time.hour() == 0 && time.minute() == 0 && time.second() == 0)
-    return date;
-  const QLatin1Char zero('0');
-  const QString hours = format.twoDigitHours ? QStringLiteral("%1").arg(time.hour(), 2, 10, zero)
-                                             : QString::number(time.hour());
-  return date + u' ' + hours + format.timeSeparator +
-         QStringLiteral("%1").arg(time.minute(), 2, 10, zero) + format.timeSeparator +
-         QStringLiteral("%1").arg(time.second(), 2, 10, zero);
+  return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
 }
 
 QString formatTimeStamp(const QDateTime& moment, const QLocale& locale) {
-  return formatTimeStamp(moment, stampFormatFor(locale));
+  return QString::fromStdString(
+      shell::formatTimeStamp(localTimeOf(moment), stampFormatFor(locale)));
 }
 
 }  // namespace qt

@@ -9,8 +9,8 @@
 #include "env/simulator_places.h"
 #include "races/flight_plan_copy.h"
 
-// The one record the window's routines hand values through. Texts are UTF-8; paths keep the
-// Windows form they were built in. Nothing here is saved between runs.
+// The one record the program's routines hand values through, whichever window shows them. Texts are
+// UTF-8; paths keep the Windows form they were built in. Nothing here is saved between runs.
 struct AppState {
   std::string DirInstall;
   std::string PersoCondorDir;

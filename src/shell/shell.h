@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "shell/app_state.h"
+#include "shell/time_stamp.h"
+#include "shell/window.h"
+
+namespace shell {
+
+// The program below its window: the state its routines share, the trace, and the guard every
+// routine runs in. It lives as long as the window it drives.
+class Shell {
+ public:
+  using Clock = std::function<LocalTime()>;
+
+  explicit Shell(Window& window);
+
+  AppState& state() { return state_; }
+  const AppState& state() const { return state_; }
+
+  // The trace: a line with the time stamp, or one without; both only in debug mode.
+  void Trace(std::string_view message);
+  void TracePlain(std::string_view message);
+
+  // The time stamp of the trace, also put before status messages.
+  std::string timeStamp() const;
+  void setClock(Clock clock);
+  void setStampFormat(StampFormat format);
+
+  // The general error report around one routine: an exception that leaves `routine` is reported
+  // and goes no further (never into a toolkit's event loop). A routine started from inside
+  // another one (by a change the outer one makes, or an event run while it yields) keeps its
+  // error for the outermost guard, which reports it when the outer one ends.
+  void runGuarded(const std::function<void()>& routine);
+  // Routines that wait rather than run inside another: one of the pilot's waits while another
+  // yields; one the program starts by itself (a timer's) waits while any routine runs, so that
+  // it never runs inside one, within a question awaiting its answer, say. A waiting routine runs
+  // once after the outermost routine has ended, however often it was asked for meanwhile; it is
+  // known by its name.
+  enum class DeferWhile { Yielding, AnyRoutine };
+  void runOrDefer(std::string_view name, std::function<void()> routine,
+                  DeferWhile when = DeferWhile::Yielding);
+  // Forgets a waiting routine that is no longer wanted.
+  void dropDeferred(std::string_view name);
+  // Lets pending events run from inside a routine (the loads do).
+  void yieldToEventLoop();
+  // After a call that may have run a nested routine: rethrows that routine's error, so that the
+  // caller ends there too.
+  void rethrowNestedError();
+
+ private:
+  void runOnce(const std::function<void()>& routine);
+
+  Window& window_;
+  AppState state_;
+  StampFormat stampFormat_;
+  Clock clock_;
+  int guardDepth_ = 0;
+  std::exception_ptr nestedError_;
+  int yielding_ = 0;
+  std::vector<std::pair<std::string, std::function<void()>>> deferred_;
+};
+
+}  // namespace shell
