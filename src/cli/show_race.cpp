@@ -21,6 +21,7 @@
 #include "races/race_folder.h"
 #include "races/race_view.h"
 #include "races/standing_numbers.h"
+#include "shell/copy_texts.h"
 #include "text/line_escape.h"
 #include "text/utf8.h"
 
@@ -257,10 +258,10 @@ int copyRace(std::string_view race, races::CopyTarget target, std::ostream& out,
   const std::string& destination = plan.destination;
   const races::CopyOutcome outcome =
       races::copyFlightPlan(plan, races::flightPlanPath(start->working.raceFolder, file->name));
-  const std::string status =
-      races::copyStatus(file->name, destination, races::copyOutcomeWord(target, outcome.copied));
+  const std::string status = shell::copyStatus(file->name, destination, target, outcome.copied);
   if (!outcome.copied) {
-    err << printable(status) << '\n' << "thermalog: " << printable(outcome.reason) << '\n';
+    err << printable(status) << '\n'
+        << "thermalog: " << printable(shell::copyProblem(outcome)) << '\n';
     return 1;
   }
   // The file as the host names it, through the prefix's drive links.
