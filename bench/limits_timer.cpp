@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
     return race.landscape + ", " + race.planeClass + ", " + race.description;
   };
   const auto task = [](const fs::path& file) {
-    return std::to_string(races::taskLines(text::IniLookup(file)).size()) + " task lines";
+    return std::to_string(races::taskPointNames(text::IniLookup(file)).size()) + " task lines";
   };
   const auto fieldCount = [&](std::size_t limit) {
     return std::to_string(text::SplitResultsLine(wordsLine, limit).size()) + " fields";

@@ -22,6 +22,7 @@
 #include "races/race_view.h"
 #include "races/standing_numbers.h"
 #include "shell/copy_texts.h"
+#include "shell/task_texts.h"
 #include "text/line_escape.h"
 #include "text/utf8.h"
 
@@ -61,8 +62,9 @@ void writeText(const races::RaceView& race, bool landscapeInstalled, Output outp
   if (race.link.hasLink())
     out << "CondorClub: " << shown(race.url, output) << '\n';
   out << "Task:\n";
-  for (std::size_t i = 0; i < race.task.size(); ++i) {
-    out << "  " << shownText(race.task[i], output);
+  const std::vector<std::string> lines = shell::taskLines(race.taskPoints);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    out << "  " << shownText(lines[i], output);
     if (const std::optional<double> leg = race.legTo(i))
       out << " (" << races::kilometresText(*leg) << " km)";
     out << '\n';
@@ -153,10 +155,11 @@ void writeJson(const races::RaceView& race, bool landscapeInstalled, Output outp
                std::ostream& out) {
   const bool linked = race.link.hasLink();
   JsonArray task;
-  for (std::size_t i = 0; i < race.task.size(); ++i) {
+  const std::vector<std::string> lines = shell::taskLines(race.taskPoints);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::optional<double> leg = race.legTo(i);
     task.emplace_back(JsonObject{
-        {"line", race.task[i]},
+        {"line", lines[i]},
         {"leg_km", leg ? JsonNode(races::kilometresShown(*leg)) : JsonNode()},
     });
   }

@@ -38,6 +38,7 @@
 #include "races/task_details.h"
 #include "races/task_length.h"
 #include "shell/copy_texts.h"
+#include "shell/task_texts.h"
 #include "shell/texts.h"
 #include "text/ini_lookup.h"
 #include "text/text_file.h"
@@ -202,7 +203,7 @@ void TForm1::ListTP() {
   if (race.planError)
     std::rethrow_exception(race.planError);
   QStringList task;
-  for (const std::string& line : race.task)
+  for (const std::string& line : shell::taskLines(race.taskPoints))
     task << qs(line);
   Memo2->setPlainText(task.join(u'\n'));
   showTaskLength(race.length ? qs(races::taskLengthText(*race.length)) : QString());
