@@ -209,7 +209,7 @@ int main(int argc, char** argv) {
     const platform::RegistrySnapshot registry;
     const env::Installation found = env::findInstallation(registry);
     return "InstallDir of " + std::to_string(found.DirInstall.size()) + " bytes, " +
-           std::to_string(found.traceLines.size()) + " trace lines";
+           std::to_string(found.findings.size()) + " trace lines";
   };
   struct Case {
     const char* name;
