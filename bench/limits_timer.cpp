@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
     return race.landscape + ", " + race.planeClass + ", " + race.description;
   };
   const auto task = [](const fs::path& file) {
-    return std::to_string(races::taskLines(text::IniLookup(file)).size()) + " task lines";
+    return std::to_string(races::taskPointNames(text::IniLookup(file)).size()) + " task lines";
   };
   const auto fieldCount = [&](std::size_t limit) {
     return std::to_string(text::SplitResultsLine(wordsLine, limit).size()) + " fields";
@@ -209,7 +209,7 @@ int main(int argc, char** argv) {
     const platform::RegistrySnapshot registry;
     const env::Installation found = env::findInstallation(registry);
     return "InstallDir of " + std::to_string(found.DirInstall.size()) + " bytes, " +
-           std::to_string(found.traceLines.size()) + " trace lines";
+           std::to_string(found.findings.size()) + " trace lines";
   };
   struct Case {
     const char* name;

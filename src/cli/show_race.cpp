@@ -21,6 +21,8 @@
 #include "races/race_folder.h"
 #include "races/race_view.h"
 #include "races/standing_numbers.h"
+#include "shell/copy_texts.h"
+#include "shell/task_texts.h"
 #include "text/line_escape.h"
 #include "text/utf8.h"
 
@@ -60,8 +62,9 @@ void writeText(const races::RaceView& race, bool landscapeInstalled, Output outp
   if (race.link.hasLink())
     out << "CondorClub: " << shown(race.url, output) << '\n';
   out << "Task:\n";
-  for (std::size_t i = 0; i < race.task.size(); ++i) {
-    out << "  " << shownText(race.task[i], output);
+  const std::vector<std::string> lines = shell::taskLines(race.taskPoints);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    out << "  " << shownText(lines[i], output);
     if (const std::optional<double> leg = race.legTo(i))
       out << " (" << races::kilometresText(*leg) << " km)";
     out << '\n';
@@ -152,10 +155,11 @@ void writeJson(const races::RaceView& race, bool landscapeInstalled, Output outp
                std::ostream& out) {
   const bool linked = race.link.hasLink();
   JsonArray task;
-  for (std::size_t i = 0; i < race.task.size(); ++i) {
+  const std::vector<std::string> lines = shell::taskLines(race.taskPoints);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::optional<double> leg = race.legTo(i);
     task.emplace_back(JsonObject{
-        {"line", race.task[i]},
+        {"line", lines[i]},
         {"leg_km", leg ? JsonNode(races::kilometresShown(*leg)) : JsonNode()},
     });
   }
@@ -257,10 +261,10 @@ int copyRace(std::string_view race, races::CopyTarget target, std::ostream& out,
   const std::string& destination = plan.destination;
   const races::CopyOutcome outcome =
       races::copyFlightPlan(plan, races::flightPlanPath(start->working.raceFolder, file->name));
-  const std::string status =
-      races::copyStatus(file->name, destination, races::copyOutcomeWord(target, outcome.copied));
+  const std::string status = shell::copyStatus(file->name, destination, target, outcome.copied);
   if (!outcome.copied) {
-    err << printable(status) << '\n' << "thermalog: " << printable(outcome.reason) << '\n';
+    err << printable(status) << '\n'
+        << "thermalog: " << printable(shell::copyProblem(outcome)) << '\n';
     return 1;
   }
   // The file as the host names it, through the prefix's drive links.

@@ -41,15 +41,15 @@ std::size_t utf16Units(std::string_view utf8) {
 // missing, with a line for the trace.
 // nullopt: a value already known to be too long.
 std::string pathValue(std::optional<std::string> value, std::string_view name,
-                      std::vector<std::string>& trace) {
+                      std::vector<Finding>& trace) {
   if (value && utf16Units(*value) <= kLongestPath)
     return std::move(*value);
-  trace.push_back(std::string(name) + " is longer than 32767 characters: read as missing");
+  trace.push_back({Seen::ValueTooLong, std::string(name)});
   return {};
 }
 
 std::string readPathValue(const RegistryKey& key, std::string_view name,
-                          std::vector<std::string>& trace) {
+                          std::vector<Finding>& trace) {
   // Three bytes of UTF-8 at most for each unit: a longer text is over the limit, and is not even
   // copied out of the registry (a value may be megabytes).
   return pathValue(key.readText(name, 3 * kLongestPath), name.empty() ? "(Default)" : name, trace);
@@ -62,39 +62,39 @@ Light lightFor(bool found) {
 // Everything up to the pilot's profile; a registry value that is not text throws out of here
 // and leaves `found` as far as it got.
 void readRegistry(const platform::RegistrySnapshot& registry, Installation& found) {
-  found.traceLines.emplace_back("Looking for information in Registry");
+  found.findings.push_back({Seen::LookingInRegistry, {}});
   RegistryKey key;
   if (!key.open(registry, RegistryRoot::CurrentUser, kUserCondorKey)) {
-    found.statusMessage = "- Loading information from  Registry Condor3 impossible";
-    found.traceLines.emplace_back("Loading information from  Registry Condor3 impossible");
+    found.registryMissing = true;
+    found.findings.push_back({Seen::RegistryMissing, {}});
     return;
   }
-  found.DirInstall = readPathValue(key, "InstallDir", found.traceLines);
-  found.LastPlayer = readPathValue(key, "LastPlayer", found.traceLines);
+  found.DirInstall = readPathValue(key, "InstallDir", found.findings);
+  found.LastPlayer = readPathValue(key, "LastPlayer", found.findings);
   key.close();
 
   if (key.open(registry, RegistryRoot::LocalMachine, kCondorIconKey))
-    found.DirCndr = readPathValue(key, "", found.traceLines);
+    found.DirCndr = readPathValue(key, "", found.findings);
   if (key.open(registry, RegistryRoot::LocalMachine, kMachineCondorKey))
-    found.Dir64 = readPathValue(key, "InstallDir", found.traceLines);
+    found.Dir64 = readPathValue(key, "InstallDir", found.findings);
   key.close();
 
   InstallCheck check = compareInstallPaths(found.DirInstall, found.Dir64);
-  for (std::string& line : check.traceLines)
-    found.traceLines.push_back(std::move(line));
+  for (Finding& finding : check.findings)
+    found.findings.push_back(std::move(finding));
   if (check.agree)
     found.isDirOk = Light::Ok;
 
   if (key.open(registry, RegistryRoot::CurrentUser, kShellFoldersKey))
-    found.PersoCondorDir = userCondorFolder(readPathValue(key, "Personal", found.traceLines));
+    found.PersoCondorDir = userCondorFolder(readPathValue(key, "Personal", found.findings));
   else
-    found.traceLines.emplace_back("Personal directory for Condor3  not found");
+    found.findings.push_back({Seen::PersonalFolderMissing, {}});
   key.close();
 
   found.pilotIniOk =
       lightFor(platform::isFile(pilotIniPath(found.PersoCondorDir, found.LastPlayer)));
-  found.traceLines.push_back("Pilot " + found.LastPlayer +
-                             (found.pilotFound() ? " found" : " not found"));
+  found.findings.push_back(
+      {found.pilotFound() ? Seen::PilotFound : Seen::PilotMissing, found.LastPlayer});
 }
 
 }  // namespace
@@ -124,8 +124,8 @@ StartFolder chooseStartFolder(const platform::RegistrySnapshot& registry,
                               std::string_view persoCondorDir, std::string_view dirInstall,
                               std::string_view dirSelect) {
   StartFolder start;
-  start.HomeDrive = pathValue(platform::environmentVariable("HOMEDRIVE", registry), "HOMEDRIVE",
-                              start.traceLines);
+  start.HomeDrive =
+      pathValue(platform::environmentVariable("HOMEDRIVE", registry), "HOMEDRIVE", start.findings);
   start.DirVS = documentsCondorFolder(start.HomeDrive, dirSelect);
   start.CurrentDir = platform::isFolder(persoCondorDir) ? persoCondorDir : dirInstall;
   start.Dirraces = raceResultsFolder(start.CurrentDir);
@@ -138,13 +138,15 @@ WorkingFolder checkWorkingFolder(std::string_view dirSelect) {
   WorkingFolder folder;
   const std::string flightPlans = flightPlansFolder(dirSelect);
   folder.isDirOk = lightFor(platform::isFolder(flightPlans));
-  folder.traceLines.push_back(flightPlans + (folder.isDirOk == Light::Ok ? " exists" : " absent"));
+  folder.findings.push_back(
+      {folder.isDirOk == Light::Ok ? Seen::FlightPlansExists : Seen::FlightPlansAbsent,
+       flightPlans});
   folder.Dirraces = raceResultsFolder(dirSelect);
   folder.raceFolder = raceFolderPath(folder.Dirraces);
   folder.racesExist = lightFor(platform::isHostFolder(folder.raceFolder));
-  // The race folder's line has never had a blank before its word.
-  folder.traceLines.push_back(folder.Dirraces +
-                              (folder.racesExist == Light::Ok ? "exists" : "absent"));
+  folder.findings.push_back(
+      {folder.racesExist == Light::Ok ? Seen::RaceFolderExists : Seen::RaceFolderAbsent,
+       folder.Dirraces});
   return folder;
 }
 

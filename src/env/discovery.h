@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "env/finding.h"
 #include "env/simulator_places.h"
 
 namespace platform {
@@ -25,7 +26,7 @@ enum class Light { Blank = -1, Ok = 0, Missing = 1 };
 
 // The installation and the user folder as the registry gives them, and whether the pilot's
 // profile is there to be read next. A value that names a folder or the pilot and is longer than
-// a Windows path can be (32,767 characters) reads as missing, with a trace line saying so.
+// a Windows path can be (32,767 characters) reads as missing, with a finding saying so.
 struct Installation {
   std::string DirInstall = kUnknown;
   std::string DirCndr = kUnknown;
@@ -34,8 +35,8 @@ struct Installation {
   std::string PersoCondorDir;
   Light isDirOk = Light::Missing;
   Light pilotIniOk = Light::Blank;  // blank: the pilot was not looked for
-  std::string statusMessage;        // for the status bar after the time stamp; empty for none
-  std::vector<std::string> traceLines;
+  bool registryMissing = false;     // the status bar says so, after the time stamp
+  std::vector<Finding> findings;
   // A registry value of a kind that is not text ends the reading where it was met. What was
   // read and traced before it is kept, so that the window shows it before reporting the error.
   std::exception_ptr error;
@@ -65,21 +66,21 @@ struct StartFolder {
   std::string Dirraces;
   std::filesystem::path raceFolder;  // Dirraces on this host
   Light racesExist = Light::Missing;
-  std::vector<std::string> traceLines;  // only for a HOMEDRIVE too long to be a path
+  std::vector<Finding> findings;  // only for a HOMEDRIVE too long to be a path
 };
 
 StartFolder chooseStartFolder(const platform::RegistrySnapshot& registry,
                               std::string_view persoCondorDir, std::string_view dirInstall,
                               std::string_view dirSelect);
 
-// The sub-folders of a working folder the program uses. The trace lines come in the order they
-// are written: FlightPlans first, then RaceResults.
+// The sub-folders of a working folder the program uses. The findings come in the order they
+// are traced: FlightPlans first, then RaceResults.
 struct WorkingFolder {
   Light isDirOk = Light::Missing;
   Light racesExist = Light::Missing;
   std::string Dirraces;              // always <dirSelect>\RaceResults, whether it exists or not
   std::filesystem::path raceFolder;  // Dirraces on this host
-  std::vector<std::string> traceLines;
+  std::vector<Finding> findings;
 };
 
 WorkingFolder checkWorkingFolder(std::string_view dirSelect);

@@ -10,15 +10,14 @@ InstallCheck compareInstallPaths(std::string_view dirInstall, std::string_view d
   InstallCheck check;
   if (dirInstall == kUnknown)
     return check;
-  const std::string installLine = "DirInstall " + std::string(dirInstall);
-  const std::string machineLine = "Dir64 " + std::string(dir64);
+  const Finding install{Seen::InstallPath, std::string(dirInstall)};
+  const Finding machine{Seen::MachinePath, std::string(dir64)};
   if (dirInstall == dir64) {
     check.agree = true;
-    check.traceLines = {installLine, machineLine};
+    check.findings = {install, machine};
   } else {
     // The machine-wide path is written on both sides of the per-user one.
-    check.traceLines = {"DirInstall et Dir64 diff\u00e9rents", machineLine, installLine,
-                        machineLine};
+    check.findings = {{Seen::InstallPathsDiffer, {}}, machine, install, machine};
   }
   return check;
 }

@@ -2,16 +2,17 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
+
+#include "env/finding.h"
 
 namespace env {
 
 // The comparison of the per-user and the machine-wide installation paths.
 struct InstallCheck {
-  bool agree = false;                   // the indicator shows Ok
-  std::vector<std::string> traceLines;  // in the order they are written
+  bool agree = false;             // the indicator shows Ok
+  std::vector<Finding> findings;  // in the order they are traced
 };
 
 // Exact, case-sensitive comparison of the whole texts. A per-user path of "---" was never found:

@@ -11,6 +11,8 @@
 #include "qt/form_label.h"
 #include "qt/main_window.h"
 #include "qt/shown_text.h"
+#include "shell/start_texts.h"
+#include "shell/texts.h"
 
 namespace {
 
@@ -38,12 +40,13 @@ void TForm1::loadreg() {
   s.Dir64 = found.Dir64;
   s.LastPlayer = found.LastPlayer;
   s.PersoCondorDir = found.PersoCondorDir;
-  traceAll(found.traceLines);
+  traceAll(shell::traceLines(found.findings));
   setIndicator(IsDirOK, found.isDirOk);
   if (found.pilotIniOk != env::Light::Blank)
     setIndicator(pilotiniok, found.pilotIniOk);
-  if (!found.statusMessage.empty())
-    StatusPanel0->setText(timeStamp() + qs(found.statusMessage));
+  if (found.registryMissing)
+    StatusPanel0->setText(timeStamp() +
+                          qs(std::string(shell::text(shell::Text::RegistryImpossibleStatus))));
   if (found.error)
     std::rethrow_exception(found.error);
   if (found.pilotFound())
@@ -55,7 +58,7 @@ void TForm1::loadreg() {
   s.DirVS = start.DirVS;
   s.CurrentDir = start.CurrentDir;
   s.setDirraces(start.Dirraces, start.raceFolder);
-  traceAll(start.traceLines);
+  traceAll(shell::traceLines(start.findings));
   setIndicator(RacesExist, start.racesExist);
   setCondorPathText(qs(s.CurrentDir));
 }
@@ -85,7 +88,7 @@ void TForm1::CondorPathChange() {
   setIndicator(IsDirOK, folder.isDirOk);
   setIndicator(RacesExist, folder.racesExist);
   s.setDirraces(folder.Dirraces, folder.raceFolder);
-  traceAll(folder.traceLines);
+  traceAll(shell::traceLines(folder.findings));
   if (folder.racesExist == env::Light::Ok) {
     // Under /nl the list keeps what it shows until the pilot reloads it.
     if (!s.NoLoad) {

@@ -37,6 +37,9 @@
 #include "races/results_table.h"
 #include "races/task_details.h"
 #include "races/task_length.h"
+#include "shell/copy_texts.h"
+#include "shell/task_texts.h"
+#include "shell/texts.h"
 #include "text/ini_lookup.h"
 #include "text/text_file.h"
 
@@ -200,7 +203,7 @@ void TForm1::ListTP() {
   if (race.planError)
     std::rethrow_exception(race.planError);
   QStringList task;
-  for (const std::string& line : race.task)
+  for (const std::string& line : shell::taskLines(race.taskPoints))
     task << qs(line);
   Memo2->setPlainText(task.join(u'\n'));
   showTaskLength(race.length ? qs(races::taskLengthText(*race.length)) : QString());
@@ -292,17 +295,16 @@ void TForm1::ListFilesDblClick() {
                                                state_.SecondName, state_.FirstName, fileName);
   const std::string& destination = plan.destination;
 
-  ConfirmationBox question(qs(races::copyQuestion(fileName, destination)), this);
+  ConfirmationBox question(qs(shell::copyQuestion(fileName, destination)), this);
   std::string status;
   if (question.ask() == ConfirmationBox::Answer::Yes) {
     const races::CopyOutcome outcome = races::copyFlightPlan(plan, source);
     // Why a copy failed, which the status bar does not say.
     if (!outcome.copied)
-      Trace(QStringLiteral("Copy failed: ") + qs(outcome.reason));
-    status = races::copyStatus(fileName, destination,
-                               races::copyOutcomeWord(state_.CopyMode, outcome.copied));
+      Trace(qs(shell::format(shell::Text::CopyFailedTrace, {shell::copyProblem(outcome)})));
+    status = shell::copyStatus(fileName, destination, state_.CopyMode, outcome.copied);
   } else {
-    status = races::copyCancelledStatus(fileName, destination);
+    status = shell::copyCancelledStatus(fileName, destination);
   }
   StatusPanel0->setText(qs(status));
 }

@@ -15,13 +15,6 @@ bool holdsSeparator(std::string_view name) {
   return name.find_first_of("\\/") != std::string_view::npos;
 }
 
-std::string quoted(std::string_view raceFileName) {
-  std::string text = "\"";
-  text += raceFileName;
-  text += '"';
-  return text;
-}
-
 }  // namespace
 
 std::string copyDestination(CopyTarget copyMode, std::string_view persoCondorDir,
@@ -57,14 +50,13 @@ CopyPlan planCopy(CopyTarget copyMode, std::string_view persoCondorDir, std::str
   plan.destination = copyDestination(copyMode, persoCondorDir, platform::isHostFolder(user),
                                      secondName, firstName);
   if (plan.destination.empty()) {
-    plan.refusal = "the user's Condor3 folder does not exist";
+    plan.refusal = CopyProblem::NoUserFolder;
     return plan;
   }
   switch (copyMode) {
     case CopyTarget::DefaultFlight:
       if (holdsSeparator(secondName) || holdsSeparator(firstName)) {
-        plan.refusal =
-            "the pilot's names hold a path separator, which would lead out of the Pilots folder";
+        plan.refusal = CopyProblem::NamesLeavePilots;
         return plan;
       }
       plan.target = platform::hostPathBelow(user, "Pilots\\" + std::string(secondName) + "_" +
@@ -94,42 +86,20 @@ CopyOutcome copyFlightPlan(const CopyPlan& plan, const std::filesystem::path& so
   const std::filesystem::path folder = outcome.target->parent_path();
   const auto target = std::filesystem::status(*outcome.target, error);
   if (!std::filesystem::is_regular_file(source, error)) {
-    outcome.reason = "the race's flight plan is gone or is not a file";
+    outcome.reason = CopyProblem::SourceGone;
   } else if (!std::filesystem::is_directory(folder, error)) {
-    outcome.reason = "the folder " + folder.string() + " does not exist";
+    outcome.reason = CopyProblem::NoFolder;
   } else if (std::filesystem::exists(target) && !std::filesystem::is_regular_file(target)) {
-    outcome.reason = "the destination is not a file";
+    outcome.reason = CopyProblem::TargetNotFile;
   } else if (std::filesystem::is_regular_file(target) &&
              (target.permissions() &
               (std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
                std::filesystem::perms::others_write)) == std::filesystem::perms::none) {
-    outcome.reason = "the destination is read-only";
+    outcome.reason = CopyProblem::TargetReadOnly;
   } else {
-    outcome.reason = "the file could not be read or written";
+    outcome.reason = CopyProblem::Unreadable;
   }
   return outcome;
-}
-
-std::string copyOutcomeWord(CopyTarget copyMode, bool copied) {
-  if (!copied) {
-    return "failed";
-  }
-  return copyMode == CopyTarget::DefaultFlight ? "succeeded" : "done";
-}
-
-std::string copyQuestion(std::string_view raceFileName, std::string_view destination) {
-  return "Do you confirm to copy " + std::string(raceFileName) + " to " + std::string(destination) +
-         " ?";
-}
-
-std::string copyStatus(std::string_view raceFileName, std::string_view destination,
-                       std::string_view outcomeWord) {
-  return "Copy of " + quoted(raceFileName) + " to " + std::string(destination) + " : " +
-         std::string(outcomeWord);
-}
-
-std::string copyCancelledStatus(std::string_view raceFileName, std::string_view destination) {
-  return "Copy of " + quoted(raceFileName) + " to " + std::string(destination) + " cancelled ";
 }
 
 }  // namespace races

@@ -28,10 +28,22 @@ std::string copyDestination(CopyTarget copyMode, std::string_view persoCondorDir
 // itself for the default flight, the race's file (its name's own bytes) in the FlightPlans folder
 // otherwise. No target when nothing may be written: no destination, or pilot names holding a
 // path separator, which would lead the copy out of the pilot's folder; `refusal` then says why.
+// Why a copy is refused or failed, as a fact the views put in their own words.
+enum class CopyProblem {
+  None,
+  NoUserFolder,      // the user's Condor3 folder does not exist
+  NamesLeavePilots,  // the pilot's names hold a path separator
+  SourceGone,        // the race's flight plan is gone or is not a file
+  NoFolder,          // the target's folder does not exist
+  TargetNotFile,
+  TargetReadOnly,
+  Unreadable,  // none of the above: the file could not be read or written
+};
+
 struct CopyPlan {
   std::string destination;
   std::optional<std::filesystem::path> target;
-  std::string refusal;
+  CopyProblem refusal = CopyProblem::None;
 };
 
 CopyPlan planCopy(CopyTarget copyMode, std::string_view persoCondorDir, std::string_view secondName,
@@ -41,20 +53,12 @@ CopyPlan planCopy(CopyTarget copyMode, std::string_view persoCondorDir, std::str
 struct CopyOutcome {
   bool copied = false;
   std::optional<std::filesystem::path> target;  // the file written, or the one that could not be
-  std::string reason;                           // empty on success
+  CopyProblem reason = CopyProblem::None;       // None on success
 };
 
 // The copy of a race's flight plan `source` to the plan's target, by the rules of
 // platform::copyHostFile (a temporary file renamed over the target). The reason is looked for
 // after a failure only, so it never changes what is copied.
 CopyOutcome copyFlightPlan(const CopyPlan& plan, const std::filesystem::path& source);
-
-// "succeeded"/"done" on success by mode, "failed" otherwise.
-std::string copyOutcomeWord(CopyTarget copyMode, bool copied);
-
-std::string copyQuestion(std::string_view raceFileName, std::string_view destination);
-std::string copyStatus(std::string_view raceFileName, std::string_view destination,
-                       std::string_view outcomeWord);
-std::string copyCancelledStatus(std::string_view raceFileName, std::string_view destination);
 
 }  // namespace races

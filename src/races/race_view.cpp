@@ -94,7 +94,7 @@ std::optional<double> RaceView::legTo(std::size_t line) const {
   // With a known length the lines are the points 0 to Count-1, one each, and legs[0] ends at
   // point 2.
   if (!length || line < 2 || line - 2 >= length->legs.size() ||
-      task.size() != length->legs.size() + 2)
+      taskPoints.size() != length->legs.size() + 2)
     return std::nullopt;
   return length->legs[line - 2];
 }
@@ -135,7 +135,7 @@ RaceView viewRace(const std::filesystem::path& flightPlan, std::string_view file
   view.link = listed ? listed->link : findCondorClubTask(view.summary.description);
   if (view.link.hasLink())
     view.url = condorClubUrl(condorClubHost(), view.link.taskId);
-  view.task = taskLines(*plan);
+  view.taskPoints = taskPointNames(*plan);
   view.length = taskLength(*plan);
   return view;
 }

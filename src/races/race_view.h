@@ -42,14 +42,14 @@ struct ListedSummary {
 
 // One race as the window shows it after a click, and what the window only hints at: its length
 // and the pilot's own line. The names and the standings are UTF-8 as every view shows them (see
-// readRaceSummary, taskLines and readPilotStandings); the file name is the folder's own bytes.
+// readRaceSummary, taskPointNames and readPilotStandings); the file name is the folder's own bytes.
 struct RaceView {
   std::string file;
   std::string date;
   RaceSummary summary;
   CondorClubTask link;
-  std::string url;                // the CondorClub page when link.hasLink(), else empty
-  std::vector<std::string> task;  // the turnpoint panel's lines
+  std::string url;                      // the CondorClub page when link.hasLink(), else empty
+  std::vector<std::string> taskPoints;  // the names of the turnpoint panel's lines, in order
   std::optional<TaskLength> length;
   // The results file saved beside the plan, its stamp taken before it was read (to see it change
   // later), and its path as the trace names it: <Dirraces>\<name>.csv.

@@ -25,7 +25,7 @@ std::string turnpointKey(long long index) {
 
 }  // namespace
 
-std::vector<std::string> taskLines(const text::IniLookup& flightPlan) {
+std::vector<std::string> taskPointNames(const text::IniLookup& flightPlan) {
   // Widened so that a Count near the 32-bit limits cannot overflow the index arithmetic.
   const long long count = flightPlan.readInteger("Task", "Count", -1);
   const long long lastTurnpoint = std::min(count - 2, kMaxTurnpointLines + 1);
@@ -40,16 +40,7 @@ std::vector<std::string> taskLines(const text::IniLookup& flightPlan) {
   // Downloaded tasks keep their names in Windows-1252, as the simulator writes its texts.
   for (std::string& name : names)
     name = text::utf8OrWindows1252(name);
-
-  std::vector<std::string> lines;
-  lines.reserve(names.size());
-  lines.push_back("Takeoff from : " + names[0]);
-  lines.push_back("Start: " + names[1]);
-  for (long long i = 2; i <= lastTurnpoint; ++i) {
-    lines.push_back("TP" + std::to_string(i - 1) + " : " + names[static_cast<std::size_t>(i)]);
-  }
-  lines.push_back("Arrival: " + names.back());
-  return lines;
+  return names;
 }
 
 CondorClubTask findCondorClubTask(std::string_view description) {

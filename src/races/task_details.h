@@ -12,10 +12,11 @@ class IniLookup;
 
 namespace races {
 
-// The lines of the turnpoint panel for a flight plan: take-off, start, each turnpoint, arrival.
-// A missing [Task] Count reads as -1, so the arrival then comes from the key "TPName-2".
-// A turnpoint name that is valid UTF-8 is shown as stored, any other as Windows-1252.
-std::vector<std::string> taskLines(const text::IniLookup& flightPlan);
+// The names of a flight plan's task points, in the turnpoint panel's order: take-off, start, each
+// turnpoint, arrival (at least three). A missing [Task] Count reads as -1, so the arrival then
+// comes from the key "TPName-2". A name that is valid UTF-8 is given as stored, any other as
+// Windows-1252.
+std::vector<std::string> taskPointNames(const text::IniLookup& flightPlan);
 
 // Where a description names a CondorClub task: "... Task #AXUBEC found on www.condor.club".
 struct CondorClubTask {

@@ -13,6 +13,7 @@
 #include "discovery_cases.h"
 #include "env/discovery.h"
 #include "platform/registry.h"
+#include "shell/start_texts.h"
 #include "support/chosen_wine_prefix.h"
 #include "support/temp_dir.h"
 #include "support/unopenable_file.h"
@@ -67,20 +68,20 @@ TEST_F(DiscoveryRules, ComparesTheInstallationPathsOfBothKeys) {
     Lines expected{"Looking for information in Registry"};
     expected.insert(expected.end(), c.comparisonLines.begin(), c.comparisonLines.end());
     expected.push_back("Pilot Jan found");
-    EXPECT_EQ(found.traceLines, expected);
+    EXPECT_EQ(shell::traceLines(found.findings), expected);
     EXPECT_TRUE(found.pilotFound());
     EXPECT_EQ(found.pilotIniOk, Light::Ok);
-    EXPECT_EQ(found.statusMessage, "");
+    EXPECT_FALSE(found.registryMissing);
 
     const std::string user = userFolder(prefix);
     const env::StartFolder folder = start(found);
     EXPECT_EQ(folder.CurrentDir, user);
-    EXPECT_EQ(folder.traceLines, Lines{});
+    EXPECT_EQ(shell::traceLines(folder.findings), Lines{});
     const env::WorkingFolder working = env::checkWorkingFolder(folder.CurrentDir);
     EXPECT_EQ(working.Dirraces, user + "\\RaceResults");
     EXPECT_EQ(working.isDirOk, Light::Ok);
     EXPECT_EQ(working.racesExist, Light::Ok);
-    EXPECT_EQ(working.traceLines,
+    EXPECT_EQ(shell::traceLines(working.findings),
               (Lines{user + "\\FlightPlans exists", user + "\\RaceResultsexists"}));
   }
 }
@@ -120,8 +121,8 @@ TEST_F(DiscoveryRules, APathValueLongerThanWindowsAllowsReadsAsMissing) {
     EXPECT_EQ(read, c.kept ? c.value : std::string());
     const std::string line =
         std::string(c.valueName) + " is longer than 32767 characters: read as missing";
-    const bool traced =
-        std::find(found.traceLines.begin(), found.traceLines.end(), line) != found.traceLines.end();
+    const Lines lines = shell::traceLines(found.findings);
+    const bool traced = std::find(lines.begin(), lines.end(), line) != lines.end();
     EXPECT_EQ(traced, !c.kept);
   }
 
@@ -139,13 +140,13 @@ TEST_F(DiscoveryRules, APathValueLongerThanWindowsAllowsReadsAsMissing) {
   EXPECT_EQ(found.PersoCondorDir, "\\Condor3");
   const env::StartFolder folder = start(found);
   EXPECT_EQ(folder.HomeDrive, "");
-  EXPECT_EQ(folder.traceLines, Lines{"HOMEDRIVE is longer than 32767 characters: read as missing"});
+  EXPECT_EQ(shell::traceLines(folder.findings),
+            Lines{"HOMEDRIVE is longer than 32767 characters: read as missing"});
+  const Lines lines = shell::traceLines(found.findings);
   for (const char* line : {"InstallDir is longer than 32767 characters: read as missing",
                            "(Default) is longer than 32767 characters: read as missing",
                            "Personal is longer than 32767 characters: read as missing"}) {
-    EXPECT_NE(std::find(found.traceLines.begin(), found.traceLines.end(), line),
-              found.traceLines.end())
-        << line;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
   }
 }
 
@@ -179,9 +180,10 @@ TEST_F(DiscoveryRules, WithoutTheUserKeyNothingElseIsReadAndThePlaceholderIsTheS
     const env::Installation found = find();
 
     EXPECT_FALSE(found.error);
-    EXPECT_EQ(found.statusMessage, "- Loading information from  Registry Condor3 impossible");
-    EXPECT_EQ(found.traceLines, (Lines{"Looking for information in Registry",
-                                       "Loading information from  Registry Condor3 impossible"}));
+    EXPECT_TRUE(found.registryMissing);
+    EXPECT_EQ(shell::traceLines(found.findings),
+              (Lines{"Looking for information in Registry",
+                     "Loading information from  Registry Condor3 impossible"}));
     EXPECT_EQ(found.DirInstall, "---");
     EXPECT_EQ(found.DirCndr, "---");  // no machine-wide key is read
     EXPECT_EQ(found.Dir64, "---");
@@ -201,7 +203,7 @@ TEST_F(DiscoveryRules, WithoutTheUserKeyNothingElseIsReadAndThePlaceholderIsTheS
     EXPECT_EQ(working.Dirraces, "---\\RaceResults");
     EXPECT_EQ(working.isDirOk, Light::Missing);
     EXPECT_EQ(working.racesExist, folder.racesExist);
-    EXPECT_EQ(working.traceLines,
+    EXPECT_EQ(shell::traceLines(working.findings),
               (Lines{"---\\FlightPlans absent",
                      racesBesideTheProgram ? "---\\RaceResultsexists" : "---\\RaceResultsabsent"}));
   }
@@ -214,7 +216,7 @@ TEST_F(DiscoveryRules, WithoutTheUserFolderTheInstallationFolderIsTheStartFolder
   const env::Installation found = find();
   EXPECT_EQ(found.PersoCondorDir, userFolder(prefix));
   EXPECT_EQ(found.pilotIniOk, Light::Missing);
-  EXPECT_EQ(found.traceLines.back(), "Pilot Jan not found");
+  EXPECT_EQ(shell::traceLines(found.findings).back(), "Pilot Jan not found");
 
   const env::StartFolder folder = start(found);
   EXPECT_EQ(folder.CurrentDir, kInstallDir);
@@ -228,7 +230,7 @@ TEST_F(DiscoveryRules, WithoutShellFoldersThePilotIsLookedForBelowTheRoot) {
   const env::Installation found = find();
   EXPECT_EQ(found.PersoCondorDir, "");
   EXPECT_EQ(found.pilotIniOk, Light::Missing);
-  EXPECT_EQ(found.traceLines,
+  EXPECT_EQ(shell::traceLines(found.findings),
             (Lines{"Looking for information in Registry", "DirInstall " + kInstallDir,
                    "Dir64 " + kInstallDir, "Personal directory for Condor3  not found",
                    "Pilot Jan not found"}));
@@ -258,7 +260,7 @@ TEST_F(DiscoveryRules, AValueThatIsNoTextEndsTheReadingAndKeepsWhatWasReadBefore
     EXPECT_EQ(found.PersoCondorDir, c.persoCondorDir);
     EXPECT_FALSE(found.pilotFound());
     EXPECT_EQ(found.pilotIniOk, Light::Blank);
-    EXPECT_EQ(found.traceLines.front(), "Looking for information in Registry");
+    EXPECT_EQ(shell::traceLines(found.findings).front(), "Looking for information in Registry");
   }
 }
 
@@ -367,7 +369,7 @@ TEST_F(DiscoveryRules, AWorkingFolderIsCheckedForItsTwoSubFoldersAsItsTextIsJoin
     EXPECT_EQ(folder.isDirOk, c.flightPlans);
     EXPECT_EQ(folder.racesExist, c.raceResults);
     EXPECT_EQ(
-        folder.traceLines,
+        shell::traceLines(folder.findings),
         (Lines{c.text + "\\FlightPlans" + (c.flightPlans == Light::Ok ? " exists" : " absent"),
                c.dirraces + (c.raceResults == Light::Ok ? "exists" : "absent")}));
   }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/start_texts.h"
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -56,7 +58,7 @@ TEST(InstallCheck, ComparesTheWholeTextsExactly) {
     SCOPED_TRACE(c.name);
     const env::InstallCheck check = env::compareInstallPaths(c.dirInstall, c.dir64);
     EXPECT_EQ(check.agree, c.agree);
-    EXPECT_EQ(check.traceLines, c.traceLines);
+    EXPECT_EQ(shell::traceLines(check.findings), c.traceLines);
   }
 }
 

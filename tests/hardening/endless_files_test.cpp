@@ -229,7 +229,9 @@ TEST_F(EndlessFiles, AFileOfMillionsOfLinesOrHeadersTakesAFewTimesItsSize) {
        }},
       {"task of short keys, as a click reads it",
        written("keys.fpl", "[Task]\r\nCount=1002\r\n", "a=\n"),
-       [](const fs::path& file) { return races::taskLines(text::IniLookup(file)).size() == 1002; }},
+       [](const fs::path& file) {
+         return races::taskPointNames(text::IniLookup(file)).size() == 1002;
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

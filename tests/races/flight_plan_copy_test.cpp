@@ -31,20 +31,4 @@ TEST(CopyDestination, EmptyWithoutTheUsersFolder) {
       "");
 }
 
-TEST(CopyTexts, ReadAsThePilotSeesThem) {
-  EXPECT_EQ(races::copyOutcomeWord(races::CopyTarget::DefaultFlight, true), "succeeded");
-  EXPECT_EQ(races::copyOutcomeWord(races::CopyTarget::UserFlightPlans, true), "done");
-  EXPECT_EQ(races::copyOutcomeWord(races::CopyTarget::DefaultFlight, false), "failed");
-  EXPECT_EQ(races::copyOutcomeWord(races::CopyTarget::UserFlightPlans, false), "failed");
-
-  EXPECT_EQ(races::copyQuestion("Race.fpl", "C:\\d\\"),
-            "Do you confirm to copy Race.fpl to C:\\d\\ ?");
-  EXPECT_EQ(races::copyQuestion("Race.fpl", ""), "Do you confirm to copy Race.fpl to  ?");
-  EXPECT_EQ(races::copyStatus("Race.fpl", "C:\\d\\", "done"),
-            "Copy of \"Race.fpl\" to C:\\d\\ : done");
-  EXPECT_EQ(races::copyStatus("Race.fpl", "", "failed"), "Copy of \"Race.fpl\" to  : failed");
-  EXPECT_EQ(races::copyCancelledStatus("Race.fpl", "C:\\d\\"),
-            "Copy of \"Race.fpl\" to C:\\d\\ cancelled ");
-}
-
 }  // namespace

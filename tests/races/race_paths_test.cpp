@@ -109,7 +109,7 @@ TEST(CopyPlan, DependsOnTheModeAndRefusesPilotNamesThatLeaveThePilotsFolder) {
       const races::CopyPlan none = races::planCopy(mode, user, "Kestrel", "Anna", "Race.fpl");
       EXPECT_EQ(none.destination, "");
       EXPECT_EQ(none.target, std::nullopt);
-      EXPECT_EQ(none.refusal, "the user's Condor3 folder does not exist");
+      EXPECT_EQ(none.refusal, races::CopyProblem::NoUserFolder);
     }
   }
 
@@ -122,7 +122,7 @@ TEST(CopyPlan, DependsOnTheModeAndRefusesPilotNamesThatLeaveThePilotsFolder) {
     const races::CopyPlan plan = races::planCopy(CopyTarget::DefaultFlight, kUser, names.secondName,
                                                  names.firstName, "Race.fpl");
     EXPECT_EQ(plan.target, std::nullopt);
-    EXPECT_NE(plan.refusal.find("path separator"), std::string::npos);
+    EXPECT_EQ(plan.refusal, races::CopyProblem::NamesLeavePilots);
   }
 }
 

@@ -112,7 +112,7 @@ TEST(ViewRace, TakesTheListedTextsWhenGivenAndThePlansOtherwise) {
   ASSERT_TRUE(read.standings);
   EXPECT_EQ(read.own, std::optional<std::size_t>(0));
   EXPECT_EQ(read.place(), "1/1");
-  EXPECT_FALSE(read.task.empty());
+  EXPECT_FALSE(read.taskPoints.empty());
 
   // The row's description may be cut short of the task it holds: the link is the row's own.
   const races::ListedSummary listed{{"Slovenia3", "Open", "A long text\xE2\x80\xA6"},
@@ -121,7 +121,7 @@ TEST(ViewRace, TakesTheListedTextsWhenGivenAndThePlansOtherwise) {
       races::viewRace(plan, "Cup on 2026.06.10.fpl", "C:\\u\\RaceResults", pilot, listed);
   EXPECT_EQ(shown.summary.landscape, "Slovenia3");
   EXPECT_EQ(shown.link.taskId, "BBBBBB ");
-  EXPECT_EQ(shown.task, read.task);  // the task is always the plan's
+  EXPECT_EQ(shown.taskPoints, read.taskPoints);  // the task is always the plan's
 }
 
 // A plan that cannot be read ends the window's routine after the standings were shown: they
@@ -139,7 +139,7 @@ TEST(ViewRace, APlanThatCannotBeReadKeepsTheStandingsReadBeforeIt) {
   EXPECT_TRUE(view.hasResults());
   ASSERT_TRUE(view.standings);
   EXPECT_EQ(view.standings->rows.size(), 1u);
-  EXPECT_TRUE(view.task.empty());
+  EXPECT_TRUE(view.taskPoints.empty());
   EXPECT_FALSE(view.link.hasLink());
 }
 

@@ -22,58 +22,43 @@ struct TaskCase {
   Lines expected;
 };
 
-TEST(TaskLines, FollowTheCountOfTheTask) {
+TEST(TaskPointNames, FollowTheCountOfTheTask) {
   const TaskCase cases[] = {
-      {"Count absent: arrival from TPName-2",
-       "",
-       {"Takeoff from : Airfield", "Start: Gate", "Arrival: ---"}},
-      {"Count 1: arrival is the take-off point",
-       "Count=1\n",
-       {"Takeoff from : Airfield", "Start: Gate", "Arrival: Airfield"}},
-      {"Count 2: arrival is the start point",
-       "Count=2\n",
-       {"Takeoff from : Airfield", "Start: Gate", "Arrival: Gate"}},
-      {"Count 3: no turnpoint line",
-       "Count=3\n",
-       {"Takeoff from : Airfield", "Start: Gate", "Arrival: Tower"}},
-      {"Count 4: one turnpoint",
-       "Count=4\n",
-       {"Takeoff from : Airfield", "Start: Gate", "TP1 : Tower", "Arrival: Lake"}},
-      {"Count 5: two turnpoints",
-       "Count=5\n",
-       {"Takeoff from : Airfield", "Start: Gate", "TP1 : Tower", "TP2 : Lake", "Arrival: Home"}},
+      {"Count absent: arrival from TPName-2", "", {"Airfield", "Gate", "---"}},
+      {"Count 1: arrival is the take-off point", "Count=1\n", {"Airfield", "Gate", "Airfield"}},
+      {"Count 2: arrival is the start point", "Count=2\n", {"Airfield", "Gate", "Gate"}},
+      {"Count 3: no turnpoint line", "Count=3\n", {"Airfield", "Gate", "Tower"}},
+      {"Count 4: one turnpoint", "Count=4\n", {"Airfield", "Gate", "Tower", "Lake"}},
+      {"Count 5: two turnpoints", "Count=5\n", {"Airfield", "Gate", "Tower", "Lake", "Home"}},
       {"Count beyond the keys",
        "Count=7\n",
-       {"Takeoff from : Airfield", "Start: Gate", "TP1 : Tower", "TP2 : Lake", "TP3 : Home",
-        "TP4 : ---", "Arrival: ---"}},
-      {"Count in hexadecimal",
-       "Count=$4\n",
-       {"Takeoff from : Airfield", "Start: Gate", "TP1 : Tower", "Arrival: Lake"}},
+       {"Airfield", "Gate", "Tower", "Lake", "Home", "---", "---"}},
+      {"Count in hexadecimal", "Count=$4\n", {"Airfield", "Gate", "Tower", "Lake"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const auto plan = text::IniLookup::fromBytes("[Task]\n" + c.countLine + kTurnpoints);
-    EXPECT_EQ(races::taskLines(plan), c.expected);
+    EXPECT_EQ(races::taskPointNames(plan), c.expected);
   }
 }
 
-TEST(TaskLines, VanishedFlightPlanShowsPlaceholders) {
+TEST(TaskPointNames, VanishedFlightPlanShowsPlaceholders) {
   const auto plan = text::IniLookup::fromBytes("");
-  EXPECT_EQ(races::taskLines(plan), (Lines{"Takeoff from : ---", "Start: ---", "Arrival: ---"}));
+  EXPECT_EQ(races::taskPointNames(plan), (Lines{"---", "---", "---"}));
 }
 
-TEST(TaskLines, NegativeIndexKeepsItsSign) {
+TEST(TaskPointNames, NegativeIndexKeepsItsSign) {
   const auto plan = text::IniLookup::fromBytes("[Task]\nTPName-2=Odd\n");
-  EXPECT_EQ(races::taskLines(plan).back(), "Arrival: Odd");
+  EXPECT_EQ(races::taskPointNames(plan).back(), "Odd");
 }
 
-TEST(TaskLines, AHugeCountDoesNotRunAway) {
+TEST(TaskPointNames, AHugeCountDoesNotRunAway) {
   const auto plan = text::IniLookup::fromBytes("[Task]\nCount=2147483647\nTPName5=Five\n");
-  const auto lines = races::taskLines(plan);
+  const auto lines = races::taskPointNames(plan);
   ASSERT_GT(lines.size(), 10u);
   EXPECT_LE(lines.size(), 1003u);
-  EXPECT_EQ(lines[5], "TP4 : Five");
-  EXPECT_EQ(lines.back(), "Arrival: ---");
+  EXPECT_EQ(lines[5], "Five");
+  EXPECT_EQ(lines.back(), "---");
 }
 
 struct CcCase {
@@ -86,7 +71,7 @@ struct CcCase {
 };
 
 // Downloaded tasks keep their turnpoint names in Windows-1252; every view gets them as UTF-8.
-TEST(TaskLines, NamesComeAsUtf8) {
+TEST(TaskPointNames, NamesComeAsUtf8) {
   const struct {
     const char* name;
     std::string stored;
@@ -101,8 +86,7 @@ TEST(TaskLines, NamesComeAsUtf8) {
     SCOPED_TRACE(c.name);
     const auto plan = text::IniLookup::fromBytes("[Task]\nCount=2\nTPName0=" + c.stored +
                                                  "\nTPName1=" + c.stored + "\n");
-    EXPECT_EQ(races::taskLines(plan),
-              (Lines{"Takeoff from : " + c.shown, "Start: " + c.shown, "Arrival: " + c.shown}));
+    EXPECT_EQ(races::taskPointNames(plan), (Lines{c.shown, c.shown, c.shown}));
   }
 }
 

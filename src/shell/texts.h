@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Every text a pilot reads, by key. The windows and the command line ask for a text by its key and
+// never write one themselves, so that a language is one more table of the same keys. Texts are
+// UTF-8; a placeholder "{1}", "{2}", ... stands for the value given in that position, so that a
+// translation may put the values in another order.
+namespace shell {
+
+enum class Text : std::size_t {
+  // The flight plan copy: its question, its outcomes and why one failed.
+  CopyQuestion,
+  CopyStatus,
+  CopyCancelled,
+  CopySucceeded,
+  CopyDone,
+  CopyFailed,
+  CopyFailedTrace,
+  CopyNoUserFolder,
+  CopyNamesLeavePilots,
+  CopySourceGone,
+  CopyNoFolder,
+  CopyTargetNotFile,
+  CopyTargetReadOnly,
+  CopyUnreadable,
+  // The turnpoint panel.
+  TaskTakeoff,
+  TaskStart,
+  TaskTurnpoint,
+  TaskArrival,
+  // The start: the registry, the pilot and the working folder.
+  RegistryImpossibleStatus,
+  RegistryLooking,
+  RegistryImpossible,
+  ValueTooLong,
+  PersonalFolderMissing,
+  PilotFound,
+  PilotMissing,
+  InstallPath,
+  MachinePath,
+  InstallPathsDiffer,
+  FolderExists,
+  FolderAbsent,
+  RaceFolderExists,
+  RaceFolderAbsent,
+  Count  // not a text: the number of keys
+};
+
+// The text of `key` in the language in use (English until another is added).
+std::string_view text(Text key);
+
+// The key's name in a language file ("copy.question"): stable, unlike the enum's numbers.
+std::string_view keyName(Text key);
+std::optional<Text> keyNamed(std::string_view name);
+
+// `pattern` with each "{n}" (n from 1) replaced by the n-th value, in one pass: a value that holds
+// a brace is copied as it is. A placeholder with no value stays as written, so a translation that
+// asks for more values than the program gives shows the gap rather than hiding it; a brace that
+// does not open "{digits}" is an ordinary character.
+std::string format(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+// text(key) with its placeholders filled.
+std::string format(Text key, std::initializer_list<std::string_view> values);
+
+}  // namespace shell
