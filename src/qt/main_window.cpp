@@ -249,22 +249,7 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::Image1Click() {
-  Memo1->setVisible(!Memo1->isVisible());
-  Memo2->clear();
-  const auto line = [this](const char* label, const std::string& value) {
-    appendLine(QLatin1String(label) + qt::shown(value));
-  };
-  appendLine(QStringLiteral("Debug information"));
-  line("DirInstall = ", state_.DirInstall);
-  line("PersoCondorDir = ", state_.PersoCondorDir);
-  line("DirCndr = ", state_.DirCndr);
-  line("DirVS = ", state_.DirVS);
-  line("Dirraces = ", state_.Dirraces);
-  line("DirSelect = ", state_.DirSelect);
-  line("CurrentDir = ", state_.CurrentDir);
-  line("CN = ", state_.CN);
-  line("FirstName = ", state_.FirstName);
-  line("SecondName = ", state_.SecondName);
+  shell_.Image1Click();
 }
 
 void TForm1::Trace(const QString& message) {

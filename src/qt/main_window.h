@@ -104,6 +104,24 @@ class TForm1 : public QWidget, public shell::Window {
   void reportError(const std::string& text) override;
   void runPendingEvents() override;
 
+  // What the shell's clicks ask of the window (main_window_shell.cpp).
+  std::optional<SelectedRace> selectedRace() const override;
+  void setText(shell::Control control, const std::string& text) override;
+  void setLines(shell::Control control, const std::vector<std::string>& lines) override;
+  void setShown(shell::Control control, bool shown) override;
+  bool isShown(shell::Control control) const override;
+  void setLight(shell::Control control, env::Light light) override;
+  void showTaskLength(const std::string& text) override;
+  void showStandings(const std::optional<races::Standings>& standings,
+                     std::optional<std::size_t> ownRow) override;
+  void clearStandings() override;
+  void followShownRace(const std::filesystem::path& flightPlan,
+                       const std::optional<std::filesystem::path>& results,
+                       const std::optional<platform::FileStamp>& resultsStamp) override;
+  int copyTargetChoice() const override;
+  CopyAnswer askCopyQuestion(const std::string& question) override;
+  bool openAddress(const std::string& url) override;
+
   // The regional time stamp of the trace, also used by status messages.
   QString timeStamp() const;
   void setClock(std::function<QDateTime()> clock);
@@ -226,13 +244,14 @@ class TForm1 : public QWidget, public shell::Window {
   void clearRaceDetails();
   // The pilot's own line of the results shown, selected and brought into sight; the task's
   // length as the turnpoint panel's tooltip and description (empty when unknown).
-  races::PilotNames pilotNames() const;
   void showStandings(const std::optional<races::Standings>& standings);
   void showOwnStanding(std::optional<std::size_t> row);
   void showTaskLength(const QString& text);
   void setIndicator(QLabel* indicator, env::Light light);
   void traceAll(const std::vector<std::string>& lines);
   void wireEvents();
+  // The control of the layout's name.
+  QWidget* control(shell::Control name) const;
   // What the desktop adds to the layout (main_window_desktop.cpp): readable colour pairs under
   // any palette, pictures at the screen's pixel ratio, names for screen readers, the icon.
   void applyColours();

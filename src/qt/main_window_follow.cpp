@@ -139,6 +139,7 @@ void TForm1::clearRaceDetails() {
   // The light told of the landscape of a race no longer shown.
   setIndicator(IsDirOK1, -1);
   state_.CcTaskId.clear();
+  state_.CcUrl.clear();
   shownResults_.reset();
 }
 

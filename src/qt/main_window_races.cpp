@@ -1,18 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Thermalog developers
-#include <QButtonGroup>
-#include <QDesktopServices>
-#include <QKeyEvent>
-#include <QMessageBox>
 #include <QPersistentModelIndex>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QUrl>
 #include <algorithm>
-#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -22,24 +15,15 @@
 
 #include "env/discovery.h"
 #include "env/simulator_places.h"
-#include "platform/file_copy.h"
 #include "qt/busy_pointer.h"
 #include "qt/form_label.h"
 #include "qt/main_window.h"
 #include "qt/plain_tool_tip.h"
 #include "qt/race_rows.h"
 #include "qt/shown_text.h"
-#include "races/flight_plan_copy.h"
-#include "races/own_standing.h"
 #include "races/race_folder.h"
 #include "races/race_list.h"
-#include "races/race_view.h"
 #include "races/results_table.h"
-#include "races/task_details.h"
-#include "races/task_length.h"
-#include "shell/copy_texts.h"
-#include "shell/task_texts.h"
-#include "shell/texts.h"
 #include "text/ini_lookup.h"
 #include "text/text_file.h"
 
@@ -50,52 +34,6 @@ namespace fs = std::filesystem;
 QString qs(const std::string& text) {
   return qt::shown(text);
 }
-
-// The copy question. Both buttons take one role so that "yes" stays left of "No" on every
-// platform's button order; Escape and the close box answer neither, which reads as Cancel.
-class ConfirmationBox : public QMessageBox {
- public:
-  enum class Answer { Yes, No, Cancel };
-
-  ConfirmationBox(const QString& text, QWidget* parent)
-      : QMessageBox(QMessageBox::Question, QStringLiteral("Confirmation Request"), QString(),
-                    QMessageBox::NoButton, parent) {
-    // The question names a race file and a destination: neither is ever read as markup. The
-    // format goes first: the box chooses its wrapping as the text is set.
-    setTextFormat(Qt::PlainText);
-    setText(text);
-    yes_ = addButton(QStringLiteral("yes"), QMessageBox::AcceptRole);
-    no_ = addButton(QStringLiteral("No"), QMessageBox::AcceptRole);
-    setDefaultButton(no_);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    setOption(QMessageBox::Option::DontUseNativeDialog);  // the key handling below is ours
-#endif
-  }
-
-  Answer ask() {
-    exec();
-    if (clickedButton() == yes_)
-      return Answer::Yes;
-    return clickedButton() == no_ ? Answer::No : Answer::Cancel;
-  }
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    // Without a button of a rejecting role the message box would ignore Escape.
-    if (event->matches(QKeySequence::Cancel)) {
-      reject();
-      return;
-    }
-    QMessageBox::keyPressEvent(event);
-  }
-  void closeEvent(QCloseEvent* event) override {
-    QDialog::closeEvent(event);
-  }
-
- private:
-  QPushButton* yes_ = nullptr;
-  QPushButton* no_ = nullptr;
-};
 
 }  // namespace
 
@@ -165,54 +103,11 @@ void TForm1::RacesExistClick() {
 }
 
 void TForm1::ListFilesClick() {
-  const qt::RaceRow* row = qt::selectedRow(ListFiles);
-  if (row == nullptr)
-    return;
-  ListTP();
-  nomscene->setText(qs(row->landscape()));
-  setIndicator(IsDirOK1, races::landscapeInstalled(state_.DirInstall, row->landscapeFolder())
-                             ? env::Light::Ok
-                             : env::Light::Missing);
+  shell_.ListFilesClick();
 }
 
 void TForm1::ListTP() {
-  Memo2->clear();
-  showTaskLength(QString());
-  const qt::RaceRow* row = qt::selectedRow(ListFiles);
-  if (row == nullptr)
-    return;
-  Trace(QStringLiteral("information asked about ") + qs(row->fileName()));
-  const races::RaceView race =
-      races::viewRace(row->flightPlan(), row->fileName(), state_.Dirraces, pilotNames(),
-                      races::ListedSummary{row->summary(), row->link()});
-
-  shownResults_ = race.resultsStamp;
-  if (race.hasResults()) {
-    Trace(QStringLiteral("Fichier csv ") + qs(race.resultsText) + QStringLiteral(" found"));
-    Trace(QString::number(race.standings ? race.standings->lines : 0) +
-          QStringLiteral("records found "));
-    showStandings(race.standings);
-    showOwnStanding(race.own);
-  } else {
-    TracePlain(QStringLiteral("Results file for ") + qs(race.file) + QStringLiteral(" not found"));
-    // The standings of the race shown before are not this race's.
-    ListClass->clear();
-  }
-
-  followShownRace(row->flightPlan(), race.resultsFile);
-  if (race.planError)
-    std::rethrow_exception(race.planError);
-  QStringList task;
-  for (const std::string& line : shell::taskLines(race.taskPoints))
-    task << qs(line);
-  Memo2->setPlainText(task.join(u'\n'));
-  showTaskLength(race.length ? qs(races::taskLengthText(*race.length)) : QString());
-
-  RefCC->setText(QString::number(race.link.taskMarker));
-  RefCC2->setText(QString::number(race.link.foundMarker));
-  state_.CcTaskId = race.link.taskId;
-  CCtask->setText(qs(race.link.taskId));
-  onCC->setVisible(race.link.hasLink());
+  shell_.ListTP();
 }
 
 void TForm1::showStandings(const std::optional<races::Standings>& standings) {
@@ -232,10 +127,6 @@ void TForm1::showStandings(const std::optional<races::Standings>& standings) {
           new QTreeWidgetItem(QStringList{QString(), qs(std::string(races::kStandingsCut))}));
   }
   ListClass->addTopLevelItems(items);
-}
-
-races::PilotNames TForm1::pilotNames() const {
-  return {state_.FirstName, state_.SecondName, state_.CN};
 }
 
 void TForm1::showOwnStanding(std::optional<std::size_t> row) {
@@ -261,50 +152,13 @@ void TForm1::showTaskLength(const QString& text) {
 }
 
 void TForm1::onCCClick() {
-  const std::string url = races::condorClubUrl(races::condorClubHost(), state_.CcTaskId);
-  if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode)))
-    StatusPanel0->setText(QStringLiteral("Cannot open ") + qs(url));
+  shell_.onCCClick();
 }
 
 void TForm1::RadioGroup1Click() {
-  switch (RadioGroup1Items->checkedId()) {
-    case 0:
-      state_.CopyMode = races::CopyTarget::DefaultFlight;
-      break;
-    case 1:
-      state_.CopyMode = races::CopyTarget::UserFlightPlans;
-      break;
-    default:
-      break;
-  }
+  shell_.RadioGroup1Click();
 }
 
 void TForm1::ListFilesDblClick() {
-  if (state_.CopyMode == races::CopyTarget::DefaultFlight) {
-    Trace(QStringLiteral("Asked to copy FPL as default"));
-  } else if (state_.CopyMode == races::CopyTarget::UserFlightPlans) {
-    Trace(QStringLiteral("Asked to copy FPL in Condor3 FlightPlans"));
-  }
-  const qt::RaceRow* row = qt::selectedRow(ListFiles);
-  if (row == nullptr)
-    return;
-  // Taken before the question: the row may be gone once it has been answered.
-  const std::string fileName = row->fileName();
-  const fs::path source = row->flightPlan();
-  const races::CopyPlan plan = races::planCopy(state_.CopyMode, state_.PersoCondorDir,
-                                               state_.SecondName, state_.FirstName, fileName);
-  const std::string& destination = plan.destination;
-
-  ConfirmationBox question(qs(shell::copyQuestion(fileName, destination)), this);
-  std::string status;
-  if (question.ask() == ConfirmationBox::Answer::Yes) {
-    const races::CopyOutcome outcome = races::copyFlightPlan(plan, source);
-    // Why a copy failed, which the status bar does not say.
-    if (!outcome.copied)
-      Trace(qs(shell::format(shell::Text::CopyFailedTrace, {shell::copyProblem(outcome)})));
-    status = shell::copyStatus(fileName, destination, state_.CopyMode, outcome.copied);
-  } else {
-    status = shell::copyCancelledStatus(fileName, destination);
-  }
-  StatusPanel0->setText(qs(status));
+  shell_.ListFilesDblClick();
 }

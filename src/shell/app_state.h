@@ -27,6 +27,7 @@ struct AppState {
   std::string HomeDrive;
   races::CopyTarget CopyMode = races::CopyTarget::None;
   std::string CcTaskId;
+  std::string CcUrl;  // the CondorClub page of CcTaskId, as the race view gave it
   bool DebugMode = false;
   bool NoLoad = false;
 

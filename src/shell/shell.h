@@ -56,6 +56,15 @@ class Shell {
   // caller ends there too.
   void rethrowNestedError();
 
+  // --- The clicks: a race chosen in the list, its copy, its CondorClub page, the dump.
+  void ListFilesClick();
+  void ListTP();
+  void ListFilesDblClick();
+  void RadioGroup1Click();
+  void onCCClick();
+  // Shows or hides the trace panel and writes the state's folders and names into it.
+  void Image1Click();
+
  private:
   void runOnce(const std::function<void()>& routine);
 

@@ -50,6 +50,19 @@ enum class Text : std::size_t {
   FolderAbsent,
   RaceFolderExists,
   RaceFolderAbsent,
+  // The clicks: a race shown, its copy asked for, its CondorClub page, the dump.
+  RaceInformationAsked,
+  ResultsFileFound,
+  ResultsRecordsFound,
+  ResultsFileMissing,
+  CopyAskedDefault,
+  CopyAskedFlightPlans,
+  CopyQuestionTitle,
+  CopyQuestionYes,
+  CopyQuestionNo,
+  AddressCannotOpen,
+  DumpTitle,
+  DumpLine,
   Count  // not a text: the number of keys
 };
 

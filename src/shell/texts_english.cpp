@@ -47,6 +47,20 @@ constexpr TextTable kTable = {{
     // The race folder's line has never had a blank before its word.
     {Text::RaceFolderExists, "folder.races-exist", "{1}exists"},
     {Text::RaceFolderAbsent, "folder.races-absent", "{1}absent"},
+    // The clicks. The count of standings has never had a blank before its word, and ends in one.
+    {Text::RaceInformationAsked, "race.information-asked", "information asked about {1}"},
+    {Text::ResultsFileFound, "race.results-found", "Fichier csv {1} found"},
+    {Text::ResultsRecordsFound, "race.results-records", "{1}records found "},
+    {Text::ResultsFileMissing, "race.results-missing", "Results file for {1} not found"},
+    {Text::CopyAskedDefault, "copy.asked.default", "Asked to copy FPL as default"},
+    {Text::CopyAskedFlightPlans, "copy.asked.flight-plans",
+     "Asked to copy FPL in Condor3 FlightPlans"},
+    {Text::CopyQuestionTitle, "copy.question.title", "Confirmation Request"},
+    {Text::CopyQuestionYes, "copy.question.yes", "yes"},
+    {Text::CopyQuestionNo, "copy.question.no", "No"},
+    {Text::AddressCannotOpen, "link.cannot-open", "Cannot open {1}"},
+    {Text::DumpTitle, "dump.title", "Debug information"},
+    {Text::DumpLine, "dump.line", "{1} = {2}"},
 }};
 
 constexpr bool inKeyOrder(const TextTable& table) {

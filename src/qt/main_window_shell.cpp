@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
+// What the shell asks of the window for the clicks: the selected race, texts, lights and
+// visibility of named controls, the results table, the copy question, the browser.
+#include <QButtonGroup>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include "qt/confirmation_box.h"
+#include "qt/form_label.h"
+#include "qt/main_window.h"
+#include "qt/race_rows.h"
+#include "qt/shown_text.h"
+
+QWidget* TForm1::control(shell::Control name) const {
+  using C = shell::Control;
+  switch (name) {
+    case C::ListFiles:
+      return ListFiles;
+    case C::IsDirOK:
+      return IsDirOK;
+    case C::RacesExist:
+      return RacesExist;
+    case C::Pilot:
+      return Pilot;
+    case C::pilotiniok:
+      return pilotiniok;
+    case C::Prenom:
+      return Prenom;
+    case C::CNname:
+      return CNname;
+    case C::nom:
+      return nom;
+    case C::Memo2:
+      return Memo2;
+    case C::Nraces:
+      return Nraces;
+    case C::RadioGroup1:
+      return RadioGroup1;
+    case C::ResultRace:
+      return ResultRace;
+    case C::CondorRef:
+      return CondorRef;
+    case C::Image1:
+      return Image1;
+    case C::Memo3:
+      return Memo3;
+    case C::CondorPath:
+      return CondorPath;
+    case C::Image2:
+      return Image2;
+    case C::Label2:
+      return Label2;
+    case C::Label3:
+      return Label3;
+    case C::BarFiles:
+      return BarFiles;
+    case C::Label4:
+      return Label4;
+    case C::ResultRace1:
+      return ResultRace1;
+    case C::ResultRace2:
+      return ResultRace2;
+    case C::StatusPanel0:
+      return StatusPanel0;
+    case C::StatusPanel1:
+      return StatusPanel1;
+    case C::IsDirOK1:
+      return IsDirOK1;
+    case C::Label5:
+      return Label5;
+    case C::nomscene:
+      return nomscene;
+    case C::Image3:
+      return Image3;
+    case C::Label6:
+      return Label6;
+    case C::Image4:
+      return Image4;
+    case C::RefCC:
+      return RefCC;
+    case C::RefCC2:
+      return RefCC2;
+    case C::CCtask:
+      return CCtask;
+    case C::onCC:
+      return onCC;
+    case C::ListClass:
+      return ListClass;
+    case C::Memo1:
+      return Memo1;
+    case C::Label1:
+      return Label1;
+    case C::Image5:
+      return Image5;
+  }
+  return nullptr;
+}
+
+std::optional<shell::Window::SelectedRace> TForm1::selectedRace() const {
+  const qt::RaceRow* row = qt::selectedRow(ListFiles);
+  if (row == nullptr)
+    return std::nullopt;
+  return SelectedRace{row->fileName(), row->flightPlan(), row->summary(), row->link()};
+}
+
+void TForm1::setText(shell::Control name, const std::string& text) {
+  QWidget* widget = control(name);
+  if (auto* label = qobject_cast<QLabel*>(widget))
+    label->setText(qt::shown(text));
+  else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+    edit->setText(qt::shown(text));
+  else if (qobject_cast<QPlainTextEdit*>(widget) != nullptr)
+    setLines(name, {text});
+}
+
+void TForm1::setLines(shell::Control name, const std::vector<std::string>& lines) {
+  auto* panel = qobject_cast<QPlainTextEdit*>(control(name));
+  if (panel == nullptr)
+    return;
+  if (lines.empty()) {
+    panel->clear();
+    return;
+  }
+  QStringList shownLines;
+  for (const std::string& line : lines)
+    shownLines << qt::shown(line);
+  panel->setPlainText(shownLines.join(u'\n'));
+}
+
+void TForm1::setShown(shell::Control name, bool shown) {
+  if (QWidget* widget = control(name))
+    widget->setVisible(shown);
+}
+
+bool TForm1::isShown(shell::Control name) const {
+  const QWidget* widget = control(name);
+  return widget != nullptr && widget->isVisible();
+}
+
+void TForm1::setLight(shell::Control name, env::Light light) {
+  if (auto* label = qobject_cast<QLabel*>(control(name)))
+    setIndicator(label, light);
+}
+
+void TForm1::showTaskLength(const std::string& text) {
+  showTaskLength(qt::shown(text));
+}
+
+void TForm1::showStandings(const std::optional<races::Standings>& standings,
+                           std::optional<std::size_t> ownRow) {
+  showStandings(standings);
+  showOwnStanding(ownRow);
+}
+
+void TForm1::clearStandings() {
+  ListClass->clear();
+}
+
+void TForm1::followShownRace(const std::filesystem::path& flightPlan,
+                             const std::optional<std::filesystem::path>& results,
+                             const std::optional<platform::FileStamp>& resultsStamp) {
+  shownResults_ = resultsStamp;
+  followShownRace(flightPlan, results);
+}
+
+int TForm1::copyTargetChoice() const {
+  return RadioGroup1Items->checkedId();
+}
+
+shell::Window::CopyAnswer TForm1::askCopyQuestion(const std::string& question) {
+  qt::ConfirmationBox box(qt::shown(question), this);
+  switch (box.ask()) {
+    case qt::ConfirmationBox::Answer::Yes:
+      return CopyAnswer::Yes;
+    case qt::ConfirmationBox::Answer::No:
+      return CopyAnswer::No;
+    case qt::ConfirmationBox::Answer::Cancel:
+      break;
+  }
+  return CopyAnswer::Cancel;
+}
+
+bool TForm1::openAddress(const std::string& url) {
+  return QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+}
