@@ -9,6 +9,7 @@
 #include "fake_window.h"
 #include "shell/shell.h"
 #include "support/temp_dir.h"
+#include "support/unopenable_file.h"
 
 namespace shell_test {
 namespace {
@@ -113,6 +114,34 @@ TEST_F(ClicksTest, AClickedRaceShowsItsTaskLandscapeAndLink) {
   EXPECT_EQ(window_.lights[Control::IsDirOK1], env::Light::Missing);
   EXPECT_EQ(shell_.state().CcTaskId, "12345 ");
   EXPECT_EQ(shell_.state().CcUrl, "http://www.condor.club/showtask/0/?netid=12345%20&x=0&y=0");
+}
+
+TEST_F(ClicksTest, ARaceWithResultsShowsItsStandings) {
+  shell_.state().Dirraces = "C:\\Races";
+  temp_.write("Cup.csv", "h\r\n1,Finished,Anna\r\n2,Landed,Jo\r\n");
+  selectRace("Cup.fpl", kPlan);
+  shell_.ListTP();
+  // The count is of the file's lines, its heading included, as the trace has always said.
+  EXPECT_EQ(window_.traceLines, (Lines{"14/12/2025 13:45:07 : information asked about Cup.fpl",
+                                       "14/12/2025 13:45:07 : Fichier csv C:\\Races\\Cup.csv found",
+                                       "14/12/2025 13:45:07 : 3records found "}));
+  EXPECT_EQ(window_.standingsShown, 1);
+  EXPECT_EQ(window_.standingsCleared, 0);
+  ASSERT_TRUE(window_.standings);
+  EXPECT_EQ(window_.standings->rows.size(), 2U);
+  EXPECT_EQ(window_.followedResults, temp_.path() / "Cup.csv");
+}
+
+TEST_F(ClicksTest, APlanThatCannotBeReadEndsTheClickBeforeItsTaskAndLink) {
+  const std::filesystem::path plan = temp_.path() / "Locked.fpl";
+  const testing_support::UnopenableFile locked(plan);
+  window_.selected = shell::Window::SelectedRace{"Locked.fpl", plan, {}, {}};
+  EXPECT_ANY_THROW(shell_.ListFilesClick());
+  EXPECT_EQ(window_.followedPlan, plan);
+  EXPECT_EQ(window_.lines[Control::Memo2], Lines{});
+  EXPECT_EQ(window_.texts.count(Control::CCtask), 0U);
+  EXPECT_EQ(window_.texts.count(Control::nomscene), 0U);
+  EXPECT_EQ(window_.shownControls.count(Control::onCC), 0U);
 }
 
 TEST_F(ClicksTest, TheLinkOpensTheAddressTheRaceGaveAndNamesOneThatCannotOpen) {
