@@ -50,6 +50,11 @@ enum class Text : std::size_t {
   FolderAbsent,
   RaceFolderExists,
   RaceFolderAbsent,
+  // The start: the caption, the status bar and the trace.
+  StartCaption,
+  StartCopyright,
+  StartDebugMode,
+  StartGatheringPilot,
   Count  // not a text: the number of keys
 };
 

@@ -47,6 +47,11 @@ constexpr TextTable kTable = {{
     // The race folder's line has never had a blank before its word.
     {Text::RaceFolderExists, "folder.races-exist", "{1}exists"},
     {Text::RaceFolderAbsent, "folder.races-absent", "{1}absent"},
+    // The start: the caption, the status bar and the trace.
+    {Text::StartCaption, "start.caption", "Thermalog3 EN (v {1})"},
+    {Text::StartCopyright, "start.copyright", "Brisewind 2026"},
+    {Text::StartDebugMode, "start.debug-mode", "Mode debug activated"},
+    {Text::StartGatheringPilot, "start.gathering-pilot", "Gathering pilot information "},
 }};
 
 constexpr bool inKeyOrder(const TextTable& table) {
