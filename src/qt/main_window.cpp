@@ -31,7 +31,6 @@
 #include "qt/pictures.h"
 #include "qt/race_rows.h"
 #include "qt/shown_text.h"
-#include "version/version.h"
 
 TForm1::TForm1(QWidget* parent) : TForm1(QCoreApplication::arguments(), parent) {}
 
@@ -212,42 +211,6 @@ void TForm1::browseForFolder() {
     CondorPath->setText(QDir::toNativeSeparators(folder));
 }
 
-void TForm1::FormCreate() {
-  state_.DebugMode = false;
-  state_.NoLoad = false;
-  Memo1->hide();
-  ListClass->hide();
-  QCoreApplication::processEvents();
-  ListFiles->setEnabled(false);
-  setWindowTitle(QStringLiteral("Thermalog3 EN (v %1)").arg(QLatin1String(version::kVersion)));
-  StatusPanel1->setText(QStringLiteral("Brisewind 2026"));
-  state_.CopyMode = races::CopyTarget::DefaultFlight;
-  for (qsizetype i = 1; i < arguments_.size(); ++i) {
-    if (arguments_[i] == QLatin1String("/d")) {
-      state_.DebugMode = true;
-      Memo1->show();
-      Trace(QStringLiteral("Mode debug activated"));
-    } else if (arguments_[i] == QLatin1String("/nl")) {
-      state_.NoLoad = true;
-    }
-  }
-  // The timer already runs since the layout was built: enabling it again must not restart the
-  // count, nor start a second deferred start.
-  if (!Timer1->isActive() && !deferredStartDone_)
-    Timer1->start();
-}
-
-void TForm1::Timer1Timer() {
-  Timer1->stop();
-  deferredStartDone_ = true;
-  startLoading_ = true;
-  struct StartEnds {
-    bool& flag;
-    ~StartEnds() { flag = false; }
-  } startEnds{startLoading_};
-  loadreg();
-}
-
 void TForm1::Image1Click() {
   shell_.Image1Click();
 }
@@ -337,7 +300,7 @@ void TForm1::rethrowNestedError() {
 }
 
 void TForm1::setCondorPathText(const QString& text) {
-  CondorPath->setText(text);
+  CondorPath->setText(qt::shown(text));
   rethrowNestedError();
 }
 

@@ -24,10 +24,6 @@
 #include "shell/shell.h"
 #include "shell/window.h"
 
-namespace env {
-enum class Light;
-}
-
 class FormLabel;
 class ImageList;
 class QButtonGroup;
@@ -103,6 +99,14 @@ class TForm1 : public QWidget, public shell::Window {
   void appendTraceLine(const std::string& line) override;
   void reportError(const std::string& text) override;
   void runPendingEvents() override;
+  // What the shell's start shows, in the controls the layout names.
+  void setCaption(const std::string& text) override;
+  void enableControl(shell::Control control, bool enabled) override;
+  void clearRows(shell::Control control) override;
+  void enableStartTimer() override;
+  void disableStartTimer() override;
+  void leaveRaceFolder() override;
+  void loadRaceFolder() override;
 
   // What the shell's clicks ask of the window (main_window_shell.cpp).
   std::optional<SelectedRace> selectedRace() const override;
@@ -248,7 +252,6 @@ class TForm1 : public QWidget, public shell::Window {
   void showOwnStanding(std::optional<std::size_t> row);
   void showTaskLength(const QString& text);
   void setIndicator(QLabel* indicator, env::Light light);
-  void traceAll(const std::vector<std::string>& lines);
   void wireEvents();
   // The control of the layout's name.
   QWidget* control(shell::Control name) const;
@@ -276,9 +279,6 @@ class TForm1 : public QWidget, public shell::Window {
   AppState& state_ = shell_.state();
   QStringList arguments_;
   WindowDelays delays_;
-  bool deferredStartDone_ = false;
-  // The start's own load gives the race list the focus, unless the pilot moved it already.
-  bool startLoading_ = false;
   bool firstFocusSeen_ = false;
   QPointer<QWidget> firstFocus_;
   // Tells when the followed folder, or the shown race's files, changed; the list's update runs

@@ -94,7 +94,7 @@ void TForm1::Loadraces() {
   Trace(QString::number(counter) + QStringLiteral(" races  found "));
   followRaceFolder(*folder, true);
   // The start's load hands the keyboard to the list, unless the pilot has put it elsewhere.
-  if (startLoading_ && !focusMovedByPilot() && ListFiles->isEnabled())
+  if (shell_.startLoading() && !focusMovedByPilot() && ListFiles->isEnabled())
     ListFiles->setFocus(Qt::OtherFocusReason);
 }
 

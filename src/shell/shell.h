@@ -56,6 +56,18 @@ class Shell {
   // caller ends there too.
   void rethrowNestedError();
 
+  // The start chain. FormCreate takes the program's arguments, its name first: "/d" turns the
+  // debug mode on, "/nl" keeps the race list from loading when the folder changes. The deferred
+  // start (Timer1Timer) reads the registry (loadreg), the pilot's profile (ReadPilot) and sets the
+  // folder field, whose change (CondorPathChange, given the field's text) checks the folder.
+  void FormCreate(const std::vector<std::string>& arguments);
+  void Timer1Timer();
+  void loadreg();
+  void ReadPilot();
+  void CondorPathChange(std::string_view folder);
+  // True while the deferred start runs, so that its load may give the race list the focus.
+  bool startLoading() const { return startLoading_; }
+
   // --- The clicks: a race chosen in the list, its copy, its CondorClub page, the dump.
   void ListFilesClick();
   void ListTP();
@@ -76,6 +88,8 @@ class Shell {
   std::exception_ptr nestedError_;
   int yielding_ = 0;
   std::vector<std::pair<std::string, std::function<void()>>> deferred_;
+  bool deferredStartDone_ = false;
+  bool startLoading_ = false;
 };
 
 }  // namespace shell

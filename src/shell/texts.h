@@ -63,6 +63,11 @@ enum class Text : std::size_t {
   AddressCannotOpen,
   DumpTitle,
   DumpLine,
+  // The start: the caption, the status bar and the trace.
+  StartCaption,
+  StartCopyright,
+  StartDebugMode,
+  StartGatheringPilot,
   Count  // not a text: the number of keys
 };
 

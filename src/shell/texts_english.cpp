@@ -61,6 +61,11 @@ constexpr TextTable kTable = {{
     {Text::AddressCannotOpen, "link.cannot-open", "Cannot open {1}"},
     {Text::DumpTitle, "dump.title", "Debug information"},
     {Text::DumpLine, "dump.line", "{1} = {2}"},
+    // The start: the caption, the status bar and the trace.
+    {Text::StartCaption, "start.caption", "Thermalog3 EN (v {1})"},
+    {Text::StartCopyright, "start.copyright", "Brisewind 2026"},
+    {Text::StartDebugMode, "start.debug-mode", "Mode debug activated"},
+    {Text::StartGatheringPilot, "start.gathering-pilot", "Gathering pilot information "},
 }};
 
 constexpr bool inKeyOrder(const TextTable& table) {

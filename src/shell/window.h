@@ -41,11 +41,14 @@ class Window {
     races::CondorClubTask link;
   };
   virtual std::optional<SelectedRace> selectedRace() const = 0;
-  // A control's text; a panel of lines takes each line shown whole or cut as one line would be.
+  // A control's text: a label, a status panel or the folder field (setting the folder field raises
+  // its change, as the pilot's typing does); a panel of lines takes each line shown whole or cut
+  // as one line would be.
   virtual void setText(Control control, const std::string& text) = 0;
   virtual void setLines(Control control, const std::vector<std::string>& lines) = 0;
   virtual void setShown(Control control, bool shown) = 0;
   virtual bool isShown(Control control) const = 0;
+  // Shows a light in an indicator: the picture of Ok or Missing, or none.
   virtual void setLight(Control control, env::Light light) = 0;
   // The task's length beside the turnpoint panel, never among its lines (empty: none known).
   virtual void showTaskLength(const std::string& text) = 0;
@@ -65,6 +68,20 @@ class Window {
   virtual CopyAnswer askCopyQuestion(const std::string& question) = 0;
   // Opens an address in the desktop's browser: false when the desktop cannot.
   virtual bool openAddress(const std::string& url) = 0;
+
+  // The start.
+  // The window's caption.
+  virtual void setCaption(const std::string& text) = 0;
+  virtual void enableControl(Control control, bool enabled) = 0;
+  // Takes every row out of a list.
+  virtual void clearRows(Control control) = 0;
+  // The one-shot timer of the deferred start. Enabling it while it runs keeps its count.
+  virtual void enableStartTimer() = 0;
+  virtual void disableStartTimer() = 0;
+  // The race list's side of a change of folder, kept by the window for now: it stops following
+  // the folder being left and forgets the race it showed; later it loads the new folder.
+  virtual void leaveRaceFolder() = 0;
+  virtual void loadRaceFolder() = 0;
 
  protected:
   ~Window() = default;
