@@ -126,6 +126,24 @@ enum class Text : std::size_t {
   // The error report's buttons.
   ReportContinue,
   ReportQuit,
+  // The command line's report of a race and of a copy.
+  ShowRace,
+  ShowDate,
+  ShowLandscapeInstalled,
+  ShowLandscapeMissing,
+  ShowClass,
+  ShowDescription,
+  ShowCondorClub,
+  ShowTask,
+  ShowLeg,
+  ShowTaskLength,
+  ShowTaskLengthUnknown,
+  ShowNoResults,
+  ShowResultsUnreadable,
+  ShowStandings,
+  ShowPlace,
+  ShowNoPlace,
+  ShowWritten,
   Count  // not a text: the number of keys
 };
 

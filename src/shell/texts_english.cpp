@@ -130,6 +130,25 @@ constexpr TextTable kTable = {{
     // The error report's buttons.
     {Text::ReportContinue, "report.continue", "Continue"},
     {Text::ReportQuit, "report.quit", "Quit"},
+    // The command line's report of a race and of a copy.
+    {Text::ShowRace, "show.race", "Race: {1}"},
+    {Text::ShowDate, "show.date", "Date: {1}"},
+    {Text::ShowLandscapeInstalled, "show.landscape-installed", "Landscape: {1} (installed)"},
+    {Text::ShowLandscapeMissing, "show.landscape-missing", "Landscape: {1} (not installed)"},
+    {Text::ShowClass, "show.class", "Class: {1}"},
+    {Text::ShowDescription, "show.description", "Description: {1}"},
+    {Text::ShowCondorClub, "show.condorclub", "CondorClub: {1}"},
+    {Text::ShowTask, "show.task", "Task:"},
+    {Text::ShowLeg, "show.leg", "{1} ({2} km)"},
+    {Text::ShowTaskLength, "show.task-length", "Task length: {1} km"},
+    {Text::ShowTaskLengthUnknown, "show.task-length-unknown", "Task length: unknown"},
+    {Text::ShowNoResults, "show.no-results", "Standings: no results file"},
+    {Text::ShowResultsUnreadable, "show.results-unreadable",
+     "Standings: the results file cannot be read ({1})"},
+    {Text::ShowStandings, "show.standings", "Standings: {1}"},
+    {Text::ShowPlace, "show.place", "Your place: {1}"},
+    {Text::ShowNoPlace, "show.no-place", "Your place: none"},
+    {Text::ShowWritten, "show.written", "Written: {1}"},
 }};
 
 constexpr bool inKeyOrder(const TextTable& table) {
