@@ -233,18 +233,27 @@ std::optional<races::RaceFile> namedRace(std::string_view race, std::optional<en
   if (found.size() == 1)
     return found.front();
   if (found.empty()) {
-    err << "thermalog: no race \"" << printable(std::string(race)) << "\" in "
-        << printable(start->working.Dirraces) << " ("
-        << printable(start->working.raceFolder.string()) << ")\n";
+    err << "thermalog: "
+        << shell::format(shell::Text::CliNoSuchRace,
+                         {printable(std::string(race)), printable(start->working.Dirraces),
+                          printable(start->working.raceFolder.string())})
+        << '\n';
     return std::nullopt;
   }
   std::sort(found.begin(), found.end(),
             [](const races::RaceFile& a, const races::RaceFile& b) { return a.name < b.name; });
-  err << "thermalog: \"" << printable(std::string(race)) << "\" names " << found.size()
-      << " races in " << printable(start->working.Dirraces) << ":";
-  for (std::size_t i = 0; i < found.size(); ++i)
-    err << (i == 0 ? " \"" : ", \"") << printable(found[i].name) << '"';
-  err << '\n' << usageHint();
+  std::string names;
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    if (i > 0)
+      names += shell::text(shell::Text::CliListSeparator);
+    names += shell::format(shell::Text::CliRaceInList, {printable(found[i].name)});
+  }
+  err << "thermalog: "
+      << shell::format(shell::Text::CliSeveralRaces,
+                       {printable(std::string(race)), std::to_string(found.size()),
+                        printable(start->working.Dirraces), names})
+      << '\n'
+      << usageHint();
   status = 2;
   return std::nullopt;
 }

@@ -144,6 +144,17 @@ enum class Text : std::size_t {
   ShowPlace,
   ShowNoPlace,
   ShowWritten,
+  // The command line's messages when it finds no simulator, no race folder or no such race.
+  CliNoPrefixHere,
+  CliNoPrefixFound,
+  CliNoRaceFolder,
+  CliNotAFolder,
+  CliNoInstallationFolder,
+  CliNoSimulatorFolders,
+  CliNoSuchRace,
+  CliSeveralRaces,
+  CliRaceInList,
+  CliListSeparator,
   Count  // not a text: the number of keys
 };
 

@@ -149,6 +149,21 @@ constexpr TextTable kTable = {{
     {Text::ShowPlace, "show.place", "Your place: {1}"},
     {Text::ShowNoPlace, "show.no-place", "Your place: none"},
     {Text::ShowWritten, "show.written", "Written: {1}"},
+    // The command line's messages when it finds no simulator, no race folder or no such race.
+    {Text::CliNoPrefixHere, "cli.no-prefix-here", "--list-prefixes: Windows has no Wine prefixes"},
+    {Text::CliNoPrefixFound, "cli.no-prefix-found",
+     "no Wine prefix holding Software\\Condor3 was found; searched:"},
+    {Text::CliNoRaceFolder, "cli.no-race-folder", "no race folder found: {1}"},
+    {Text::CliNotAFolder, "cli.not-a-folder", "{1} is not a folder"},
+    {Text::CliNoInstallationFolder, "cli.no-installation-folder",
+     "{1} is not a folder, and the registry of the Wine prefix {2} names no installation folder"},
+    {Text::CliNoSimulatorFolders, "cli.no-simulator-folders",
+     "the registry of the Wine prefix {1} names neither the simulator's user folder nor its "
+     "installation folder"},
+    {Text::CliNoSuchRace, "cli.no-such-race", "no race \"{1}\" in {2} ({3})"},
+    {Text::CliSeveralRaces, "cli.several-races", "\"{1}\" names {2} races in {3}: {4}"},
+    {Text::CliRaceInList, "cli.race-in-list", "\"{1}\""},
+    {Text::CliListSeparator, "cli.list-separator", ", "},
 }};
 
 constexpr bool inKeyOrder(const TextTable& table) {
