@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "shell/texts.h"
 #include "text/line_escape.h"
 
 namespace cli {
@@ -12,7 +13,7 @@ int listPrefixes(const platform::SearchHome& where, std::ostream& out, std::ostr
 #ifdef _WIN32
   (void)where;
   (void)out;
-  err << "thermalog: --list-prefixes: Windows has no Wine prefixes\n";
+  err << "thermalog: " << shell::text(shell::Text::CliNoPrefixHere) << '\n';
   return 1;
 #else
   const platform::PrefixSearch search = platform::searchSimulatorPrefixes(where);
@@ -23,7 +24,7 @@ int listPrefixes(const platform::SearchHome& where, std::ostream& out, std::ostr
         << '\n';
   }
   if (search.found.empty()) {
-    err << "thermalog: no Wine prefix holding Software\\Condor3 was found; searched:\n";
+    err << "thermalog: " << shell::text(shell::Text::CliNoPrefixFound) << '\n';
     for (const std::string& place : search.searched)
       err << "  " << text::escapedForLine(place) << '\n';
     return 1;

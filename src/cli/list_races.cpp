@@ -25,6 +25,7 @@
 #include "races/results_table.h"
 #include "races/task_details.h"
 #include "races/task_length.h"
+#include "shell/texts.h"
 #include "text/ini_lookup.h"
 #include "text/line_escape.h"
 #include "text/text_file.h"
@@ -55,18 +56,17 @@ std::string whereRacesWereLookedFor(const env::Installation& found, const env::S
   const bool named = !start.CurrentDir.empty() && start.CurrentDir != env::kUnknown;
   if (named)
     // The folder itself, not the form with a closing separator that its scans open.
-    return text::escapedForLine(
-               (start.raceFolder.has_filename() ? start.raceFolder : start.raceFolder.parent_path())
-                   .string()) +
-           " is not a folder";
+    return shell::format(
+        shell::Text::CliNotAFolder,
+        {text::escapedForLine(
+            (start.raceFolder.has_filename() ? start.raceFolder : start.raceFolder.parent_path())
+                .string())});
   const std::string prefix = text::escapedForLine(platform::winePrefix().string());
   if (!found.PersoCondorDir.empty() && found.PersoCondorDir != env::kUnknown) {
-    return hostPath(found.PersoCondorDir) +
-           " is not a folder, and the registry of the Wine prefix " + prefix +
-           " names no installation folder";
+    return shell::format(shell::Text::CliNoInstallationFolder,
+                         {hostPath(found.PersoCondorDir), prefix});
   }
-  return "the registry of the Wine prefix " + prefix +
-         " names neither the simulator's user folder nor its installation folder";
+  return shell::format(shell::Text::CliNoSimulatorFolders, {prefix});
 }
 
 // The count of standings and the pilot's place among them, into the row.
@@ -173,8 +173,10 @@ std::optional<env::Start> discoverStart(std::ostream& err) {
     return std::nullopt;
   }
   if (!start->hasRaceFolder()) {
-    err << "thermalog: no race folder found: "
-        << whereRacesWereLookedFor(start->installation, start->folder) << '\n';
+    err << "thermalog: "
+        << shell::format(shell::Text::CliNoRaceFolder,
+                         {whereRacesWereLookedFor(start->installation, start->folder)})
+        << '\n';
     return std::nullopt;
   }
   return start;

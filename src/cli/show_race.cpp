@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "races/standing_numbers.h"
 #include "shell/copy_texts.h"
 #include "shell/task_texts.h"
+#include "shell/texts.h"
 #include "text/line_escape.h"
 #include "text/utf8.h"
 
@@ -48,64 +51,93 @@ std::size_t width(const std::string& text) {
   }));
 }
 
-constexpr const char* kColumns[] = {"Rank",     "Status", "Pilot", "CN",        "RN",   "Plane",
-                                    "Distance", "Time",   "Speed", "Penalties", "Score"};
+// The standings' columns, named as the window names them.
+constexpr shell::Text kColumns[] = {
+    shell::Text::ResultColumnRank,         shell::Text::ResultColumnStatus,
+    shell::Text::ResultColumnPilot,        shell::Text::ResultColumnCompetitionNumber,
+    shell::Text::ResultColumnRegistration, shell::Text::ResultColumnPlane,
+    shell::Text::ResultColumnDistance,     shell::Text::ResultColumnTime,
+    shell::Text::ResultColumnSpeed,        shell::Text::ResultColumnPenalties,
+    shell::Text::ResultColumnScore};
+
+// One line of the report: a catalogue text with its values, as the output shows them.
+void writeLine(std::ostream& out, shell::Text line,
+               std::initializer_list<std::string_view> values) {
+  out << shell::format(line, values) << '\n';
+}
+
+void writeStandings(const races::RaceView& race, Output output, std::ostream& out) {
+  if (!race.hasResults()) {
+    writeLine(out, shell::Text::ShowNoResults, {});
+    return;
+  }
+  if (!race.standings) {
+    writeLine(out, shell::Text::ShowResultsUnreadable, {shown(race.resultsError, output)});
+    return;
+  }
+  writeLine(out, shell::Text::ShowStandings,
+            {std::to_string(races::standingsIn(race.standings->lines))});
+  std::vector<std::vector<std::string>> table;
+  std::vector<std::string> captions;
+  for (const shell::Text caption : kColumns)
+    captions.emplace_back(shell::text(caption));
+  table.push_back(std::move(captions));
+  for (const races::ResultsRowTexts& row : race.standings->rows) {
+    std::vector<std::string> cells;
+    for (const std::string& cell : row)
+      cells.push_back(shownText(cell, output));
+    table.push_back(std::move(cells));
+  }
+  std::vector<std::size_t> widths(std::size(kColumns), 0);
+  for (const auto& cells : table) {
+    for (std::size_t c = 0; c < cells.size(); ++c)
+      widths[c] = std::max(widths[c], width(cells[c]));
+  }
+  for (std::size_t r = 0; r < table.size(); ++r) {
+    // The pilot's own line is marked in the margin.
+    std::string line = race.own && r == *race.own + 1 ? "> " : "  ";
+    for (std::size_t c = 0; c < table[r].size(); ++c) {
+      line += table[r][c];
+      if (c + 1 < table[r].size())
+        line += std::string(widths[c] - width(table[r][c]) + 2, ' ');
+    }
+    out << line << '\n';
+  }
+  if (race.standings->cut())
+    out << "  " << races::kStandingsCut << '\n';
+}
 
 void writeText(const races::RaceView& race, bool landscapeInstalled, Output output,
                std::ostream& out) {
-  out << "Race: " << shown(race.file, output) << '\n'
-      << "Date: " << shown(race.date, output) << '\n'
-      << "Landscape: " << shownText(race.summary.landscape, output)
-      << (landscapeInstalled ? " (installed)" : " (not installed)") << '\n'
-      << "Class: " << shownText(race.summary.planeClass, output) << '\n'
-      << "Description: " << shownText(race.summary.description, output) << '\n';
+  writeLine(out, shell::Text::ShowRace, {shown(race.file, output)});
+  writeLine(out, shell::Text::ShowDate, {shown(race.date, output)});
+  writeLine(
+      out,
+      landscapeInstalled ? shell::Text::ShowLandscapeInstalled : shell::Text::ShowLandscapeMissing,
+      {shownText(race.summary.landscape, output)});
+  writeLine(out, shell::Text::ShowClass, {shownText(race.summary.planeClass, output)});
+  writeLine(out, shell::Text::ShowDescription, {shownText(race.summary.description, output)});
   if (race.link.hasLink())
-    out << "CondorClub: " << shown(race.url, output) << '\n';
-  out << "Task:\n";
+    writeLine(out, shell::Text::ShowCondorClub, {shown(race.url, output)});
+  writeLine(out, shell::Text::ShowTask, {});
   const std::vector<std::string> lines = shell::taskLines(race.taskPoints);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    out << "  " << shownText(lines[i], output);
+    const std::string line = shownText(lines[i], output);
+    out << "  ";
     if (const std::optional<double> leg = race.legTo(i))
-      out << " (" << races::kilometresText(*leg) << " km)";
-    out << '\n';
-  }
-  out << "Task length: "
-      << (race.length ? races::kilometresText(race.length->metres()) + " km" : "unknown") << '\n';
-  if (!race.hasResults()) {
-    out << "Standings: no results file\n";
-  } else if (!race.standings) {
-    out << "Standings: the results file cannot be read (" << shown(race.resultsError, output)
-        << ")\n";
-  } else {
-    out << "Standings: " << races::standingsIn(race.standings->lines) << '\n';
-    std::vector<std::vector<std::string>> table;
-    table.emplace_back(std::begin(kColumns), std::end(kColumns));
-    for (const races::ResultsRowTexts& row : race.standings->rows) {
-      std::vector<std::string> cells;
-      for (const std::string& cell : row)
-        cells.push_back(shownText(cell, output));
-      table.push_back(std::move(cells));
-    }
-    std::vector<std::size_t> widths(std::size(kColumns), 0);
-    for (const auto& cells : table) {
-      for (std::size_t c = 0; c < cells.size(); ++c)
-        widths[c] = std::max(widths[c], width(cells[c]));
-    }
-    for (std::size_t r = 0; r < table.size(); ++r) {
-      // The pilot's own line is marked in the margin.
-      std::string line = race.own && r == *race.own + 1 ? "> " : "  ";
-      for (std::size_t c = 0; c < table[r].size(); ++c) {
-        line += table[r][c];
-        if (c + 1 < table[r].size())
-          line += std::string(widths[c] - width(table[r][c]) + 2, ' ');
-      }
+      writeLine(out, shell::Text::ShowLeg, {line, races::kilometresText(*leg)});
+    else
       out << line << '\n';
-    }
-    if (race.standings->cut())
-      out << "  " << races::kStandingsCut << '\n';
   }
-  out << "Your place: " << (race.place().empty() ? "none" : shownText(race.place(), output))
-      << '\n';
+  if (race.length)
+    writeLine(out, shell::Text::ShowTaskLength, {races::kilometresText(race.length->metres())});
+  else
+    writeLine(out, shell::Text::ShowTaskLengthUnknown, {});
+  writeStandings(race, output, out);
+  if (race.place().empty())
+    writeLine(out, shell::Text::ShowNoPlace, {});
+  else
+    writeLine(out, shell::Text::ShowPlace, {shownText(race.place(), output)});
 }
 
 // A number of a standing where its text holds one, else the text itself; null when the file
@@ -201,18 +233,27 @@ std::optional<races::RaceFile> namedRace(std::string_view race, std::optional<en
   if (found.size() == 1)
     return found.front();
   if (found.empty()) {
-    err << "thermalog: no race \"" << printable(std::string(race)) << "\" in "
-        << printable(start->working.Dirraces) << " ("
-        << printable(start->working.raceFolder.string()) << ")\n";
+    err << "thermalog: "
+        << shell::format(shell::Text::CliNoSuchRace,
+                         {printable(std::string(race)), printable(start->working.Dirraces),
+                          printable(start->working.raceFolder.string())})
+        << '\n';
     return std::nullopt;
   }
   std::sort(found.begin(), found.end(),
             [](const races::RaceFile& a, const races::RaceFile& b) { return a.name < b.name; });
-  err << "thermalog: \"" << printable(std::string(race)) << "\" names " << found.size()
-      << " races in " << printable(start->working.Dirraces) << ":";
-  for (std::size_t i = 0; i < found.size(); ++i)
-    err << (i == 0 ? " \"" : ", \"") << printable(found[i].name) << '"';
-  err << '\n' << usageHint();
+  std::string names;
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    if (i > 0)
+      names += shell::text(shell::Text::CliListSeparator);
+    names += shell::format(shell::Text::CliRaceInList, {printable(found[i].name)});
+  }
+  err << "thermalog: "
+      << shell::format(shell::Text::CliSeveralRaces,
+                       {printable(std::string(race)), std::to_string(found.size()),
+                        printable(start->working.Dirraces), names})
+      << '\n'
+      << usageHint();
   status = 2;
   return std::nullopt;
 }
@@ -272,7 +313,8 @@ int copyRace(std::string_view race, races::CopyTarget target, std::ostream& out,
   std::filesystem::path written = std::filesystem::weakly_canonical(*outcome.target, error);
   if (error)
     written = *outcome.target;
-  out << printable(status) << '\n' << "Written: " << printable(written.string()) << '\n';
+  out << printable(status) << '\n';
+  writeLine(out, shell::Text::ShowWritten, {printable(written.string())});
   out.flush();
   return 0;
 }

@@ -174,7 +174,7 @@ int captionWidth(const QHeaderView* header, int section) {
 void fitCaptions(QTreeWidget* list, const QList<ListColumn>& columns) {
   const QHeaderView* header = list->header();
   for (int i = 0; i < columns.size(); ++i) {
-    if (columns[i].width <= 1 || QString::fromUtf8(columns[i].caption).isEmpty())
+    if (columns[i].width <= 1 || columns[i].caption.empty())
       continue;
     const int needed = captionWidth(header, i);
     if (list->columnWidth(i) < needed)
@@ -239,7 +239,7 @@ QTreeWidget* makeReportList(QWidget* parent, const QString& name, const QRect& r
 
   QStringList captions;
   for (const ListColumn& column : columns)
-    captions << QString::fromUtf8(column.caption);
+    captions << QString::fromUtf8(column.caption.data(), qsizetype(column.caption.size()));
   list->setHeaderLabels(captions);
   QHeaderView* header = list->header();
   header->setMinimumSectionSize(0);

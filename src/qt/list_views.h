@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QRect>
 #include <QString>
+#include <string_view>
 
 class QTreeWidget;
 class QWidget;
@@ -15,7 +16,7 @@ namespace qt {
 
 // One column of a report-style list: caption, width and the user's resizing limits.
 struct ListColumn {
-  const char* caption;
+  std::string_view caption;  // UTF-8
   int width;
   int minimum;    // 0: none
   int maximum;    // 0: none

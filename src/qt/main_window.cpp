@@ -31,6 +31,7 @@
 #include "qt/pictures.h"
 #include "qt/race_rows.h"
 #include "qt/shown_text.h"
+#include "shell/texts.h"
 
 TForm1::TForm1(QWidget* parent) : TForm1(QCoreApplication::arguments(), parent) {}
 
@@ -251,9 +252,9 @@ void TForm1::setIndicator(QLabel* indicator, int state) {
     indicator->clear();
   }
   indicator->setProperty("indicatorState", state);
-  static const QString kStateTexts[] = {QStringLiteral("Not checked"), QStringLiteral("Ok"),
-                                        QStringLiteral("Missing")};
-  indicator->setAccessibleDescription(kStateTexts[state + 1]);
+  static constexpr shell::Text kStateTexts[] = {
+      shell::Text::IndicatorNotChecked, shell::Text::IndicatorOk, shell::Text::IndicatorMissing};
+  indicator->setAccessibleDescription(qt::shown(shell::text(kStateTexts[state + 1])));
 }
 
 // Every routine wired through runOrDefer is listed: a routine missing here would wait under the
@@ -311,9 +312,11 @@ void TForm1::reportError(const std::string& text) {
   // format goes first: the box chooses its wrapping as the text is set.
   box.setTextFormat(Qt::PlainText);
   box.setText(qt::shown(text));
-  QPushButton* goOn = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
+  QPushButton* goOn =
+      box.addButton(qt::shown(shell::text(shell::Text::ReportContinue)), QMessageBox::AcceptRole);
   // One role for both keeps "Continue" left of "Quit" whatever the platform's button order.
-  QPushButton* quit = box.addButton(QStringLiteral("Quit"), QMessageBox::AcceptRole);
+  QPushButton* quit =
+      box.addButton(qt::shown(shell::text(shell::Text::ReportQuit)), QMessageBox::AcceptRole);
   box.setDefaultButton(goOn);
   box.setEscapeButton(goOn);
   box.exec();

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <string_view>
 #include <utility>
 
 #include "qt/colours.h"
@@ -20,8 +21,16 @@
 #include "qt/list_views.h"
 #include "qt/main_window.h"
 #include "qt/pictures.h"
+#include "shell/texts.h"
 
 namespace {
+
+using Words = shell::Text;
+
+QString words(Words key) {
+  const std::string_view text = shell::text(key);
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 // The id of the desktop entry, the AppStream metadata and the icon in the icon theme.
 constexpr char kApplicationId[] = "io.github.thermalog.Thermalog";
@@ -129,32 +138,32 @@ void TForm1::nameControls() {
   // control when the control's name changes.
   for (FormLabel* picture : {Image4, onCC, Image1})
     picture->setButton(true);
-  Image1->setAccessibleName(QStringLiteral("Show the folders found"));
-  Image2->setAccessibleName(QStringLiteral("Arrow to the copy destination"));
-  Image3->setAccessibleName(QStringLiteral("Thermalog emblem"));
-  Image4->setAccessibleName(QStringLiteral("Reload the race list"));
-  Image5->setAccessibleName(QStringLiteral("English interface"));
-  onCC->setAccessibleName(QStringLiteral("Open the race on CondorClub"));
-  IsDirOK->setAccessibleName(QStringLiteral("FlightPlans folder"));
-  RacesExist->setAccessibleName(QStringLiteral("RaceResults folder"));
-  pilotiniok->setAccessibleName(QStringLiteral("Pilot profile"));
-  IsDirOK1->setAccessibleName(QStringLiteral("Landscape of the selected race"));
-  ListFiles->setAccessibleName(QStringLiteral("Saved races"));
-  ListClass->setAccessibleName(QStringLiteral("Results for selected race"));
-  Memo1->setAccessibleName(QStringLiteral("Trace"));
-  Memo2->setAccessibleName(QStringLiteral("Turnpoints of the selected race"));
-  Memo3->setAccessibleName(QStringLiteral("Instructions"));
-  CondorPath->setAccessibleName(QStringLiteral("User's Condor3 directory"));
-  BarFiles->setAccessibleName(QStringLiteral("Races loaded"));
+  Image1->setAccessibleName(words(Words::NameFoldersFound));
+  Image2->setAccessibleName(words(Words::NameCopyArrow));
+  Image3->setAccessibleName(words(Words::NameEmblem));
+  Image4->setAccessibleName(words(Words::NameReload));
+  Image5->setAccessibleName(words(Words::NameLanguage));
+  onCC->setAccessibleName(words(Words::NameCondorClub));
+  IsDirOK->setAccessibleName(words(Words::NameFlightPlansFolder));
+  RacesExist->setAccessibleName(words(Words::NameRaceFolder));
+  pilotiniok->setAccessibleName(words(Words::NamePilotProfile));
+  IsDirOK1->setAccessibleName(words(Words::NameLandscape));
+  ListFiles->setAccessibleName(words(Words::NameRaceList));
+  ListClass->setAccessibleName(words(Words::NameResults));
+  Memo1->setAccessibleName(words(Words::NameTrace));
+  Memo2->setAccessibleName(words(Words::NameTurnpoints));
+  Memo3->setAccessibleName(words(Words::NameInstructions));
+  CondorPath->setAccessibleName(words(Words::NameUserFolder));
+  BarFiles->setAccessibleName(words(Words::NameRacesLoaded));
 
   // The labels that carry values are named for what they hold; their text is the description.
-  const std::pair<FormLabel*, const char*> values[] = {
-      {CNname, "Pilot's competition number"}, {Prenom, "Pilot's first name"},
-      {nom, "Pilot's second name"},           {Nraces, "Races found"},
-      {nomscene, "Selected Scenery"},
+  const std::pair<FormLabel*, Words> values[] = {
+      {CNname, Words::NameCompetitionNumber}, {Prenom, Words::NameFirstName},
+      {nom, Words::NameSecondName},           {Nraces, Words::NameRacesFound},
+      {nomscene, Words::NameScenery},
   };
   for (const auto& [label, name] : values) {
-    label->setAccessibleName(QString::fromLatin1(name));
+    label->setAccessibleName(words(name));
     label->setTextAsDescription(true);
   }
 
@@ -163,7 +172,7 @@ void TForm1::nameControls() {
   QWidget* previous = CondorPath;
   if (QToolButton* browse = browseButton()) {
     browse->setFocusPolicy(Qt::TabFocus);
-    browse->setAccessibleName(QStringLiteral("Browse for the Condor3 directory"));
+    browse->setAccessibleName(words(Words::NameBrowse));
     browse->setToolTip(CondorPath->toolTip());
     browse->installEventFilter(this);
     setTabOrder(previous, browse);

@@ -18,31 +18,39 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "qt/form_label.h"
+#include "qt/layout_words.h"
 #include "qt/list_views.h"
 #include "qt/main_window.h"
 #include "qt/pictures.h"
 #include "qt/plain_tool_tip.h"
+#include "shell/texts.h"
 
 namespace {
 
-// The instructions panel's text; the race list's hint is the same without its closing blank lines.
-constexpr char kInstructions[] =
-    "- Select a row to get the task details and results\n\n"
-    "- Click on the CondorClub icon (if present) to access the task details on CondorClub\n\n"
-    "- Double-click on a row to retrieve (copy) the race\n\n"
-    "- Click on a column header to sort by that column\n\n\n";
-constexpr std::string_view kListFilesHint =
-    std::string_view(kInstructions)
-        .substr(0, std::string_view(kInstructions).find_last_not_of('\n') + 1);
+using Words = shell::Text;
 
 QString toQString(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+QString toQString(Words key) {
+  return toQString(shell::text(key));
+}
+
+// A hint ends with its last line of words: the instructions, which the race list's hint repeats,
+// close with blank lines that only the panel needs.
+QString hintText(Words key) {
+  const std::string_view hint = shell::text(key);
+  return toQString(hint.substr(0, hint.find_last_not_of('\n') + 1));
 }
 
 enum class Kind {
@@ -73,8 +81,18 @@ enum Flag : unsigned {
   FilledBackground = 64,
 };
 
+// A list's column as designed; its caption is the catalogue's, the captionless first column of
+// the results has none.
+struct ColumnDesign {
+  std::optional<Words> caption;
+  int width;
+  int minimum;
+  int maximum;
+  bool autoSize;
+};
+
 struct ListDesign {
-  std::span<const qt::ListColumn> columns;
+  std::span<const ColumnDesign> columns;
   bool stretchLast;
   std::span<const int> centredColumns;
 };
@@ -88,37 +106,46 @@ struct Control {
   Kind kind;
   const char* name;  // objectName, the member's name
   Member member;
-  QRect rect;                  // a label that sizes itself: only its place
-  std::string_view text = {};  // caption, title or contents
-  std::string_view hint = {};  // tooltip
+  QRect rect;                      // a label that sizes itself: only its place
+  std::optional<Words> text = {};  // caption, title or contents
+  std::optional<Words> hint = {};  // tooltip
   Face face = Window;
   unsigned flags = 0;
   const ListDesign* list = nullptr;
 };
 
-constexpr qt::ListColumn kRaceColumns[] = {
-    {"Num", 1, 0, 0, false},       {"Race name", 100, 0, 0, false},
-    {"Date", 90, 0, 0, false},     {"Scenery", 140, 10, 400, false},
-    {"Class", 75, 30, 200, false}, {"Description", 372, 0, 0, false},
+constexpr ColumnDesign kRaceColumns[] = {
+    {Words::RaceColumnNum, 1, 0, 0, false},       {Words::RaceColumnName, 100, 0, 0, false},
+    {Words::RaceColumnDate, 90, 0, 0, false},     {Words::RaceColumnScenery, 140, 10, 400, false},
+    {Words::RaceColumnClass, 75, 30, 200, false}, {Words::RaceColumnDescription, 372, 0, 0, false},
 };
 constexpr int kRaceCentredColumns[] = {2};
 constexpr ListDesign kRaceList{kRaceColumns, true, kRaceCentredColumns};
 
-constexpr qt::ListColumn kResultColumns[] = {
-    {"", 0, 0, 1, false},       {"Rank", 43, 40, 100, false},    {"Status", 47, 0, 0, true},
-    {"Pilot", 39, 0, 0, true},  {"CN", 32, 0, 0, true},          {"RN", 31, 0, 0, true},
-    {"Plane", 55, 0, 0, false}, {"Distance", 60, 0, 0, true},    {"Time", 41, 0, 0, true},
-    {"Speed", 47, 0, 0, true},  {"Penalties", 62, 40, 0, false}, {"Score", 297, 0, 0, false},
+constexpr ColumnDesign kResultColumns[] = {
+    {std::nullopt, 0, 0, 1, false},
+    {Words::ResultColumnRank, 43, 40, 100, false},
+    {Words::ResultColumnStatus, 47, 0, 0, true},
+    {Words::ResultColumnPilot, 39, 0, 0, true},
+    {Words::ResultColumnCompetitionNumber, 32, 0, 0, true},
+    {Words::ResultColumnRegistration, 31, 0, 0, true},
+    {Words::ResultColumnPlane, 55, 0, 0, false},
+    {Words::ResultColumnDistance, 60, 0, 0, true},
+    {Words::ResultColumnTime, 41, 0, 0, true},
+    {Words::ResultColumnSpeed, 47, 0, 0, true},
+    {Words::ResultColumnPenalties, 62, 40, 0, false},
+    {Words::ResultColumnScore, 297, 0, 0, false},
 };
 constexpr ListDesign kResultList{kResultColumns, false, {}};
 
-constexpr char kRadioGroupHint[] =
-    "Default  --> To be copied as default flight\n"
-    "User      --> To be copied to User Flightplans";
-constexpr char kCondorPathHint[] = "Click here to change to another directory";
-constexpr char kReloadHint[] = "Click here to reload the races list";
-constexpr char kOnCCHint[] = "Click here to access to this circuit on CondorClub";
-constexpr char kListClassHint[] = "Current results when you left the race";
+// The radio group's items, in the order of the copy's destinations.
+constexpr Words kCopyChoices[] = {Words::WindowCopyToDefault, Words::WindowCopyToUser};
+
+constexpr char kBrowseName[] = "CondorPathBrowse";
+constexpr Words kBrowse = Words::WindowBrowse;
+
+// A control that shows no text of the catalogue there.
+constexpr std::optional<Words> kNone;
 
 // The place of a label that sizes itself.
 constexpr QRect at(int x, int y) {
@@ -129,53 +156,59 @@ constexpr QRect at(int x, int y) {
 // before the controls with a window of their own are raised. Each row: kind, objectName, member,
 // place, text, hint, face, flags and, for a list, its columns.
 constexpr Control kControls[] = {
-    {List, "ListFiles", &TForm1::ListFiles, QRect(24, 136, 784, 421), "", kListFilesHint, RaceList,
-     Hand, &kRaceList},
+    {List, "ListFiles", &TForm1::ListFiles, QRect(24, 136, 784, 421), kNone,
+     Words::WindowInstructions, RaceList, Hand, &kRaceList},
     {Indicator, "IsDirOK", &TForm1::IsDirOK, QRect(24, 112, 20, 20)},
     {Indicator, "RacesExist", &TForm1::RacesExist, QRect(152, 112, 20, 20)},
-    {Label, "Pilot", &TForm1::Pilot, at(667, 23), "Pilot", "", Heading},
+    {Label, "Pilot", &TForm1::Pilot, at(667, 23), Words::WindowPilot, kNone, Heading},
     {Indicator, "pilotiniok", &TForm1::pilotiniok, QRect(640, 24, 20, 20)},
-    {Label, "Prenom", &TForm1::Prenom, at(640, 80), "prenom"},
-    {Label, "CNname", &TForm1::CNname, at(640, 54), "CNname"},
-    {Label, "nom", &TForm1::nom, at(640, 104), "nom"},
+    {Label, "Prenom", &TForm1::Prenom, at(640, 80), Words::WindowFirstName},
+    {Label, "CNname", &TForm1::CNname, at(640, 54), Words::WindowCompetitionNumber},
+    {Label, "nom", &TForm1::nom, at(640, 104), Words::WindowSecondName},
     // Black on white: applyColours.
-    {Text, "Memo2", &TForm1::Memo2, QRect(816, 232, 234, 324), "", "", Desktop, ReadOnly},
-    {Label, "Nraces", &TForm1::Nraces, at(416, 112), "---"},
-    {Group, "RadioGroup1", &TForm1::RadioGroup1, QRect(880, 40, 160, 72), "FPL to be copied to",
-     kRadioGroupHint, Bold, Hand},
-    {Label, "ResultRace", &TForm1::ResultRace, at(24, 565), "Results for selected race", "",
+    {Text, "Memo2", &TForm1::Memo2, QRect(816, 232, 234, 324), kNone, kNone, Desktop, ReadOnly},
+    {Label, "Nraces", &TForm1::Nraces, at(416, 112), Words::WindowNoValue},
+    {Group, "RadioGroup1", &TForm1::RadioGroup1, QRect(880, 40, 160, 72), Words::WindowCopyChoice,
+     Words::WindowCopyChoiceHint, Bold, Hand},
+    {Label, "ResultRace", &TForm1::ResultRace, at(24, 565), Words::WindowResultsTitle, kNone,
      Heading},
-    {Label, "CondorRef", &TForm1::CondorRef, at(24, 54), "User's Condor3 directory", "", Heading},
+    {Label, "CondorRef", &TForm1::CondorRef, at(24, 54), Words::WindowUserFolder, kNone, Heading},
     {Picture, "Image1", &TForm1::Image1, QRect(504, 4, 128, 128)},
     // On the window's colour: applyColours.
-    {Text, "Memo3", &TForm1::Memo3, QRect(816, 624, 234, 168), kInstructions, "", Note,
-     OnBackground},
-    {Field, "CondorPath", &TForm1::CondorPath, QRect(24, 80, 449, 23), "", kCondorPathHint},
-    {Picture, "Image2", &TForm1::Image2, QRect(776, 40, 110, 94), "", "", Window,
+    {Text, "Memo3", &TForm1::Memo3, QRect(816, 624, 234, 168), Words::WindowInstructions, kNone,
+     Note, OnBackground},
+    {Field, "CondorPath", &TForm1::CondorPath, QRect(24, 80, 449, 23), kNone,
+     Words::WindowUserFolderHint},
+    {Picture, "Image2", &TForm1::Image2, QRect(776, 40, 110, 94), kNone, kNone, Window,
      Forbidden | Disabled},
-    {Label, "Label2", &TForm1::Label2, at(48, 112), "FlightPlans"},
-    {Label, "Label3", &TForm1::Label3, at(312, 112), "# races found:"},
+    {Label, "Label2", &TForm1::Label2, at(48, 112), Words::WindowFlightPlans},
+    {Label, "Label3", &TForm1::Label3, at(312, 112), Words::WindowRacesFound},
     {Bar, "BarFiles", &TForm1::BarFiles, QRect(7, 160, 16, 396)},
-    {Label, "Label4", &TForm1::Label4, at(176, 112), "Races"},
-    {Label, "ResultRace1", &TForm1::ResultRace1, at(816, 208), "TPs", "", Heading},
-    {Label, "ResultRace2", &TForm1::ResultRace2, at(816, 592), "Instructions", "", Heading},
+    {Label, "Label4", &TForm1::Label4, at(176, 112), Words::WindowRaces},
+    {Label, "ResultRace1", &TForm1::ResultRace1, at(816, 208), Words::WindowTurnpointsTitle, kNone,
+     Heading},
+    {Label, "ResultRace2", &TForm1::ResultRace2, at(816, 592), Words::WindowInstructionsTitle,
+     kNone, Heading},
     {Status, "StatusBar1", &TForm1::StatusBar1, QRect(0, 788, 1058, 23)},
     {Indicator, "IsDirOK1", &TForm1::IsDirOK1, QRect(816, 168, 20, 20)},
-    {Label, "Label5", &TForm1::Label5, at(816, 136), "Selected Scenery", "", Heading},
-    {Label, "nomscene", &TForm1::nomscene, at(848, 168), "---"},
+    {Label, "Label5", &TForm1::Label5, at(816, 136), Words::WindowSceneryTitle, kNone, Heading},
+    {Label, "nomscene", &TForm1::nomscene, at(848, 168), Words::WindowNoValue},
     {Picture, "Image3", &TForm1::Image3, QRect(392, 3, 110, 76)},
     // Blue: applyColours.
-    {Label, "Label6", &TForm1::Label6, at(8, 4), "Thermalog", "", Title},
-    {Picture, "Image4", &TForm1::Image4, QRect(7, 141, 16, 16), "", kReloadHint, Window, Hand},
-    {Label, "RefCC", &TForm1::RefCC, at(892, 208), "---", "", Window, Hidden},
-    {Label, "RefCC2", &TForm1::RefCC2, at(941, 208), "---", "", Window, Hidden},
-    {Label, "CCtask", &TForm1::CCtask, at(984, 208), "---", "", Window, Hidden},
-    {Picture, "onCC", &TForm1::onCC, QRect(980, 162, 60, 26), "", kOnCCHint, Window, Hand | Hidden},
-    {List, "ListClass", &TForm1::ListClass, QRect(24, 592, 780, 195), "", kListClassHint, Window, 0,
-     &kResultList},
-    {Text, "Memo1", &TForm1::Memo1, QRect(432, 592, 618, 195), "", "", FixedPitch},
+    {Label, "Label6", &TForm1::Label6, at(8, 4), Words::WindowProgramTitle, kNone, Title},
+    {Picture, "Image4", &TForm1::Image4, QRect(7, 141, 16, 16), kNone, Words::WindowReloadHint,
+     Window, Hand},
+    {Label, "RefCC", &TForm1::RefCC, at(892, 208), Words::WindowNoValue, kNone, Window, Hidden},
+    {Label, "RefCC2", &TForm1::RefCC2, at(941, 208), Words::WindowNoValue, kNone, Window, Hidden},
+    {Label, "CCtask", &TForm1::CCtask, at(984, 208), Words::WindowNoValue, kNone, Window, Hidden},
+    {Picture, "onCC", &TForm1::onCC, QRect(980, 162, 60, 26), kNone, Words::WindowCondorClubHint,
+     Window, Hand | Hidden},
+    {List, "ListClass", &TForm1::ListClass, QRect(24, 592, 780, 195), kNone,
+     Words::WindowResultsHint, Window, 0, &kResultList},
+    {Text, "Memo1", &TForm1::Memo1, QRect(432, 592, 618, 195), kNone, kNone, FixedPitch},
     // Blue: applyColours.
-    {Picture, "Label1", &TForm1::Label1, QRect(312, -8, 41, 66), "3", "", Digit, FilledBackground},
+    {Picture, "Label1", &TForm1::Label1, QRect(312, -8, 41, 66), Words::WindowLogoDigit, kNone,
+     Digit, FilledBackground},
     {Picture, "Image5", &TForm1::Image5, QRect(360, 16, 32, 32)},
 };
 
@@ -235,8 +268,8 @@ Widget* dress(TForm1& form, const Control& row, Widget* widget) {
     widget->setCursor(Qt::PointingHandCursor);
   if (row.flags & Forbidden)
     widget->setCursor(Qt::ForbiddenCursor);
-  if (!row.hint.empty())
-    qt::setPlainToolTip(widget, toQString(row.hint));
+  if (row.hint)
+    qt::setPlainToolTip(widget, hintText(*row.hint));
   return widget;
 }
 
@@ -253,7 +286,8 @@ Widget* place(TForm1& form, const Control& row, Widget* widget) {
 
 void makeLabel(TForm1& form, const Control& row) {
   FormLabel* label = place(form, row, new FormLabel(&form));
-  label->setText(toQString(row.text));
+  if (row.text)
+    label->setText(toQString(*row.text));
   label->setAutoSize(true);
 }
 
@@ -265,8 +299,8 @@ void makePicture(TForm1& form, const Control& row) {
     picture->setProperty("indicatorState", -1);
   if (row.flags & FilledBackground)
     picture->setAutoFillBackground(true);
-  if (!row.text.empty())
-    picture->setText(toQString(row.text));
+  if (row.text)
+    picture->setText(toQString(*row.text));
 }
 
 void makeText(TForm1& form, const Control& row) {
@@ -283,15 +317,18 @@ void makeText(TForm1& form, const Control& row) {
   panel->setTabChangesFocus(true);
   if (row.flags & ReadOnly)
     panel->setReadOnly(true);
-  if (!row.text.empty())
-    panel->setPlainText(toQString(row.text));
+  if (row.text)
+    panel->setPlainText(toQString(*row.text));
 }
 
 void makeList(TForm1& form, const Control& row) {
   const ListDesign& design = *row.list;
+  QList<qt::ListColumn> columns;
+  for (const ColumnDesign& column : design.columns)
+    columns.append({column.caption ? shell::text(*column.caption) : std::string_view(),
+                    column.width, column.minimum, column.maximum, column.autoSize});
   QTreeWidget* list = qt::makeReportList(
-      &form, QString::fromLatin1(row.name), row.rect,
-      QList<qt::ListColumn>(design.columns.begin(), design.columns.end()), design.stretchLast,
+      &form, QString::fromLatin1(row.name), row.rect, columns, design.stretchLast,
       QList<int>(design.centredColumns.begin(), design.centredColumns.end()));
   dress(form, row, list);
   // A list in a face of its own shows its captions in it; their colours, blue on the title bar's
@@ -306,9 +343,8 @@ void addRadioItems(TForm1& form) {
   auto* column = new QVBoxLayout(form.RadioGroup1);
   column->setContentsMargins(8, 2, 8, 2);
   column->setSpacing(0);
-  const QStringList items = {QStringLiteral("Default flight"), QStringLiteral("User flightplans")};
-  for (int i = 0; i < items.size(); ++i) {
-    auto* item = new QRadioButton(items[i], form.RadioGroup1);
+  for (int i = 0; i < int(std::size(kCopyChoices)); ++i) {
+    auto* item = new QRadioButton(toQString(kCopyChoices[i]), form.RadioGroup1);
     item->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
     QFont normal = item->font();
     normal.setBold(false);
@@ -320,16 +356,16 @@ void addRadioItems(TForm1& form) {
 }
 
 void makeGroup(TForm1& form, const Control& row) {
-  place(form, row, new QGroupBox(toQString(row.text), &form));
+  place(form, row, new QGroupBox(row.text ? toQString(*row.text) : QString(), &form));
   addRadioItems(form);
 }
 
 void makeField(TForm1& form, const Control& row) {
   QLineEdit* field = place(form, row, new QLineEdit(&form));
   field->setMaxLength(std::numeric_limits<int>::max());
-  auto* browse = new QAction(form.style()->standardIcon(QStyle::SP_DirOpenIcon),
-                             QStringLiteral("Browse"), field);
-  browse->setObjectName(QStringLiteral("CondorPathBrowse"));
+  auto* browse =
+      new QAction(form.style()->standardIcon(QStyle::SP_DirOpenIcon), toQString(kBrowse), field);
+  browse->setObjectName(QString::fromLatin1(kBrowseName));
   field->addAction(browse, QLineEdit::TrailingPosition);
 }
 
@@ -431,6 +467,33 @@ bool hasWindow(Kind kind) {
 
 }  // namespace
 
+namespace qt {
+
+std::vector<LayoutWord> layoutWords() {
+  std::vector<LayoutWord> words;
+  for (const Control& row : kControls) {
+    if (row.text)
+      words.push_back({row.name, Shown::Text, 0, *row.text});
+    if (row.hint)
+      words.push_back({row.name, Shown::Hint, 0, *row.hint});
+    if (row.list != nullptr) {
+      for (std::size_t i = 0; i < row.list->columns.size(); ++i) {
+        if (const auto caption = row.list->columns[i].caption)
+          words.push_back({row.name, Shown::Column, int(i), *caption});
+      }
+    }
+    if (row.kind == Group) {
+      for (std::size_t i = 0; i < std::size(kCopyChoices); ++i)
+        words.push_back({row.name, Shown::Item, int(i), kCopyChoices[i]});
+    }
+    if (row.kind == Field)
+      words.push_back({kBrowseName, Shown::Action, 0, kBrowse});
+  }
+  return words;
+}
+
+}  // namespace qt
+
 void TForm1::buildLayout() {
   setFixedSize(1058, 811);
   move(467, 147);
@@ -469,5 +532,5 @@ void TForm1::buildLayout() {
 }
 
 void TForm1::setListFilesHintShown(bool shown) {
-  qt::setPlainToolTip(ListFiles, shown ? toQString(kListFilesHint) : QString());
+  qt::setPlainToolTip(ListFiles, shown ? hintText(Words::WindowInstructions) : QString());
 }
