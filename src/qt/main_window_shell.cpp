@@ -113,7 +113,10 @@ std::optional<shell::Window::SelectedRace> TForm1::selectedRace() const {
 
 void TForm1::setText(shell::Control name, const std::string& text) {
   QWidget* widget = control(name);
-  if (auto* label = qobject_cast<QLabel*>(widget))
+  // FormLabel's own setText, which sizes the label to its text, hides QLabel's.
+  if (auto* formLabel = qobject_cast<FormLabel*>(widget))
+    formLabel->setText(qt::shown(text));
+  else if (auto* label = qobject_cast<QLabel*>(widget))
     label->setText(qt::shown(text));
   else if (auto* edit = qobject_cast<QLineEdit*>(widget))
     edit->setText(qt::shown(text));
