@@ -51,7 +51,9 @@ void ConfirmationBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void ConfirmationBox::closeEvent(QCloseEvent* event) {
-  QDialog::closeEvent(event);
+  // The message box's own handler ignores the close button when no button escapes; the dialog's
+  // closes it as an answer of none.
+  QDialog::closeEvent(event);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 }  // namespace qt

@@ -134,7 +134,7 @@ class ReportList : public QTreeWidget {
 };
 
 // QHeaderView knows one minimum for all sections; these limits are per column.
-void keepColumnLimits(QTreeWidget* list, QList<ListColumn> columns) {
+void keepColumnLimits(QTreeWidget* list, const QList<ListColumn>& columns) {
   QHeaderView* header = list->header();
   QObject::connect(header, &QHeaderView::sectionResized, list,
                    [header, columns](int section, int, int size) {
@@ -205,7 +205,7 @@ class CaptionFit : public QObject {
 
 // An auto column takes the width of its widest entry once rows arrive, and never less than its
 // caption.
-void keepAutoColumns(QTreeWidget* list, QList<ListColumn> columns) {
+void keepAutoColumns(QTreeWidget* list, const QList<ListColumn>& columns) {
   const auto fit = [list, columns] {
     for (int i = 0; i < columns.size(); ++i) {
       if (columns[i].autoSize)
@@ -222,7 +222,7 @@ void keepAutoColumns(QTreeWidget* list, QList<ListColumn> columns) {
 
 QTreeWidget* makeReportList(QWidget* parent, const QString& name, const QRect& rect,
                             const QList<ListColumn>& columns, bool stretchLast,
-                            QList<int> centred) {
+                            const QList<int>& centred) {
   auto* list = new ReportList(parent);
   list->setObjectName(name);
   list->setGeometry(rect);

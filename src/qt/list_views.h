@@ -27,7 +27,7 @@ struct ListColumn {
 // kept visible without focus, header clickable but no sorting of its own.
 QTreeWidget* makeReportList(QWidget* parent, const QString& name, const QRect& rect,
                             const QList<ListColumn>& columns, bool stretchLast,
-                            QList<int> centredColumns);
+                            const QList<int>& centredColumns);
 
 // The desktop's active title-bar colour has no role in Qt's palette: the highlight, lightened
 // toward the base colour as title bars are, keeps blue text on it readable.
