@@ -198,7 +198,7 @@ void TForm1::updateRaceFolder(bool onlyWhenChanged) {
   }
   ListFiles->addTopLevelItems(added);
 
-  const int listedCount = static_cast<int>(rows.size() - changes.removed.size()) + added.size();
+  const int listedCount = static_cast<int>(rows.size() - changes.removed.size() + added.size());
   // The bar repaints at once when its value moves; here it may wait for the next paint.
   BarFiles->setUpdatesEnabled(false);
   BarFiles->setRange(0, changes.planCount);
