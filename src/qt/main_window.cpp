@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -44,12 +45,17 @@ TForm1::TForm1(QStringList arguments, const WindowDelays& delays, QWidget* paren
   // window's other times are.
   setStampLocale(QLocale::system());
   setClock([] { return QDateTime::currentDateTime(); });
+  shell_.setFollowDelays({delays_.raceFolderQuietMs, delays_.raceFolderPollMs});
+  // A row keeps a text only as far as its cell shows it, and sorts in the user's locale's order.
+  shell_.raceList().setShownCut([](std::string_view text) { return qt::shownCut(text); });
+  shell_.raceList().setCollation(&qt::collationPlaces);
   installFormAccessibility();
   buildLayout();
   applyColours();
   paintPictures();
   nameControls();
   setThemeIcon();
+  buildRaceFolderFollow();
   Timer1->start();
   wireEvents();
   runGuarded([this] { FormCreate(); });
@@ -64,6 +70,8 @@ TForm1::~TForm1() {
     browse->removeEventFilter(this);
   for (QObject* child : findChildren<QObject*>())
     child->disconnect(this);
+  // The race list's rows are views of the shell's, which goes before the controls do.
+  ListFiles->clear();
 }
 
 void TForm1::wireEvents() {
@@ -71,7 +79,13 @@ void TForm1::wireEvents() {
   connect(CondorPath, &QLineEdit::textChanged, this, deferrable(&TForm1::CondorPathChange));
   ListFiles->viewport()->installEventFilter(this);
   ListFiles->installEventFilter(this);
-  qt::sortOnHeaderClick(ListFiles);
+  // The header shows the sort state from the start on, also while the rows are in scan order;
+  // the shell's state alone decides it, whatever the header would flip to by itself.
+  QHeaderView* header = ListFiles->header();
+  header->setSortIndicatorShown(true);
+  showRaceListSort(shell_.raceList().sortColumn(), shell_.raceList().sortAscending());
+  connect(header, &QHeaderView::sectionClicked, this,
+          [this](int column) { runGuarded([this, column] { ListFilesColumnClick(column); }); });
   connect(RadioGroup1Items, &QButtonGroup::idClicked, this, guarded(&TForm1::RadioGroup1Click));
   connect(Image1, &FormLabel::clicked, this, guarded(&TForm1::Image1Click));
   connect(Image4, &FormLabel::clicked, this, deferrable(&TForm1::RacesExistClick));
@@ -265,8 +279,6 @@ const char* TForm1::deferredName(Routine routine) {
       {&TForm1::RacesExistClick, "RacesExistClick"},
       {&TForm1::ListFilesClick, "ListFilesClick"},
       {&TForm1::ListFilesDblClick, "ListFilesDblClick"},
-      {&TForm1::RaceFolderUpdate, "RaceFolderUpdate"},
-      {&TForm1::RaceFolderPoll, "RaceFolderPoll"},
   };
   for (const auto& [known, name] : kNames) {
     if (known == routine)

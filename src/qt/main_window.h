@@ -18,7 +18,6 @@
 #include "platform/dir_scan.h"
 #include "qt/trace.h"
 #include "races/own_standing.h"
-#include "races/race_follow.h"
 #include "races/results_table.h"
 #include "shell/app_state.h"
 #include "shell/shell.h"
@@ -91,6 +90,8 @@ class TForm1 : public QWidget, public shell::Window {
   // The race list follows its folder: entries of "*.fpl" that appeared, changed or vanished since
   // the list was read. Runs once the folder has been quiet for the delay it is given.
   void RaceFolderUpdate();
+  // A click on a header of the race list sorts it by that column.
+  void ListFilesColumnClick(int column);
 
   // Trace panel. Trace and TracePlain write only in debug mode; appendLine always writes.
   void Trace(const QString& message);
@@ -102,14 +103,24 @@ class TForm1 : public QWidget, public shell::Window {
   // What the shell's start shows, in the controls the layout names.
   void setCaption(const std::string& text) override;
   void enableControl(shell::Control control, bool enabled) override;
-  void clearRows(shell::Control control) override;
   void enableStartTimer() override;
   void disableStartTimer() override;
-  void leaveRaceFolder() override;
-  void loadRaceFolder() override;
+  // The race list the shell's rows make (main_window_races.cpp) and its following of the folder
+  // (main_window_follow.cpp).
+  void changeRaceRows(const RowsChange& change) override;
+  std::optional<std::size_t> selectedRaceRow() const override;
+  void showRaceListHint(bool shown) override;
+  void showRaceListBusy(bool busy) override;
+  void showRaceListSort(int column, bool ascending) override;
+  void focusRaceList() override;
+  void setProgress(int position, int maximum) override;
+  bool followFolder(const std::filesystem::path& folder) override;
+  void followFiles(const std::vector<std::filesystem::path>& files) override;
+  void startFollowTimer(Timer timer, int milliseconds) override;
+  void stopFollowTimer(Timer timer) override;
+  bool followTimerActive(Timer timer) const override;
 
   // What the shell's clicks ask of the window (main_window_shell.cpp).
-  std::optional<SelectedRace> selectedRace() const override;
   void setText(shell::Control control, const std::string& text) override;
   void setLines(shell::Control control, const std::vector<std::string>& lines) override;
   void setShown(shell::Control control, bool shown) override;
@@ -119,9 +130,6 @@ class TForm1 : public QWidget, public shell::Window {
   void showStandings(const std::optional<races::Standings>& standings,
                      std::optional<std::size_t> ownRow) override;
   void clearStandings() override;
-  void followShownRace(const std::filesystem::path& flightPlan,
-                       const std::optional<std::filesystem::path>& results,
-                       const std::optional<platform::FileStamp>& resultsStamp) override;
   int copyTargetChoice() const override;
   CopyAnswer askCopyQuestion(const std::string& question) override;
   bool openAddress(const std::string& url) override;
@@ -233,19 +241,9 @@ class TForm1 : public QWidget, public shell::Window {
   void fitToFrame();
   void scrollClientArea();
   void bringIntoView(QWidget* widget);
-  // A load starts the journal of its folder before it scans it, and follows the folder once
-  // listed: from the journal when every race scanned is listed, else by a read of the whole
-  // folder at its first change.
-  void journalRaceFolder(const std::filesystem::path& folder);
-  void followRaceFolder(const std::filesystem::path& folder, bool everyRaceListed);
-  void stopFollowingRaceFolder();
-  // The folder is checked every few seconds while no notice of its changes can be had.
-  void pollUnnoticedRaceFolder();
-  void RaceFolderPoll();
-  void updateRaceFolder(bool onlyWhenChanged);
-  void followShownRace(const std::filesystem::path& flightPlan,
-                       const std::optional<std::filesystem::path>& results);
-  void clearRaceDetails();
+  void buildRaceFolderFollow();
+  QTimer* followTimer(Timer timer) const;
+  void renumberRaceRows();
   // The pilot's own line of the results shown, selected and brought into sight; the task's
   // length as the turnpoint panel's tooltip and description (empty when unknown).
   void showStandings(const std::optional<races::Standings>& standings);
@@ -281,16 +279,11 @@ class TForm1 : public QWidget, public shell::Window {
   WindowDelays delays_;
   bool firstFocusSeen_ = false;
   QPointer<QWidget> firstFocus_;
-  // Tells when the followed folder, or the shown race's files, changed; the list's update runs
-  // once the folder has been quiet. The stamp of the results file the table shows (none when it
-  // shows none), to see that file change.
+  // Tell the shell when the followed folder, or the shown race's files, changed, and when the
+  // folder has been quiet or is due for a check.
   QFileSystemWatcher* raceFolderWatch_ = nullptr;
   QTimer* raceFolderQuiet_ = nullptr;
   QTimer* raceFolderPoll_ = nullptr;
-  bool raceFolderWatched_ = false;
-  // The folder the listed races came from while the list follows it, and its journal.
-  races::RaceFolderFollow raceFolderFollow_;
-  std::optional<platform::FileStamp> shownResults_;
   bool listPressed_ = false;
   bool listDoubleClicked_ = false;
   qreal picturesRatio_ = 0;

@@ -53,11 +53,6 @@ void TForm1::enableControl(shell::Control which, bool enabled) {
   control(which)->setEnabled(enabled);
 }
 
-void TForm1::clearRows(shell::Control which) {
-  if (auto* list = qobject_cast<QTreeWidget*>(control(which)))
-    list->clear();
-}
-
 void TForm1::enableStartTimer() {
   if (!Timer1->isActive())
     Timer1->start();
@@ -65,15 +60,4 @@ void TForm1::enableStartTimer() {
 
 void TForm1::disableStartTimer() {
   Timer1->stop();
-}
-
-void TForm1::leaveRaceFolder() {
-  // A load follows the folder it lists; a change that loads nothing leaves the list unfollowed.
-  stopFollowingRaceFolder();
-  // The race shown so far belongs to the folder being left.
-  clearRaceDetails();
-}
-
-void TForm1::loadRaceFolder() {
-  Loadraces();
 }

@@ -1,35 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Thermalog developers
+#include <QHeaderView>
 #include <QPersistentModelIndex>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
-#include <filesystem>
-#include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "env/discovery.h"
-#include "env/simulator_places.h"
-#include "qt/busy_pointer.h"
-#include "qt/form_label.h"
 #include "qt/main_window.h"
 #include "qt/plain_tool_tip.h"
 #include "qt/race_rows.h"
 #include "qt/shown_text.h"
-#include "races/race_folder.h"
-#include "races/race_list.h"
 #include "races/results_table.h"
-#include "text/ini_lookup.h"
-#include "text/text_file.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 QString qs(const std::string& text) {
   return qt::shown(text);
@@ -38,68 +26,103 @@ QString qs(const std::string& text) {
 }  // namespace
 
 void TForm1::Loadraces() {
-  Trace(QStringLiteral("Loading races from ") + qs(state_.Dirraces));
-  stopFollowingRaceFolder();
-  BarFiles->setValue(0);
-  const auto folder = std::make_shared<const fs::path>(state_.raceFolder());
-  journalRaceFolder(*folder);
-  // One read of the folder: the bar's length is counted from the list the rows are made from.
-  const std::vector<races::RaceFile> files = races::listRaceFiles(*folder);
-  const int planCount = races::countRaceFiles(files);
-  BarFiles->setRange(0, planCount);
-  ListFiles->clear();
-  setListFilesHintShown(false);
-  // The button must not open the page of a race that is no longer listed.
-  clearRaceDetails();
-  ListFiles->setSelectionMode(QAbstractItemView::SingleSelection);
-  yieldToEventLoop();
-
-  int counter = 0;
-  // Busy while rows are built; the arrow once the load ends, whichever way it ends.
-  const qt::BusyPointer busy(ListFiles);
-
-  // Nothing repaints until the load returns to the event loop, so the rows go in as one batch
-  // and the bar and the counter take the state the last row left them in.
-  QList<QTreeWidgetItem*> rows;
-  rows.reserve(static_cast<qsizetype>(files.size()));
-  const auto showRows = [this, &rows, &counter, planCount] {
-    ListFiles->addTopLevelItems(rows);
-    if (counter > 0) {
-      BarFiles->setValue(std::min(counter, planCount));  // the bar ignores values past its end
-      Nraces->setText(QString::number(counter));
-      ListFiles->setEnabled(true);
-    }
-  };
-  for (const races::RaceFile& file : files) {
-    auto* row = new qt::RaceRow(file, races::raceDateText(file.name), folder);
-    rows.append(row);
-    races::RaceRowRead read = races::readRaceRow(row->flightPlan());
-    if (!read.summary) {
-      // The row being built stays with its name and date. The list's first update reads it
-      // again, as it has seen no stamp for it.
-      row->setStamp({});
-      showRows();
-      // The load ends here, but the list still follows its folder: the races it did not reach,
-      // and those saved later, are listed at the folder's next change, the plan that failed
-      // among them as one that cannot be read yet.
-      followRaceFolder(*folder, false);
-      throw std::runtime_error(read.reason);
-    }
-    row->setSummary(std::move(*read.summary));
-    ++counter;
-  }
-  showRows();
-  Nraces->setText(QString::number(counter));
-  setListFilesHintShown(true);
-  Trace(QString::number(counter) + QStringLiteral(" races  found "));
-  followRaceFolder(*folder, true);
-  // The start's load hands the keyboard to the list, unless the pilot has put it elsewhere.
-  if (shell_.startLoading() && !focusMovedByPilot() && ListFiles->isEnabled())
-    ListFiles->setFocus(Qt::OtherFocusReason);
+  shell_.Loadraces();
 }
 
 void TForm1::RacesExistClick() {
-  Loadraces();
+  shell_.RacesExistClick();
+}
+
+void TForm1::ListFilesColumnClick(int column) {
+  shell_.ListFilesColumnClick(column);
+}
+
+void TForm1::changeRaceRows(const RowsChange& change) {
+  using Kind = RowsChange::Kind;
+  const shell::RaceList& rows = shell_.raceList();
+  switch (change.kind) {
+    case Kind::Reset: {
+      ListFiles->clear();
+      ListFiles->setSelectionMode(QAbstractItemView::SingleSelection);
+      QList<QTreeWidgetItem*> items;
+      for (std::size_t i = 0; i < rows.size(); ++i)
+        items.append(new qt::RaceRow(rows, i));
+      ListFiles->addTopLevelItems(items);
+      break;
+    }
+    case Kind::Added: {
+      QList<QTreeWidgetItem*> items;
+      items.reserve(static_cast<qsizetype>(change.rows.size()));
+      for (const std::size_t i : change.rows)
+        items.append(new qt::RaceRow(rows, i));
+      ListFiles->addTopLevelItems(items);
+      break;
+    }
+    case Kind::Removed:
+      for (auto i = change.rows.rbegin(); i != change.rows.rend(); ++i)
+        delete ListFiles->topLevelItem(static_cast<int>(*i));
+      renumberRaceRows();
+      break;
+    case Kind::Changed:
+      for (const std::size_t i : change.rows) {
+        if (auto* row = dynamic_cast<qt::RaceRow*>(ListFiles->topLevelItem(static_cast<int>(i))))
+          row->refresh();
+      }
+      break;
+    case Kind::Reordered: {
+      // Each row goes to the place the shell gave it; Qt's own sort moves the rows with their
+      // selection.
+      for (std::size_t now = 0; now < change.rows.size(); ++now) {
+        auto* row =
+            dynamic_cast<qt::RaceRow*>(ListFiles->topLevelItem(static_cast<int>(change.rows[now])));
+        if (row != nullptr)
+          row->setIndex(now);
+      }
+      QHeaderView* header = ListFiles->header();
+      const int column = header->sortIndicatorSection();
+      const Qt::SortOrder order = header->sortIndicatorOrder();
+      ListFiles->sortItems(0, Qt::AscendingOrder);
+      header->setSortIndicator(column, order);
+      break;
+    }
+  }
+}
+
+void TForm1::renumberRaceRows() {
+  for (int i = 0; i < ListFiles->topLevelItemCount(); ++i) {
+    if (auto* row = dynamic_cast<qt::RaceRow*>(ListFiles->topLevelItem(i)))
+      row->setIndex(static_cast<std::size_t>(i));
+  }
+}
+
+std::optional<std::size_t> TForm1::selectedRaceRow() const {
+  return qt::selectedRaceRow(ListFiles);
+}
+
+void TForm1::showRaceListHint(bool shown) {
+  setListFilesHintShown(shown);
+}
+
+void TForm1::showRaceListBusy(bool busy) {
+  ListFiles->setCursor(busy ? Qt::WaitCursor : Qt::ArrowCursor);
+}
+
+void TForm1::showRaceListSort(int column, bool ascending) {
+  ListFiles->header()->setSortIndicator(column,
+                                        ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void TForm1::focusRaceList() {
+  if (!focusMovedByPilot() && ListFiles->isEnabled())
+    ListFiles->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::setProgress(int position, int maximum) {
+  // The bar repaints at once when its value moves; here it may wait for the next paint.
+  BarFiles->setUpdatesEnabled(false);
+  BarFiles->setRange(0, maximum);
+  BarFiles->setValue(position);
+  BarFiles->setUpdatesEnabled(true);
 }
 
 void TForm1::ListFilesClick() {

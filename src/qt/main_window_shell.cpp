@@ -16,7 +16,6 @@
 #include "qt/confirmation_box.h"
 #include "qt/form_label.h"
 #include "qt/main_window.h"
-#include "qt/race_rows.h"
 #include "qt/shown_text.h"
 
 QWidget* TForm1::control(shell::Control name) const {
@@ -104,13 +103,6 @@ QWidget* TForm1::control(shell::Control name) const {
   return nullptr;
 }
 
-std::optional<shell::Window::SelectedRace> TForm1::selectedRace() const {
-  const qt::RaceRow* row = qt::selectedRow(ListFiles);
-  if (row == nullptr)
-    return std::nullopt;
-  return SelectedRace{row->fileName(), row->flightPlan(), row->summary(), row->link()};
-}
-
 void TForm1::setText(shell::Control name, const std::string& text) {
   QWidget* widget = control(name);
   // FormLabel's own setText, which sizes the label to its text, hides QLabel's.
@@ -165,13 +157,6 @@ void TForm1::showStandings(const std::optional<races::Standings>& standings,
 
 void TForm1::clearStandings() {
   ListClass->clear();
-}
-
-void TForm1::followShownRace(const std::filesystem::path& flightPlan,
-                             const std::optional<std::filesystem::path>& results,
-                             const std::optional<platform::FileStamp>& resultsStamp) {
-  shownResults_ = resultsStamp;
-  followShownRace(flightPlan, results);
 }
 
 int TForm1::copyTargetChoice() const {

@@ -3,26 +3,17 @@
 #include "qt/race_rows.h"
 
 #include <QCollator>
-#include <QHeaderView>
+#include <QCollatorSortKey>
 #include <QLocale>
 #include <QTreeWidget>
-#include <optional>
-#include <string>
-#include <utility>
+#include <algorithm>
+#include <numeric>
 
-#include "env/simulator_places.h"
-#include "platform/paths.h"
 #include "qt/shown_text.h"
-#include "races/race_folder.h"
-#include "races/race_list.h"
 
 namespace qt {
 namespace {
 
-constexpr int kFileNameColumn = 1;
-constexpr int kDateColumn = 2;
-constexpr int kLandscapeColumn = 3;
-constexpr int kClassColumn = 4;
 constexpr int kDescriptionColumn = 5;
 
 // Texts are case-folded before they reach the collator as well: the keys of the C locale's
@@ -34,133 +25,55 @@ QCollator listCollator() {
   return collator;
 }
 
-// A name as far as its cell shows it: a longer one is kept cut where the cell cuts it.
-std::string keptName(std::string name) {
-  if (std::optional<std::string> cut = shownCut(name))
-    return std::move(*cut);
-  name.shrink_to_fit();
-  return name;
-}
-
 }  // namespace
 
-RaceRow::RaceRow(const races::RaceFile& file, const std::string& dateText,
-                 std::shared_ptr<const std::filesystem::path> folder)
-    : QTreeWidgetItem(QTreeWidgetItem::UserType),
-      fileName_(file.name),
-      dateText_(dateText),
-      folder_(std::move(folder)),
-      stamp_(file.stamp),
-      isFolder_(file.folder) {}
-
-void RaceRow::setSummary(races::RaceSummary summary) {
-  landscape_ = keptName(std::move(summary.landscape));
-  planeClass_ = keptName(std::move(summary.planeClass));
-  // The folder test keeps the landscape's own bytes, unless they are longer than any cell shows:
-  // such a name names no folder, and the folder is then looked for under the name as shown.
-  if (summary.landscapeBytes.size() <= static_cast<std::size_t>(kShownLength)) {
-    landscapeBytes_ = std::move(summary.landscapeBytes);
-    landscapeBytes_.shrink_to_fit();
-  } else {
-    landscapeBytes_.clear();
-  }
-  link_ = races::findCondorClubTask(summary.description);
-  if (std::optional<std::string> cut = shownCut(summary.description)) {
-    description_ = std::move(*cut);
-  } else {
-    description_ = std::move(summary.description);
-    description_.shrink_to_fit();
-  }
-  described_ = true;
-  read_ = true;
-  emitDataChanged();
-}
-
-void RaceRow::setUnread() {
-  landscape_ = env::kUnknown;
-  landscapeBytes_.clear();
-  planeClass_ = env::kUnknown;
-  description_ = env::kUnknown;
-  link_ = {};
-  described_ = true;
-  read_ = false;
-  emitDataChanged();
-}
+RaceRow::RaceRow(const shell::RaceList& list, std::size_t index)
+    : QTreeWidgetItem(QTreeWidgetItem::UserType), list_(&list), index_(index) {}
 
 QVariant RaceRow::data(int column, int role) const {
   if (role != Qt::DisplayRole && role != Qt::EditRole)
     return QTreeWidgetItem::data(column, role);
-  switch (column) {
-    case kFileNameColumn:
-      return shown(fileName_);
-    case kDateColumn:
-      return shown(dateText_);
-    case kLandscapeColumn:
-    case kClassColumn:
-      if (described_)
-        return shown(column == kLandscapeColumn ? landscape_ : planeClass_);
-      break;
-    case kDescriptionColumn:
-      if (described_)
-        return QString::fromStdString(description_);
-      break;
-    default:
-      break;
-  }
-  return QTreeWidgetItem::data(column, role);
+  if (column < 1 || column >= shell::kRaceColumns)
+    return QTreeWidgetItem::data(column, role);
+  const shell::RaceRow& shellRow = row();
+  if (column >= 3 && !shellRow.described)
+    return QTreeWidgetItem::data(column, role);
+  const std::string_view cell = list_->cellText(index_, column);
+  // The description is UTF-8 already, and cut as the cell shows it.
+  if (column == kDescriptionColumn)
+    return QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()));
+  return shown(cell);
 }
 
 bool RaceRow::operator<(const QTreeWidgetItem& other) const {
-  const auto* row = dynamic_cast<const RaceRow*>(&other);
-  if (row != nullptr && sortKey_ && row->sortKey_)
-    return sortKey_->compare(*row->sortKey_) < 0;
-  const QTreeWidget* list = treeWidget();
-  const int column = list != nullptr ? list->sortColumn() : 0;
-  static const QCollator collator = listCollator();
-  return collator.compare(text(column).toCaseFolded(), other.text(column).toCaseFolded()) < 0;
+  const auto* raceRow = dynamic_cast<const RaceRow*>(&other);
+  return raceRow != nullptr && index_ < raceRow->index_;
 }
 
-const RaceRow* selectedRow(const QTreeWidget* list) {
+std::optional<std::size_t> selectedRaceRow(const QTreeWidget* list) {
   const QList<QTreeWidgetItem*> rows = list->selectedItems();
-  return rows.isEmpty() ? nullptr : dynamic_cast<const RaceRow*>(rows.first());
+  const auto* row = rows.isEmpty() ? nullptr : dynamic_cast<const RaceRow*>(rows.first());
+  if (row == nullptr)
+    return std::nullopt;
+  return row->index();
 }
 
-void sortOnHeaderClick(QTreeWidget* list) {
-  struct SortState : QObject {
-    using QObject::QObject;
-    int column = 2;
-    Qt::SortOrder order = Qt::AscendingOrder;
-  };
-  auto* state = new SortState(list);
-  state->setObjectName(QStringLiteral("RaceListSortState"));
-  // The header shows the state, also while the rows are still in scan order; the state alone
-  // decides it, whatever the header would flip to by itself.
-  QHeaderView* header = list->header();
-  header->setSortIndicatorShown(true);
-  header->setSortIndicator(state->column, state->order);
-  QObject::connect(header, &QHeaderView::sectionClicked, state, [list, state](int column) {
-    if (column == state->column) {
-      state->order = state->order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    } else {
-      state->column = column;
-      state->order = Qt::AscendingOrder;
-    }
-    list->header()->setSortIndicator(state->column, state->order);
-    const int count = list->topLevelItemCount();
-    if (count < 2)
-      return;
-    // One key per row instead of a collation per comparison keeps large lists quick.
-    const QCollator collator = listCollator();
-    for (int i = 0; i < count; ++i) {
-      if (auto* row = dynamic_cast<RaceRow*>(list->topLevelItem(i)))
-        row->setSortKey(collator.sortKey(row->text(column).toCaseFolded()));
-    }
-    list->sortItems(column, state->order);
-    for (int i = 0; i < count; ++i) {
-      if (auto* row = dynamic_cast<RaceRow*>(list->topLevelItem(i)))
-        row->setSortKey(std::nullopt);
-    }
-  });
+std::vector<std::size_t> collationPlaces(const std::vector<std::string_view>& texts) {
+  const QCollator collator = listCollator();
+  std::vector<QCollatorSortKey> keys;
+  keys.reserve(texts.size());
+  for (const std::string_view text : texts)
+    keys.push_back(collator.sortKey(shown(text).toCaseFolded()));
+  std::vector<std::size_t> order(texts.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&keys](std::size_t a, std::size_t b) { return keys[a].compare(keys[b]) < 0; });
+  std::vector<std::size_t> places(texts.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const bool same = i > 0 && keys[order[i]].compare(keys[order[i - 1]]) == 0;
+    places[order[i]] = same ? places[order[i - 1]] : i;
+  }
+  return places;
 }
 
 }  // namespace qt

@@ -29,7 +29,7 @@ void Shell::ListFilesDblClick() {
     Trace(text(Text::CopyAskedFlightPlans));
   }
   // Taken before the question: the row may be gone once it has been answered.
-  const std::optional<Window::SelectedRace> race = window_.selectedRace();
+  const std::optional<SelectedRace> race = selectedRace();
   if (!race)
     return;
   const races::CopyPlan plan = races::planCopy(state_.CopyMode, state_.PersoCondorDir,

@@ -14,7 +14,7 @@
 namespace shell {
 
 void Shell::ListFilesClick() {
-  const std::optional<Window::SelectedRace> race = window_.selectedRace();
+  const std::optional<SelectedRace> race = selectedRace();
   if (!race)
     return;
   ListTP();
@@ -28,7 +28,7 @@ void Shell::ListFilesClick() {
 void Shell::ListTP() {
   window_.setLines(Control::Memo2, {});
   window_.showTaskLength({});
-  const std::optional<Window::SelectedRace> selected = window_.selectedRace();
+  const std::optional<SelectedRace> selected = selectedRace();
   if (!selected)
     return;
   Trace(format(Text::RaceInformationAsked, {selected->fileName}));
@@ -48,7 +48,7 @@ void Shell::ListTP() {
     window_.clearStandings();
   }
 
-  window_.followShownRace(selected->flightPlan, race.resultsFile, race.resultsStamp);
+  followShownRace(selected->flightPlan, race.resultsFile, race.resultsStamp);
   if (race.planError)
     std::rethrow_exception(race.planError);
   window_.setLines(Control::Memo2, taskLines(race.taskPoints));

@@ -2,14 +2,20 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #pragma once
 
+#include <cstddef>
 #include <exception>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/dir_scan.h"
+#include "races/race_follow.h"
 #include "shell/app_state.h"
+#include "shell/race_rows.h"
 #include "shell/time_stamp.h"
 #include "shell/window.h"
 
@@ -68,6 +74,35 @@ class Shell {
   // True while the deferred start runs, so that its load may give the race list the focus.
   bool startLoading() const { return startLoading_; }
 
+  // --- The race list: its load (the reload picture's click), a header's click, its rows.
+  void Loadraces();
+  void RacesExistClick();
+  void ListFilesColumnClick(int column);
+  const RaceList& raceList() const { return raceList_; }
+  RaceList& raceList() { return raceList_; }
+  // The race of the list's selected row; none when no row is selected.
+  std::optional<SelectedRace> selectedRace() const;
+
+  // --- The list follows its folder while the simulator saves races into it: entries of "*.fpl"
+  // that appeared, changed or vanished since the list was read. The window reports what it sees
+  // change (raceFolderNoticed) and its timers (timerFired); the update runs once the folder has
+  // been quiet, never inside another routine, and, where the system tells nothing of the folder's
+  // changes, every few seconds.
+  struct FollowDelays {
+    // The simulator writes a race's flight plan and then its results: the list waits for the
+    // folder to be quiet this long before it reads, so that a burst of files is one update.
+    int quietMs = 500;
+    // Where the system tells nothing of the folder's changes, the list checks it this often.
+    int pollMs = 3000;
+  };
+  void setFollowDelays(const FollowDelays& delays) { followDelays_ = delays; }
+  void raceFolderNoticed();
+  void timerFired(Window::Timer timer);
+  void RaceFolderUpdate();
+  // A check finds nothing changed far more often than not: it then leaves the list, the bar and
+  // the trace as they are.
+  void RaceFolderPoll();
+
   // --- The clicks: a race chosen in the list, its copy, its CondorClub page, the dump.
   void ListFilesClick();
   void ListTP();
@@ -79,6 +114,22 @@ class Shell {
 
  private:
   void runOnce(const std::function<void()>& routine);
+  // The race folder being left, or loaded again: no longer followed, its race no longer shown.
+  void leaveRaceFolder();
+  void clearRaceList();
+  void clearRaceDetails();
+  void showLoadedRows(int counter, int planCount);
+  // A load follows the folder it listed: from the journal it started before its scan when every
+  // race scanned is listed, else by a read of the whole folder at its first change.
+  void followRaceFolder(const std::filesystem::path& folder, bool everyRaceListed);
+  void stopFollowingRaceFolder();
+  void pollUnnoticedRaceFolder();
+  void updateRaceFolder(bool onlyWhenChanged);
+  void readInto(std::size_t row, const races::RaceFile& file);
+  // The race shown is watched for changes of its plan and its results (read at `resultsStamp`).
+  void followShownRace(const std::filesystem::path& flightPlan,
+                       const std::optional<std::filesystem::path>& results,
+                       const std::optional<platform::FileStamp>& resultsStamp);
 
   Window& window_;
   AppState state_;
@@ -90,6 +141,12 @@ class Shell {
   std::vector<std::pair<std::string, std::function<void()>>> deferred_;
   bool deferredStartDone_ = false;
   bool startLoading_ = false;
+  RaceList raceList_;
+  races::RaceFolderFollow raceFolderFollow_;
+  FollowDelays followDelays_;
+  bool raceFolderWatched_ = false;
+  // The stamp of the results file the table shows (none when it shows none), to see it change.
+  std::optional<platform::FileStamp> shownResults_;
 };
 
 }  // namespace shell

@@ -99,7 +99,7 @@ void Shell::ReadPilot() {
 void Shell::CondorPathChange(std::string_view folder) {
   AppState& s = state_;
   s.DirSelect = std::string(folder);
-  window_.leaveRaceFolder();
+  leaveRaceFolder();
   yieldToEventLoop();
 
   const env::WorkingFolder checked = env::checkWorkingFolder(s.DirSelect);
@@ -112,12 +112,12 @@ void Shell::CondorPathChange(std::string_view folder) {
     // Under /nl the list keeps what it shows until the pilot reloads it.
     if (!s.NoLoad) {
       window_.enableControl(Control::ListFiles, true);
-      window_.loadRaceFolder();
+      Loadraces();
     }
   } else {
-    window_.clearRows(Control::ListFiles);
+    clearRaceList();
     window_.enableControl(Control::ListFiles, false);
-    window_.setText(Control::Nraces, env::kUnknown);
+    window_.setText(Control::Nraces, std::string(text(Text::RacesNoValue)));
   }
 }
 

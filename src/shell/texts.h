@@ -61,6 +61,12 @@ enum class Text : std::size_t {
   CopyQuestionYes,
   CopyQuestionNo,
   AddressCannotOpen,
+  // The race list: its load, its following of the folder, a text it does not know.
+  RacesLoading,
+  RacesFound,
+  RacesUpdated,
+  RacesPolled,
+  RacesNoValue,
   DumpTitle,
   DumpLine,
   // The start: the caption, the status bar and the trace.

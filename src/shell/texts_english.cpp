@@ -59,6 +59,13 @@ constexpr TextTable kTable = {{
     {Text::CopyQuestionYes, "copy.question.yes", "yes"},
     {Text::CopyQuestionNo, "copy.question.no", "No"},
     {Text::AddressCannotOpen, "link.cannot-open", "Cannot open {1}"},
+    // The race list: its load, its following of the folder, a text it does not know.
+    {Text::RacesLoading, "races.loading", "Loading races from {1}"},
+    {Text::RacesFound, "races.found", "{1} races  found "},
+    {Text::RacesUpdated, "races.updated", "Races updated: {1} added, {2} changed, {3} removed"},
+    {Text::RacesPolled, "races.polled",
+     "Races folder checked every {1} s: its changes are not reported"},
+    {Text::RacesNoValue, "races.no-value", "---"},
     {Text::DumpTitle, "dump.title", "Debug information"},
     {Text::DumpLine, "dump.line", "{1} = {2}"},
     // The start: the caption, the status bar and the trace.

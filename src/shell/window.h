@@ -32,15 +32,7 @@ class Window {
   // Lets the events that wait in the toolkit's queue run now, from inside a routine.
   virtual void runPendingEvents() = 0;
 
-  // --- The clicks: the race list's selected race, the copy and its question, the link, the dump.
-  // The race of the list's selected row as the list read it; none when no row is selected.
-  struct SelectedRace {
-    std::string fileName;
-    std::filesystem::path flightPlan;
-    races::RaceSummary summary;
-    races::CondorClubTask link;
-  };
-  virtual std::optional<SelectedRace> selectedRace() const = 0;
+  // --- The clicks: the copy and its question, the link, the dump.
   // A control's text: a label, a status panel or the folder field (setting the folder field raises
   // its change, as the pilot's typing does); a panel of lines takes each line shown whole or cut
   // as one line would be.
@@ -57,10 +49,6 @@ class Window {
   virtual void showStandings(const std::optional<races::Standings>& standings,
                              std::optional<std::size_t> ownRow) = 0;
   virtual void clearStandings() = 0;
-  // The race shown is watched for changes of its plan and its results (read at `resultsStamp`).
-  virtual void followShownRace(const std::filesystem::path& flightPlan,
-                               const std::optional<std::filesystem::path>& results,
-                               const std::optional<platform::FileStamp>& resultsStamp) = 0;
   // The copy target's choice: 0 the default flight, 1 the FlightPlans folder, -1 none.
   virtual int copyTargetChoice() const = 0;
   enum class CopyAnswer { Yes, No, Cancel };
@@ -73,15 +61,50 @@ class Window {
   // The window's caption.
   virtual void setCaption(const std::string& text) = 0;
   virtual void enableControl(Control control, bool enabled) = 0;
-  // Takes every row out of a list.
-  virtual void clearRows(Control control) = 0;
   // The one-shot timer of the deferred start. Enabling it while it runs keeps its count.
   virtual void enableStartTimer() = 0;
   virtual void disableStartTimer() = 0;
-  // The race list's side of a change of folder, kept by the window for now: it stops following
-  // the folder being left and forgets the race it showed; later it loads the new folder.
-  virtual void leaveRaceFolder() = 0;
-  virtual void loadRaceFolder() = 0;
+
+  // --- The race list. Its rows are the shell's (Shell::raceList()): the window shows row i of it
+  // as its own row i and asks it for a cell's text by row and column, when it draws the cell or
+  // all at once, as its toolkit likes.
+  struct RowsChange {
+    enum class Kind {
+      Reset,      // a whole new set of rows (none, after a load's start); no row is selected
+      Added,      // `rows`: new rows at the end, as they are now
+      Removed,    // `rows`: rows taken out, as they were before, ascending
+      Changed,    // `rows`: rows whose texts changed, as they are now
+      Reordered,  // `rows`: for each row in its new place, its place before; the selection stays
+    };
+    Kind kind = Kind::Reset;
+    std::vector<std::size_t> rows;
+  };
+  virtual void changeRaceRows(const RowsChange& change) = 0;
+  // The row of the race list the pilot selected, as an index into the shell's rows.
+  virtual std::optional<std::size_t> selectedRaceRow() const = 0;
+  // The list's hint (off while it loads) and the busy pointer over it (while rows are built).
+  virtual void showRaceListHint(bool shown) = 0;
+  virtual void showRaceListBusy(bool busy) = 0;
+  // The header's sort indicator: the sort column and its direction.
+  virtual void showRaceListSort(int column, bool ascending) = 0;
+  // The start's load hands the keyboard to the list, unless the pilot has put it elsewhere or
+  // the list is disabled.
+  virtual void focusRaceList() = 0;
+  // The progress bar; a position past the maximum never reaches it.
+  virtual void setProgress(int position, int maximum) = 0;
+
+  // --- Following the race folder. The window watches a folder and files; each change it sees
+  // calls Shell::raceFolderNoticed(). Following an empty folder stops all watching. False when
+  // the system cannot watch the folder (no inotify instance or watch left).
+  virtual bool followFolder(const std::filesystem::path& folder) = 0;
+  // The files watched beside the folder, in place of those watched before.
+  virtual void followFiles(const std::vector<std::filesystem::path>& files) = 0;
+  // The two timers of the following: the quiet one fires once, the poll fires until stopped;
+  // each calls Shell::timerFired(timer). Starting a running timer starts its count again.
+  enum class Timer { RaceFolderQuiet, RaceFolderPoll };
+  virtual void startFollowTimer(Timer timer, int milliseconds) = 0;
+  virtual void stopFollowTimer(Timer timer) = 0;
+  virtual bool followTimerActive(Timer timer) const = 0;
 
  protected:
   ~Window() = default;

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,11 +35,18 @@ class ClicksTest : public ::testing::Test {
     shell_.state().DebugMode = true;
   }
 
+  // The folder listed, so that the list follows it, and what the load showed forgotten.
+  void loadFolder() {
+    shell_.state().setDirraces(shell_.state().Dirraces, temp_.path());
+    shell_.Loadraces();
+    window_.forgetEffects();
+  }
   // A race of the list, selected, with the plan's texts as the list read them.
   void selectRace(const std::string& name, const std::string& bytes) {
-    window_.selected = shell::Window::SelectedRace{
-        name, temp_.write(name, bytes), races::RaceSummary{"AA3", "Club", "", ""},
-        races::findCondorClubTask("Task #12345 found on www.condor.club")};
+    temp_.write(name, bytes);
+    loadFolder();
+    ASSERT_EQ(shell_.raceList().size(), 1U);
+    window_.selectedRow = 0;
   }
 
   testing_support::TempDir temp_;
@@ -103,7 +112,7 @@ TEST_F(ClicksTest, AClickedRaceShowsItsTaskLandscapeAndLink) {
                                        "Results file for Cup.fpl not found"}));
   EXPECT_EQ(window_.standingsCleared, 1);
   EXPECT_EQ(window_.standingsShown, 0);
-  EXPECT_EQ(window_.followedPlan, window_.selected->flightPlan);
+  EXPECT_EQ(window_.followedPlan, shell_.raceList()[0].flightPlan());
   EXPECT_EQ(window_.lines[Control::Memo2],
             (Lines{"Takeoff from : Home", "Start: North", "Arrival: Home"}));
   EXPECT_EQ(window_.texts[Control::RefCC], "1");
@@ -133,9 +142,13 @@ TEST_F(ClicksTest, ARaceWithResultsShowsItsStandings) {
 }
 
 TEST_F(ClicksTest, APlanThatCannotBeReadEndsTheClickBeforeItsTaskAndLink) {
+  loadFolder();
   const std::filesystem::path plan = temp_.path() / "Locked.fpl";
   const testing_support::UnopenableFile locked(plan);
-  window_.selected = shell::Window::SelectedRace{"Locked.fpl", plan, {}, {}};
+  // Listed while it could still be read: the click reads it again.
+  shell_.raceList().append({"Locked.fpl", {}, false},
+                           std::make_shared<const std::filesystem::path>(temp_.path()));
+  window_.selectedRow = 0;
   EXPECT_ANY_THROW(shell_.ListFilesClick());
   EXPECT_EQ(window_.followedPlan, plan);
   EXPECT_EQ(window_.lines[Control::Memo2], Lines{});

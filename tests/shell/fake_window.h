@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "shell/race_rows.h"
 #include "shell/window.h"
 
 namespace shell_test {
@@ -152,9 +154,6 @@ class FakeWindow : public shell::Window {
     enabled[control] = isEnabled;
     effects.push_back((isEnabled ? "enable " : "disable ") + controlName(control));
   }
-  void clearRows(shell::Control control) override {
-    effects.push_back("clear " + controlName(control));
-  }
   void enableStartTimer() override {
     if (!timerRunning)
       ++timerStarts;
@@ -165,11 +164,107 @@ class FakeWindow : public shell::Window {
     timerRunning = false;
     effects.emplace_back("timer off");
   }
-  void leaveRaceFolder() override { effects.emplace_back("leave races"); }
-  void loadRaceFolder() override { effects.emplace_back("load races"); }
+  // The race list as a toolkit's list keeps it: a row count and a selection that stays with its
+  // row, and, when `rows` names the shell's list, the file names the window shows.
+  void changeRaceRows(const RowsChange& change) override {
+    using Kind = RowsChange::Kind;
+    std::string line = "rows " + kindName(change.kind);
+    for (std::size_t i = 0; i < change.rows.size(); ++i)
+      line += (i == 0 ? " " : ",") + std::to_string(change.rows[i]);
+    effects.push_back(line);
+    switch (change.kind) {
+      case Kind::Reset:
+        rowCount = 0;
+        selectedRow.reset();
+        break;
+      case Kind::Added:
+        rowCount += change.rows.size();
+        break;
+      case Kind::Removed:
+        for (auto i = change.rows.rbegin(); i != change.rows.rend(); ++i) {
+          --rowCount;
+          if (selectedRow && *selectedRow == *i)
+            selectedRow.reset();
+          else if (selectedRow && *selectedRow > *i)
+            --*selectedRow;
+        }
+        break;
+      case Kind::Changed:
+        break;
+      case Kind::Reordered:
+        if (selectedRow) {
+          const auto at = std::find(change.rows.begin(), change.rows.end(), *selectedRow);
+          selectedRow = static_cast<std::size_t>(at - change.rows.begin());
+        }
+        break;
+    }
+    if (rows != nullptr) {
+      shownNames.clear();
+      for (std::size_t i = 0; i < rowCount; ++i)
+        shownNames.push_back(std::string(rows->cellText(i, 1)));
+    }
+  }
+  std::optional<std::size_t> selectedRaceRow() const override { return selectedRow; }
+  void showRaceListHint(bool shown) override { effects.push_back(shown ? "hint on" : "hint off"); }
+  void showRaceListBusy(bool busy) override { effects.push_back(busy ? "busy on" : "busy off"); }
+  void showRaceListSort(int column, bool ascending) override {
+    effects.push_back("sort " + std::to_string(column) +
+                      (ascending ? " ascending" : " descending"));
+  }
+  void focusRaceList() override { effects.emplace_back("focus ListFiles"); }
+  void setProgress(int position, int maximum) override {
+    progress = {position, maximum};
+    effects.push_back("bar " + std::to_string(position) + "/" + std::to_string(maximum));
+  }
+  bool followFolder(const std::filesystem::path& folder) override {
+    followedFolder = folder;
+    effects.push_back(folder.empty() ? "follow none" : "follow folder");
+    return !folder.empty() && folderWatchable;
+  }
+  void followFiles(const std::vector<std::filesystem::path>& files) override {
+    followedPlan = files.empty() ? std::nullopt : std::optional(files[0]);
+    followedResults = files.size() < 2 ? std::nullopt : std::optional(files[1]);
+    effects.push_back("follow files " + std::to_string(files.size()));
+  }
+  void startFollowTimer(Timer timer, int milliseconds) override {
+    timers[timer] = milliseconds;
+    effects.push_back("start " + timerName(timer) + " " + std::to_string(milliseconds));
+  }
+  void stopFollowTimer(Timer timer) override {
+    timers.erase(timer);
+    effects.push_back("stop " + timerName(timer));
+  }
+  bool followTimerActive(Timer timer) const override { return timers.contains(timer); }
+
+  static std::string kindName(RowsChange::Kind kind) {
+    switch (kind) {
+      case RowsChange::Kind::Reset:
+        return "reset";
+      case RowsChange::Kind::Added:
+        return "added";
+      case RowsChange::Kind::Removed:
+        return "removed";
+      case RowsChange::Kind::Changed:
+        return "changed";
+      case RowsChange::Kind::Reordered:
+        return "reordered";
+    }
+    return "?";
+  }
+  static std::string timerName(Timer timer) {
+    return timer == Timer::RaceFolderQuiet ? "quiet" : "poll";
+  }
+
+  const shell::RaceList* rows = nullptr;
+  std::size_t rowCount = 0;
+  std::vector<std::string> shownNames;
+  std::optional<std::size_t> selectedRow;
+  std::pair<int, int> progress{-1, -1};
+  std::filesystem::path followedFolder;
+  bool folderWatchable = true;
+  std::map<Timer, int> timers;
 
   // What the clicks asked for.
-  std::optional<SelectedRace> selectedRace() const override { return selected; }
   void setLines(shell::Control control, const std::vector<std::string>& shown) override {
     lines[control] = shown;
   }
@@ -189,12 +284,6 @@ class FakeWindow : public shell::Window {
     ownStanding.reset();
     ++standingsCleared;
   }
-  void followShownRace(const std::filesystem::path& flightPlan,
-                       const std::optional<std::filesystem::path>& results,
-                       const std::optional<platform::FileStamp>&) override {
-    followedPlan = flightPlan;
-    followedResults = results;
-  }
   int copyTargetChoice() const override { return copyChoice; }
   CopyAnswer askCopyQuestion(const std::string& question) override {
     questions.push_back(question);
@@ -205,7 +294,6 @@ class FakeWindow : public shell::Window {
     return addressOpens;
   }
 
-  std::optional<SelectedRace> selected;
   std::map<shell::Control, std::vector<std::string>> lines;
   std::string taskLength = "none asked";
   std::optional<races::Standings> standings;
@@ -224,6 +312,24 @@ class FakeWindow : public shell::Window {
   std::vector<std::string> reports;
   std::vector<std::function<void()>> pendingEvents;
   int eventRuns = 0;
+
+  // Forgets what was asked so far, keeping the list's rows, its selection and what it follows.
+  void forgetEffects() {
+    effects.clear();
+    traceLines.clear();
+    texts.clear();
+    lines.clear();
+    lights.clear();
+    shownControls.clear();
+    enabled.clear();
+    taskLength = "none asked";
+    standings.reset();
+    ownStanding.reset();
+    standingsShown = 0;
+    standingsCleared = 0;
+    followedPlan.reset();
+    followedResults.reset();
+  }
 
   std::vector<std::string> effects;
   std::string caption;

@@ -57,9 +57,11 @@ TEST_F(StartChainTest, OnceTheDeferredStartRanFormCreateStartsTheTimerNoMore) {
 // The start's load knows it is the start's, and only while the start runs.
 class LoadWatchingWindow : public FakeWindow {
  public:
-  void loadRaceFolder() override {
-    FakeWindow::loadRaceFolder();
-    startLoadingSeen.push_back(shell != nullptr && shell->startLoading());
+  // Only a load takes the list's hint away while it builds the rows.
+  void showRaceListHint(bool shown) override {
+    FakeWindow::showRaceListHint(shown);
+    if (!shown)
+      startLoadingSeen.push_back(shell != nullptr && shell->startLoading());
   }
   shell::Shell* shell = nullptr;
   std::vector<bool> startLoadingSeen;
@@ -119,6 +121,10 @@ TEST_F(StartChainTest, ReadPilotTracesAndShowsThePilotsNames) {
                                       "text Prenom Jan", "text nom Flyer", "text CNname JF"}));
 }
 
+// The folder being left: no longer followed, its race no longer shown.
+const std::vector<std::string> kLeave = {"stop quiet",        "stop poll", "follow none",
+                                         "text nomscene ---", "hide onCC", "light IsDirOK1 Blank"};
+
 TEST_F(StartChainTest, CondorPathChangeLightsTheFolderAndLoadsOrEmptiesTheList) {
   struct Case {
     const char* name;
@@ -127,16 +133,20 @@ TEST_F(StartChainTest, CondorPathChangeLightsTheFolderAndLoadsOrEmptiesTheList) 
     std::vector<std::string> after;  // the effects after the folder is checked and traced
   };
   const Case cases[] = {
-      {"races, loaded", true, false, {"enable ListFiles", "load races"}},
+      {"races, loaded",
+       true,
+       false,
+       {"enable ListFiles", "stop quiet", "stop poll", "follow none", "bar 0/0", "rows reset",
+        "hint off"}},
       {"races under /nl: the list stays as it is", true, true, {}},
       {"no races: the list emptied",
        false,
        false,
-       {"clear ListFiles", "disable ListFiles", "text Nraces ---"}},
+       {"rows reset", "disable ListFiles", "text Nraces ---"}},
       {"no races under /nl: emptied too",
        false,
        true,
-       {"clear ListFiles", "disable ListFiles", "text Nraces ---"}},
+       {"rows reset", "disable ListFiles", "text Nraces ---"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -148,11 +158,22 @@ TEST_F(StartChainTest, CondorPathChangeLightsTheFolderAndLoadsOrEmptiesTheList) 
     shell::Shell shell(window);
     shell.state().NoLoad = c.noLoad;
     const env::Light races = c.raceResults ? env::Light::Ok : env::Light::Missing;
-    std::vector<std::string> expected = {"leave races", "events", "light IsDirOK Ok",
-                                         "light RacesExist " + lightName(races)};
+    std::vector<std::string> expected = kLeave;
+    for (const std::string& effect : {std::string("events"), std::string("light IsDirOK Ok"),
+                                      "light RacesExist " + lightName(races)})
+      expected.push_back(effect);
     expected.insert(expected.end(), c.after.begin(), c.after.end());
     shell.runGuarded([&] { shell.CondorPathChange("C:\\Races"); });
-    EXPECT_EQ(window.effects, expected);
+    // A load goes on past the effects that show it started; the load's own tests follow it.
+    const bool loads = c.raceResults && !c.noLoad;
+    ASSERT_GE(window.effects.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(
+                  window.effects.begin(),
+                  window.effects.begin() + static_cast<std::ptrdiff_t>(expected.size())),
+              expected);
+    if (!loads) {
+      EXPECT_EQ(window.effects.size(), expected.size());
+    }
     EXPECT_EQ(shell.state().DirSelect, "C:\\Races");
     EXPECT_EQ(shell.state().Dirraces, "C:\\Races\\RaceResults");
   }
@@ -165,11 +186,13 @@ TEST_F(StartChainTest, AFolderChangeWhileAnotherRoutineYieldsWaitsForIt) {
   // The pilot types into the field while the first change lets events run.
   window_.pendingEvents.push_back([this] { window_.setText(shell::Control::CondorPath, "C:\\B"); });
   shell_.runGuarded([this] { shell_.CondorPathChange("C:\\A"); });
+  // Each change leaves the folder it finds (its race no longer shown) and then loads the new
+  // one (its hint off while the rows are built): the second never inside the first.
   std::vector<std::string> seen;
   std::copy_if(window_.effects.begin(), window_.effects.end(), std::back_inserter(seen),
-               [](const std::string& e) { return e == "load races" || e == "leave races"; });
-  EXPECT_EQ(seen,
-            (std::vector<std::string>{"leave races", "load races", "leave races", "load races"}));
+               [](const std::string& e) { return e == "hide onCC" || e == "hint off"; });
+  EXPECT_EQ(seen, (std::vector<std::string>{"hide onCC", "hint off", "hide onCC", "hide onCC",
+                                            "hint off", "hide onCC"}));
   EXPECT_EQ(shell_.state().DirSelect, "C:\\B");
 }
 
