@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fake_window.h"
+#include "platform/folder_journal.h"
 #include "shell/shell.h"
 #include "support/temp_dir.h"
 #include "support/unopenable_file.h"
@@ -61,6 +62,16 @@ class RaceListTest : public ::testing::Test {
   shell::Shell shell_{window_};
 };
 
+// Where the system keeps no journal of a folder's changes, the list checks its folder instead.
+Lines followFolder() {
+  testing_support::TempDir probe;
+  if (platform::FolderJournal(probe.path()).started())
+    return {"follow folder"};
+  return {"follow folder", "start poll 3000",
+          "trace 04/03/2026 05:06:07 : Races folder checked every 3 s: its changes are not "
+          "reported"};
+}
+
 // What every load shows before its rows, and the end of one that listed every race.
 Lines loadStart(int plans) {
   const std::string bar = "bar 0/" + std::to_string(plans);
@@ -103,9 +114,11 @@ TEST_F(RaceListTest, ALoadListsTheFolderInScanOrderAndFollowsIt) {
     for (const std::string& line :
          {"text Nraces " + count, std::string("hint on"),
           "trace 04/03/2026 05:06:07 : " + count + " races  found ", std::string("stop quiet"),
-          std::string("stop poll"), std::string("follow none"), std::string("follow folder"),
-          std::string("busy off")})
+          std::string("stop poll"), std::string("follow none")})
       expected.push_back(line);
+    for (const std::string& line : followFolder())
+      expected.push_back(line);
+    expected.push_back("busy off");
     EXPECT_EQ(window_.effects, expected);
     EXPECT_TRUE(window_.reports.empty());
     std::vector<std::string> sorted = names();
@@ -164,8 +177,11 @@ TEST_F(RaceListTest, AnUnreadablePlanStopsTheLoadAtItsRow) {
           std::string("enable ListFiles")})
       expected.push_back(line);
   }
-  for (const char* line : {"stop quiet", "stop poll", "follow none", "follow folder", "busy off"})
+  for (const char* line : {"stop quiet", "stop poll", "follow none"})
     expected.push_back(line);
+  for (const std::string& line : followFolder())
+    expected.push_back(line);
+  expected.push_back("busy off");
   EXPECT_EQ(window_.effects, expected);  // no hint, no closing trace
 
   // The folder's next change lists the races the load did not reach, the plan that failed
