@@ -16,6 +16,7 @@
 #include "races/task_length.h"
 #include "text/ascii.h"
 #include "text/ini_lookup.h"
+#include "text/results_line.h"
 #include "text/text_file.h"
 #include "text/utf8.h"
 #include "text/windows1252.h"
@@ -83,17 +84,72 @@ void readPlan(const text::IniLookup& plan, LogbookRow& row) {
   row.taskKey = taskKeyOf(plan, row.landscape);
 }
 
+// The results reader's blank: any byte up to 32.
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && static_cast<unsigned char>(text.front()) <= 0x20)
+    text.remove_prefix(1);
+  while (!text.empty() && static_cast<unsigned char>(text.back()) <= 0x20)
+    text.remove_suffix(1);
+  return text;
+}
+
+bool contains(std::string_view line, std::string_view part) {
+  return std::search(line.begin(), line.end(), part.begin(), part.end(), [](char a, char b) {
+           return text::foldAscii(a) == text::foldAscii(b);
+         }) != line.end();
+}
+
+}  // namespace
+
+OwnResultsLine readOwnResultsLine(text::TextLines lines, const PilotNames& pilot) {
+  OwnResultsLine read;
+  read.lines = lines.count();
+  // The line ownStanding finds holds the first name, or the CN, in its bytes: the other lines
+  // need not be cut into fields, which is most of the time of a logbook of thousands of races.
+  // A quote in either could be written doubled inside a quoted field: then every line is cut.
+  std::vector<std::string_view> needles;
+  for (const std::string_view name : {trimmed(pilot.firstName), trimmed(pilot.cn)}) {
+    if (!name.empty() && name != env::kUnknown)
+      needles.push_back(name);
+  }
+  if (needles.empty())
+    return read;
+  const bool everyLine = std::any_of(needles.begin(), needles.end(), [](std::string_view name) {
+    return name.find('"') != std::string_view::npos;
+  });
+  const std::size_t shown = std::min(standingsIn(read.lines), kShownStandings);
+  std::vector<ResultsRowTexts> candidates;
+  std::string_view line;
+  lines.next(line);  // the header
+  for (std::size_t i = 0; i < shown && lines.next(line); ++i) {
+    if (everyLine || std::any_of(needles.begin(), needles.end(),
+                                 [line](std::string_view name) { return contains(line, name); }))
+      candidates.push_back(ResultsRow(text::SplitResultsLine(line, kResultsFields)));
+  }
+  const std::optional<std::size_t> own = ownStanding(candidates, pilot);
+  if (!own)
+    return read;
+  read.own = std::move(candidates[*own]);
+  for (std::string& cell : *read.own) {
+    if (!text::isValidUtf8(cell))
+      cell = text::decodedUtf8(cell);
+  }
+  return read;
+}
+
+namespace {
+
 void readResults(const std::filesystem::path& results, const PilotNames& pilot, LogbookRow& row) {
-  PilotStandings read;
+  OwnResultsLine read;
   try {
-    read = readPilotStandings(text::TextLines(text::readFileBytes(results)), pilot);
+    read = readOwnResultsLine(text::TextLines(text::readFileBytes(results)), pilot);
   } catch (const std::runtime_error&) {
     return;  // an unreadable results file: as a race without results
   }
-  row.field = standingsIn(read.standings.lines);
+  row.field = standingsIn(read.lines);
   if (!read.own)
     return;
-  const ResultsRowTexts& own = read.standings.rows[*read.own];
+  const ResultsRowTexts& own = *read.own;
   const StandingNumbers numbers = standingNumbers(own);
   row.withYou = true;
   if (numbers.rank)

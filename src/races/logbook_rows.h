@@ -10,6 +10,8 @@
 
 #include "races/own_standing.h"
 #include "races/race_folder.h"
+#include "races/results_table.h"
+#include "text/text_file.h"
 
 namespace races {
 
@@ -62,6 +64,15 @@ Logbook readLogbook(const std::filesystem::path& folder, const PilotNames& pilot
 LogbookRow readLogbookRow(const std::filesystem::path& folder, const RaceFile& race,
                           ResultsFinder& resultsFiles, const PilotNames& pilot,
                           std::string& reason);
+
+// What the logbook takes of a results file: its lines, and the pilot's own line (ownStanding)
+// among the standings the results table shows, its texts valid UTF-8 as readPilotStandings makes
+// them.
+struct OwnResultsLine {
+  std::size_t lines = 0;
+  std::optional<ResultsRowTexts> own;
+};
+OwnResultsLine readOwnResultsLine(text::TextLines lines, const PilotNames& pilot);
 
 // "2026.06.10" (or any separator) as "2026-06-10"; empty when the text is no such date.
 std::string isoDay(std::string_view date);

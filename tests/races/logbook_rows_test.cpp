@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/temp_dir.h"
+#include "text/text_file.h"
 
 namespace {
 
@@ -178,6 +179,46 @@ TEST(LogbookRows, TheDateOfANameAsADay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.date);
     EXPECT_EQ(races::isoDay(c.date), c.day);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The logbook cuts only the lines that can be the pilot's: it must find the line the window
+// finds, in every way the window finds it or refuses to.
+TEST(LogbookRows, FindsThePilotsLineAsTheResultsTableDoes) {
+  const std::string header = "Rank,Status,Player,CN,RN,Plane,Dist,Time,Speed,Penalty,Score\n";
+  struct Case {
+    const char* name;
+    std::string lines;
+    races::PilotNames pilot;
+  };
+  const Case cases[] = {
+      {"by name", "1,Finished,Eva.Novak,EN\n2,Finished,Anna.Kestrel,AK\n", kAnna},
+      {"by name before a CN", "1,Finished,Eva.Novak,AK\n2,Finished, anna kestrel ,XX\n", kAnna},
+      {"another Anna first", "1,Landed,Anna.Bell,AB\n2,Finished,Anna.Kestrel,AK\n", kAnna},
+      {"by a CN alone", "1,Finished,Eva.Novak,EN\n2,Finished,A.K,ak\n", kAnna},
+      {"a CN two lines share", "1,Finished,X.Y,AK\n2,Finished,Z.W,AK\n", kAnna},
+      {"the CN inside another field", "1,Finished,Eva.Novak,EN,AK\n", kAnna},
+      {"nobody", "1,Finished,Eva.Novak,EN\n", kAnna},
+      {"a quote in the name", "1,Finished,\"An\"\"na.K\",Q\n",
+       races::PilotNames{"An\"na", "K", ""}},
+      {"bytes that are not UTF-8", "1,Fin\xff,Anna.Kestrel,AK,D,LS8,1,km\n", kAnna},
+      {"no profile", "1,Finished,---.---,---\n", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const races::PilotStandings window =
+        races::readPilotStandings(text::TextLines(header + c.lines), c.pilot);
+    const races::OwnResultsLine logbook =
+        races::readOwnResultsLine(text::TextLines(header + c.lines), c.pilot);
+    EXPECT_EQ(logbook.lines, window.standings.lines);
+    ASSERT_EQ(logbook.own.has_value(), window.own.has_value());
+    if (window.own) {
+      EXPECT_EQ(*logbook.own, window.standings.rows[*window.own]);
+    }
   }
 }
 
