@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "races/logbook_rows.h"
 #include "text/line_escape.h"
 #include "version/version.h"
 
@@ -55,6 +56,18 @@ std::string choose(const std::pair<std::string_view, T> (&words)[N], const std::
 constexpr std::pair<std::string_view, Format> kFormats[] = {
     {"csv", Format::Csv}, {"json", Format::Json}, {"text", Format::Text}};
 
+constexpr std::pair<std::string_view, races::LogbookGrouping> kGroupings[] = {
+    {"year", races::LogbookGrouping::Year},           {"month", races::LogbookGrouping::Month},
+    {"landscape", races::LogbookGrouping::Landscape}, {"class", races::LogbookGrouping::Class},
+    {"glider", races::LogbookGrouping::Glider},       {"task", races::LogbookGrouping::Task}};
+
+// A day as YYYY-MM-DD, one that the calendar has.
+std::string dateFault(const std::string& value) {
+  if (value.size() == 10 && value[4] == '-' && races::isoDay(value) == value)
+    return {};
+  return "takes a date YYYY-MM-DD, not \"" + text::escapedForLine(value) + "\"";
+}
+
 constexpr std::pair<std::string_view, races::CopyTarget> kTargets[] = {
     {"default", races::CopyTarget::DefaultFlight},
     {"flightplans", races::CopyTarget::UserFlightPlans}};
@@ -71,7 +84,8 @@ const Option kOptions[] = {
      }},
     {"--list-prefixes", "", Action::ListPrefixes, 0, nullptr},
     {"--list-races", "", Action::ListRaces, 0, nullptr},
-    {"--format", "csv|json|text", Action::Window, actions({Action::ListRaces, Action::Show}),
+    {"--format", "csv|json|text", Action::Window,
+     actions({Action::ListRaces, Action::Show, Action::Logbook}),
      [](CommandLine& line, const std::string& value) {
        return choose(kFormats, value, line.format);
      }},
@@ -85,9 +99,35 @@ const Option kOptions[] = {
        line.race = value;
        return std::string();
      }},
-    {"--to", "default|flightplans", Action::Window, actions({Action::Copy}),
+    // The place of a copy, or the last day of a logbook: read once the action is known.
+    {"--to", "default|flightplans|DATE", Action::Window, actions({Action::Copy, Action::Logbook}),
      [](CommandLine& line, const std::string& value) {
-       return choose(kTargets, value, line.copyTo);
+       line.to = value;
+       return std::string();
+     }},
+    {"--logbook", "", Action::Logbook, 0, nullptr},
+    {"--by", "year|month|landscape|class|glider|task", Action::Window, actions({Action::Logbook}),
+     [](CommandLine& line, const std::string& value) {
+       races::LogbookGrouping grouping{};
+       std::string fault = choose(kGroupings, value, grouping);
+       if (fault.empty())
+         line.logbookBy = grouping;
+       return fault;
+     }},
+    {"--from", "DATE", Action::Window, actions({Action::Logbook}),
+     [](CommandLine& line, const std::string& value) {
+       line.from = value;
+       return dateFault(value);
+     }},
+    {"--landscape", "NAME", Action::Window, actions({Action::Logbook}),
+     [](CommandLine& line, const std::string& value) {
+       line.landscape = value;
+       return std::string();
+     }},
+    {"--class", "NAME", Action::Window, actions({Action::Logbook}),
+     [](CommandLine& line, const std::string& value) {
+       line.planeClass = value;
+       return std::string();
      }},
 };
 
@@ -216,6 +256,18 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     result.format = Format::Text;
   } else if (command == Action::Copy && !usedOption("--to")) {
     fail("--copy needs --to default or --to flightplans");
+  } else if (command == Action::Copy) {
+    if (std::string fault = choose(kTargets, result.to, result.copyTo); !fault.empty())
+      fail("--to " + fault);
+    result.to.clear();
+  } else if (command == Action::Logbook) {
+    if (!usedOption("--format"))
+      result.format = Format::Text;
+    if (std::string fault = result.to.empty() ? std::string() : dateFault(result.to);
+        !fault.empty())
+      fail("--to " + fault);
+    else if (!result.from.empty() && !result.to.empty() && result.to < result.from)
+      fail("--from " + result.from + " is after --to " + result.to);
   }
   if (!error.empty()) {
     result.action = Action::UsageError;
@@ -239,6 +291,8 @@ std::string usageText() {
        thermalog --list-races [--format csv|json] [--prefix DIR]
        thermalog --show RACE [--format text|json] [--prefix DIR]
        thermalog --copy RACE --to default|flightplans [--prefix DIR]
+       thermalog --logbook [--by year|month|landscape|class|glider|task] [--from DATE]
+                 [--to DATE] [--landscape NAME] [--class NAME] [--format text|csv|json]
        thermalog --list-prefixes
        thermalog -h | --help | -V | --version
 
@@ -272,6 +326,22 @@ Options (a value follows as the next argument or after "=", as in --prefix=DIR):
                       flight (Pilots\<SecondName>_<FirstName>\Flightplan.fpl) or into the
                       FlightPlans folder; no question is asked. Prints where it was written,
                       or why not
+  --logbook           print your logbook: every race of the RaceResults folder with its
+                      date, landscape, class, glider, task length in km, turnpoints and
+                      your place, status, distance, time, speed, penalty and score,
+                      empty (null) where the files do not give them, and a total line
+  --by year|month|landscape|class|glider|task
+                      print the races' totals by group instead: races, races with your
+                      line, finished, task km, km flown, hours, best place, the median of
+                      your place as a share of the field (0 the winner) and best speed;
+                      a task is the same landscape and turnpoints to the metre, named by
+                      its first race
+  --from DATE, --to DATE
+                      only the races of these days (YYYY-MM-DD, both included)
+  --landscape NAME, --class NAME
+                      only the races of this landscape, or this class
+  --format text|csv|json
+                      how --logbook prints it (text when not given)
   -h, --help          print this text
   -V, --version       print the version
 Any other argument starting with "--" is an error.
@@ -281,7 +351,7 @@ Exit status:
   1  nothing found (no prefix, no race folder, no such race), the copy failed, or the
      output could not be written
   2  a usage error, a RACE that names several races, or a --prefix that is no folder
-  3  --list-races printed the list but could not read every flight plan
+  3  --list-races or --logbook printed the races but could not read every flight plan
 
 Environment:
   WINEPREFIX                 the Wine prefix to read when --prefix is not given

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/csv_field.h"
 #include "cli/json_rows.h"
 #include "env/discovery.h"
 #include "env/simulator_places.h"
@@ -84,18 +85,6 @@ void readResults(const std::filesystem::path& flightPlan, races::ResultsFinder& 
   } catch (const std::runtime_error&) {
     // shown as an empty table: no standings to count
   }
-}
-
-std::string csvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos)
-    return text;
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"')
-      quoted += '"';
-    quoted += c;
-  }
-  return quoted + '"';
 }
 
 void writeCsvHeader(std::ostream& out) {

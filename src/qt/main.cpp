@@ -22,6 +22,7 @@
 #include "cli/command_line.h"
 #include "cli/list_prefixes.h"
 #include "cli/list_races.h"
+#include "cli/logbook.h"
 #include "cli/show_race.h"
 #include "env/prefix_choice.h"
 #include "platform/paths.h"
@@ -133,6 +134,7 @@ int run(int argc, char** argv) {
     case cli::CommandLine::Action::ListRaces:
     case cli::CommandLine::Action::Show:
     case cli::CommandLine::Action::Copy:
+    case cli::CommandLine::Action::Logbook:
     case cli::CommandLine::Action::Window:
       break;
   }
@@ -149,6 +151,11 @@ int run(int argc, char** argv) {
     std::ostream listing(&buffer);
     const int status = cli::listRaces(commandLine.format, listing, std::cerr);
     return buffer.finish(status);
+  }
+  if (commandLine.action == cli::CommandLine::Action::Logbook) {
+    StdoutBuffer buffer;
+    std::ostream logbook(&buffer);
+    return buffer.finish(cli::printLogbook(commandLine, logbook, std::cerr));
   }
   if (commandLine.action == cli::CommandLine::Action::Show) {
     const QCoreApplication application(argc, argv);

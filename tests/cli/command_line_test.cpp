@@ -257,7 +257,7 @@ TEST_F(Program, UsageErrorsExitTwoWithOneLineAndTheHint) {
       {{"--list-races", "--format", "xml"}, "--format takes csv, json or text, not \"xml\""},
       {{"--list-races", "--format=XML"}, "--format takes csv, json or text, not \"XML\""},
       {{"--list-races", "--format"}, "--format needs a value: --format csv|json|text"},
-      {{"--format=json"}, "--format goes with --list-races or --show"},
+      {{"--format=json"}, "--format goes with --list-races or --show or --logbook"},
       {{"--list-prefixes", "--list-races"},
        "--list-prefixes and --list-races cannot be given together"},
   };
