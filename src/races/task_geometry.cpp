@@ -109,7 +109,7 @@ void placeTask(const text::IniLookup& flightPlan, const std::optional<MapSize>& 
     MapPoint point;
     point.name = names[static_cast<std::size_t>(i)];
     if (x && y) {
-      positions.push_back(Position{*x, *y});
+      positions.emplace_back(Position{*x, *y});
       if (size) {
         point.column = size->width - *x / kMetresPerPixel;
         point.row = size->height - *y / kMetresPerPixel;
