@@ -19,10 +19,12 @@
 
 #include "cli/command_line.h"
 #include "cli/json_document.h"
+#include "cli/json_map.h"
 #include "cli/terminal_text.h"
 #include "races/race_folder.h"
 #include "races/race_view.h"
 #include "races/standing_numbers.h"
+#include "races/task_map.h"
 #include "shell/copy_texts.h"
 #include "shell/task_texts.h"
 #include "shell/texts.h"
@@ -183,8 +185,8 @@ JsonNode standingsJson(const races::RaceView& race) {
   return standings;
 }
 
-void writeJson(const races::RaceView& race, bool landscapeInstalled, Output output,
-               std::ostream& out) {
+void writeJson(const races::RaceView& race, bool landscapeInstalled, const races::TaskMap& map,
+               Output output, std::ostream& out) {
   const bool linked = race.link.hasLink();
   JsonArray task;
   const std::vector<std::string> lines = shell::taskLines(race.taskPoints);
@@ -212,6 +214,7 @@ void writeJson(const races::RaceView& race, bool landscapeInstalled, Output outp
                                                races::standingsIn(race.standings->lines)))
                                          : JsonNode()},
       {"place", race.place().empty() ? JsonNode() : JsonNode(race.place())},
+      {"map", mapJson(map)},
   };
   std::ostringstream document;
   writeIndentedJson(document, object);
@@ -267,9 +270,9 @@ int showRace(std::string_view race, Format format, std::ostream& out, std::ostre
   const std::optional<races::RaceFile> file = namedRace(race, start, status, err);
   if (!file)
     return status;
+  const std::filesystem::path plan = races::flightPlanPath(start->working.raceFolder, file->name);
   const races::RaceView view =
-      races::viewRace(races::flightPlanPath(start->working.raceFolder, file->name), file->name,
-                      start->working.Dirraces, pilotNames(*start));
+      races::viewRace(plan, file->name, start->working.Dirraces, pilotNames(*start));
   if (view.planError) {
     try {
       std::rethrow_exception(view.planError);
@@ -281,7 +284,8 @@ int showRace(std::string_view race, Format format, std::ostream& out, std::ostre
   const bool installed =
       races::landscapeInstalled(start->installation.DirInstall, view.summary.landscapeFolder());
   if (format == Format::Json) {
-    writeJson(view, installed, output, out);
+    writeJson(view, installed, races::readTaskMap(plan, start->installation.DirInstall), output,
+              out);
   } else {
     writeText(view, installed, output, out);
   }
