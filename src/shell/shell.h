@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/host.h"
 #include "shell/app_state.h"
 #include "shell/time_stamp.h"
 #include "shell/window.h"
@@ -21,7 +22,8 @@ class Shell {
  public:
   using Clock = std::function<LocalTime()>;
 
-  explicit Shell(Window& window);
+  // Reads the registry and the drives of `host` for as long as it lives.
+  Shell(Window& window, platform::Host host);
 
   AppState& state() { return state_; }
   const AppState& state() const { return state_; }
