@@ -102,5 +102,27 @@ TEST_F(StartTest, StopsWhereTheWindowWouldReportAnError) {
   EXPECT_THROW(discover(prefix), std::runtime_error);
 }
 
+// Two installations read side by side in one process: each start finds its own pilot and maps
+// its race folder into its own prefix, whichever the environment names.
+TEST_F(StartTest, TwoPrefixesEachGiveTheirOwnStart) {
+  FakeWinePrefix environment;
+  testing_support::TempDir dir;
+  const auto first = FakeWinePrefix::at(dir.path() / "first", "anna");
+  const auto second = FakeWinePrefix::at(dir.path() / "second", "bert");
+  install(*first, {.lastPlayer = "Anna"});
+  install(*second, {.lastPlayer = "Bert",
+                    .pilotIni = std::string("[pilot]\r\nFirstName=Bert\r\nSecondName=B\r\n")});
+  const env::Start one = discover(*first);
+  const env::Start two = discover(*second);
+  ASSERT_TRUE(one.pilot && two.pilot);
+  EXPECT_EQ(one.pilot->FirstName, "Jan");
+  EXPECT_EQ(two.pilot->FirstName, "Bert");
+  EXPECT_EQ(one.working.Dirraces, userFolder(*first) + "\\RaceResults");
+  EXPECT_EQ(two.working.Dirraces, userFolder(*second) + "\\RaceResults");
+  EXPECT_TRUE(fs::equivalent(one.working.raceFolder, first->hostPath(one.working.Dirraces)));
+  EXPECT_TRUE(fs::equivalent(two.working.raceFolder, second->hostPath(two.working.Dirraces)));
+  EXPECT_FALSE(discover(environment).hasRaceFolder());
+}
+
 }  // namespace
 }  // namespace env_test
