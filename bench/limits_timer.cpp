@@ -99,7 +99,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const fs::path dir = pattern;
-  ::setenv("WINEPREFIX", dir.c_str(), 1);
+  // The folder is the Wine prefix whose registry the cases read.
+  const platform::Host host(dir);
   const std::string plan = "[Task]\r\nLandscape=AA3\r\n";
   const std::string registryHead =
       "WINE REGISTRY Version 2\n\n[Software\\\\Condor3] 1797345785\n\"InstallDir\"=\"C:\\\\C3\"\n";
@@ -164,10 +165,10 @@ int main(int argc, char** argv) {
     wordsLine += "word ";
   }
 
-  const auto openKey = [] {
+  const auto openKey = [&host] {
     platform::RegistryKey key;
-    return std::string(key.open(platform::RegistrySnapshot{}, platform::RegistryRoot::CurrentUser,
-                                "Software\\Condor3")
+    return std::string(key.open(platform::RegistrySnapshot(host),
+                                platform::RegistryRoot::CurrentUser, "Software\\Condor3")
                            ? "key opens"
                            : "no key opens");
   };
@@ -205,8 +206,8 @@ int main(int argc, char** argv) {
            "Folders] 1797345785\n\"Personal\"=\"C:\\\\users\\\\me\\\\Documents\"\n";
   };
   // The start's discovery: every registry value it reads, and the folders they name tested.
-  const auto discover = [] {
-    const platform::RegistrySnapshot registry;
+  const auto discover = [&host] {
+    const platform::RegistrySnapshot registry(host);
     const env::Installation found = env::findInstallation(registry);
     return "InstallDir of " + std::to_string(found.DirInstall.size()) + " bytes, " +
            std::to_string(found.findings.size()) + " trace lines";

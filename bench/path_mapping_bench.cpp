@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -35,7 +36,6 @@ class BenchPrefix {
       fs::create_directory(d / ("entry" + std::to_string(i)));
     fs::create_directories(root_ / "dosdevices");
     fs::create_directory_symlink("../drive_c", root_ / "dosdevices" / "c:");
-    platform::setWinePrefix(root_);
   }
   ~BenchPrefix() {
     std::error_code error;
@@ -45,16 +45,20 @@ class BenchPrefix {
   BenchPrefix(const BenchPrefix&) = delete;
   BenchPrefix& operator=(const BenchPrefix&) = delete;
   bool ready() const { return !root_.empty(); }
+  platform::Host host() const { return platform::Host(root_); }
 
  private:
   fs::path root_;
 };
 
-bool prefixReady(benchmark::State& state) {
+// The prefix made once for all the benchmarks; none when it could not be made.
+std::optional<platform::Host> prefixReady(benchmark::State& state) {
   static BenchPrefix prefix;
-  if (!prefix.ready())
+  if (!prefix.ready()) {
     state.SkipWithError("cannot make a temporary folder");
-  return prefix.ready();
+    return std::nullopt;
+  }
+  return prefix.host();
 }
 
 std::string longText() {
@@ -65,32 +69,35 @@ std::string longText() {
 }
 
 void mapLongText(benchmark::State& state) {
-  if (!prefixReady(state))
+  const auto host = prefixReady(state);
+  if (!host)
     return;
   const std::string text = longText();
   for (auto _ : state)
-    benchmark::DoNotOptimize(platform::toHostPath(text));
+    benchmark::DoNotOptimize(platform::toHostPath(*host, text));
   state.counters["bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(mapLongText)->Unit(benchmark::kMicrosecond);
 
 void isFolderLongText(benchmark::State& state) {
-  if (!prefixReady(state))
+  const auto host = prefixReady(state);
+  if (!host)
     return;
   const std::string text = longText();
   bool folder = false;
   for (auto _ : state)
-    benchmark::DoNotOptimize(folder = platform::isFolder(text));
+    benchmark::DoNotOptimize(folder = platform::isFolder(*host, text));
   state.counters["folder"] = folder ? 1 : 0;
 }
 BENCHMARK(isFolderLongText)->Unit(benchmark::kMicrosecond);
 
 // The same folder named plainly: one listing of D for the letter case of "x".
 void mapShortText(benchmark::State& state) {
-  if (!prefixReady(state))
+  const auto host = prefixReady(state);
+  if (!host)
     return;
   for (auto _ : state)
-    benchmark::DoNotOptimize(platform::toHostPath("C:\\D\\x"));
+    benchmark::DoNotOptimize(platform::toHostPath(*host, "C:\\D\\x"));
 }
 BENCHMARK(mapShortText)->Unit(benchmark::kMicrosecond);
 

@@ -90,7 +90,7 @@ void BM_OpenTaskMap(benchmark::State& state) {
   const Landscape& big = landscape();
   const text::IniLookup plan = text::IniLookup::fromBytes(big.plan);
   for (auto _ : state) {
-    const races::TaskMap map = races::taskMap(plan, big.install.string());
+    const races::TaskMap map = races::taskMap(platform::Host(), plan, big.install.string());
     races::PictureFault fault = races::PictureFault::None;
     std::optional<races::MapPicture> picture = races::MapPicture::open(*map.picture.picture, fault);
     const View view = fitted(map);
@@ -103,7 +103,7 @@ void BM_OpenTaskMap(benchmark::State& state) {
 void BM_ZoomStep(benchmark::State& state) {
   const Landscape& big = landscape();
   const races::TaskMap map =
-      races::taskMap(text::IniLookup::fromBytes(big.plan), big.install.string());
+      races::taskMap(platform::Host(), text::IniLookup::fromBytes(big.plan), big.install.string());
   races::PictureFault fault = races::PictureFault::None;
   std::optional<races::MapPicture> picture = races::MapPicture::open(*map.picture.picture, fault);
   const View fit = fitted(map);

@@ -50,9 +50,10 @@ struct Listed {
 
 // The host path tried for the race folder; when the registry named no folder to try, which
 // folders it lacked. Never the window's "---".
-std::string whereRacesWereLookedFor(const env::Installation& found, const env::StartFolder& start) {
-  const auto hostPath = [](const std::string& windowsText) {
-    return text::escapedForLine(platform::toHostPath(windowsText).string());
+std::string whereRacesWereLookedFor(const platform::Host& host, const env::Installation& found,
+                                    const env::StartFolder& start) {
+  const auto hostPath = [&host](const std::string& windowsText) {
+    return text::escapedForLine(platform::toHostPath(host, windowsText).string());
   };
   const bool named = !start.CurrentDir.empty() && start.CurrentDir != env::kUnknown;
   if (named)
@@ -62,7 +63,7 @@ std::string whereRacesWereLookedFor(const env::Installation& found, const env::S
         {text::escapedForLine(
             (start.raceFolder.has_filename() ? start.raceFolder : start.raceFolder.parent_path())
                 .string())});
-  const std::string prefix = text::escapedForLine(platform::winePrefix().string());
+  const std::string prefix = text::escapedForLine(host.winePrefix().string());
   if (!found.PersoCondorDir.empty() && found.PersoCondorDir != env::kUnknown) {
     return shell::format(shell::Text::CliNoInstallationFolder,
                          {hostPath(found.PersoCondorDir), prefix});
@@ -152,10 +153,10 @@ bool readListed(const std::filesystem::path& folder, const races::RaceFile& file
 
 }  // namespace
 
-std::optional<env::Start> discoverStart(std::ostream& err) {
+std::optional<env::Start> discoverStart(const platform::Host& host, std::ostream& err) {
   std::optional<env::Start> start;
   try {
-    start = env::discoverStart(platform::RegistrySnapshot());
+    start = env::discoverStart(platform::RegistrySnapshot(host));
   } catch (const std::runtime_error& e) {
     // What the window's error report would show.
     err << "thermalog: " << text::escapedForLine(e.what()) << '\n';
@@ -164,7 +165,7 @@ std::optional<env::Start> discoverStart(std::ostream& err) {
   if (!start->hasRaceFolder()) {
     err << "thermalog: "
         << shell::format(shell::Text::CliNoRaceFolder,
-                         {whereRacesWereLookedFor(start->installation, start->folder)})
+                         {whereRacesWereLookedFor(host, start->installation, start->folder)})
         << '\n';
     return std::nullopt;
   }
@@ -177,8 +178,9 @@ races::PilotNames pilotNames(const env::Start& start) {
   return {start.pilot->FirstName, start.pilot->SecondName, start.pilot->CN};
 }
 
-int listRaces(Format format, std::ostream& out, std::ostream& err, Output output) {
-  const std::optional<env::Start> start = discoverStart(err);
+int listRaces(const platform::Host& host, Format format, std::ostream& out, std::ostream& err,
+              Output output) {
+  const std::optional<env::Start> start = discoverStart(host, err);
   if (!start)
     return 1;
   const std::filesystem::path& folder = start->working.raceFolder;

@@ -9,6 +9,7 @@
 
 #include "cli/terminal_text.h"
 #include "env/discovery.h"
+#include "platform/host.h"
 #include "races/own_standing.h"
 
 namespace cli {
@@ -17,7 +18,7 @@ enum class Format { Csv, Json, Text };
 
 // The window's start without the window (env::discoverStart); none, with a message on err, when
 // discovery stops where the window would report an error, or finds no race folder.
-std::optional<env::Start> discoverStart(std::ostream& err);
+std::optional<env::Start> discoverStart(const platform::Host& host, std::ostream& err);
 
 // The pilot's names for finding the pilot's own standing: empty when there is no profile.
 races::PilotNames pilotNames(const env::Start& start);
@@ -26,7 +27,7 @@ races::PilotNames pilotNames(const env::Start& start);
 // as the window, written to out without a window. Runs after the start-up has chosen and applied
 // the Wine prefix (env/prefix_choice.h); needs no toolkit. Returns the program's exit status.
 // Texts from the files are escaped where `output` is a terminal.
-int listRaces(Format format, std::ostream& out, std::ostream& err,
+int listRaces(const platform::Host& host, Format format, std::ostream& out, std::ostream& err,
               Output output = standardOutput());
 
 }  // namespace cli

@@ -89,8 +89,9 @@ void writeLogbook(const races::Logbook& logbook, const CommandLine& options, std
     writeJson(records, out, output);
 }
 
-int printLogbook(const CommandLine& options, std::ostream& out, std::ostream& err, Output output) {
-  const std::optional<env::Start> start = discoverStart(err);
+int printLogbook(const platform::Host& host, const CommandLine& options, std::ostream& out,
+                 std::ostream& err, Output output) {
+  const std::optional<env::Start> start = discoverStart(host, err);
   if (!start)
     return 1;
   const races::Logbook logbook = races::readLogbook(start->working.raceFolder, pilotNames(*start));

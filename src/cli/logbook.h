@@ -12,10 +12,10 @@ namespace cli {
 
 // thermalog --logbook: the pilot's races of the RaceResults folder found by the same discovery as
 // the window, or with --by their groups, filtered by --from, --to, --landscape and --class, in
-// the format asked. Runs after the start-up has applied the Wine prefix. Returns the program's
-// exit status: 3 when a flight plan could not be read (its row is printed without its texts).
-int printLogbook(const CommandLine& options, std::ostream& out, std::ostream& err,
-                 Output output = standardOutput());
+// the format asked, on the host's registry and drives. Returns the program's exit status: 3 when
+// a flight plan could not be read (its row is printed without its texts).
+int printLogbook(const platform::Host& host, const CommandLine& options, std::ostream& out,
+                 std::ostream& err, Output output = standardOutput());
 
 // The rows or groups of a logbook already read, as printLogbook writes them.
 void writeLogbook(const races::Logbook& logbook, const CommandLine& options, std::ostream& out,

@@ -225,10 +225,11 @@ void writeJson(const races::RaceView& race, bool landscapeInstalled, const races
 // the folder has no such race (status 1; the message names the folder searched) or when the name
 // means several races (status 2, a usage error whose message lists them, so that the pilot can
 // give one in full).
-std::optional<races::RaceFile> namedRace(std::string_view race, std::optional<env::Start>& start,
-                                         int& status, std::ostream& err) {
+std::optional<races::RaceFile> namedRace(const platform::Host& host, std::string_view race,
+                                         std::optional<env::Start>& start, int& status,
+                                         std::ostream& err) {
   status = 1;
-  start = discoverStart(err);
+  start = discoverStart(host, err);
   if (!start)
     return std::nullopt;
   std::vector<races::RaceFile> found =
@@ -263,11 +264,11 @@ std::optional<races::RaceFile> namedRace(std::string_view race, std::optional<en
 
 }  // namespace
 
-int showRace(std::string_view race, Format format, std::ostream& out, std::ostream& err,
-             Output output) {
+int showRace(const platform::Host& host, std::string_view race, Format format, std::ostream& out,
+             std::ostream& err, Output output) {
   std::optional<env::Start> start;
   int status = 0;
-  const std::optional<races::RaceFile> file = namedRace(race, start, status, err);
+  const std::optional<races::RaceFile> file = namedRace(host, race, start, status, err);
   if (!file)
     return status;
   const std::filesystem::path plan = races::flightPlanPath(start->working.raceFolder, file->name);
@@ -281,11 +282,11 @@ int showRace(std::string_view race, Format format, std::ostream& out, std::ostre
       return 1;
     }
   }
-  const bool installed =
-      races::landscapeInstalled(start->installation.DirInstall, view.summary.landscapeFolder());
+  const bool installed = races::landscapeInstalled(host, start->installation.DirInstall,
+                                                   view.summary.landscapeFolder());
   if (format == Format::Json) {
-    writeJson(view, installed, races::readTaskMap(plan, start->installation.DirInstall), output,
-              out);
+    writeJson(view, installed, races::readTaskMap(host, plan, start->installation.DirInstall),
+              output, out);
   } else {
     writeText(view, installed, output, out);
   }
@@ -293,15 +294,15 @@ int showRace(std::string_view race, Format format, std::ostream& out, std::ostre
   return 0;
 }
 
-int copyRace(std::string_view race, races::CopyTarget target, std::ostream& out,
-             std::ostream& err) {
+int copyRace(const platform::Host& host, std::string_view race, races::CopyTarget target,
+             std::ostream& out, std::ostream& err) {
   std::optional<env::Start> start;
   int found = 0;
-  const std::optional<races::RaceFile> file = namedRace(race, start, found, err);
+  const std::optional<races::RaceFile> file = namedRace(host, race, start, found, err);
   if (!file)
     return found;
   const races::PilotNames pilot = pilotNames(*start);
-  const races::CopyPlan plan = races::planCopy(target, start->installation.PersoCondorDir,
+  const races::CopyPlan plan = races::planCopy(host, target, start->installation.PersoCondorDir,
                                                pilot.secondName, pilot.firstName, file->name);
   const std::string& destination = plan.destination;
   const races::CopyOutcome outcome =

@@ -18,14 +18,15 @@ namespace cli {
 // without ".fpl", or its race number. Format::Text or Format::Json; texts from the files are
 // escaped where `output` is a terminal. Returns the exit status: 0; 1 when discovery fails, the
 // race is not in the folder or its plan cannot be read; 2 when RACE names several races.
-int showRace(std::string_view race, Format format, std::ostream& out, std::ostream& err,
-             Output output = standardOutput());
+int showRace(const platform::Host& host, std::string_view race, Format format, std::ostream& out,
+             std::ostream& err, Output output = standardOutput());
 
 // thermalog --copy RACE --to default|flightplans: the copy a double-click makes once the pilot
 // answered "yes", by the same rules (the destination built from the user folder and the pilot's
 // names, a temporary file renamed over the target, the same refusals). Prints the window's status
 // text, then where the file was written or why it was not. RACE as for showRace. Returns 0 when
 // copied, 2 when RACE names several races, else 1.
-int copyRace(std::string_view race, races::CopyTarget target, std::ostream& out, std::ostream& err);
+int copyRace(const platform::Host& host, std::string_view race, races::CopyTarget target,
+             std::ostream& out, std::ostream& err);
 
 }  // namespace cli

@@ -91,8 +91,8 @@ void readRegistry(const platform::RegistrySnapshot& registry, Installation& foun
     found.findings.push_back({Seen::PersonalFolderMissing, {}});
   key.close();
 
-  found.pilotIniOk =
-      lightFor(platform::isFile(pilotIniPath(found.PersoCondorDir, found.LastPlayer)));
+  found.pilotIniOk = lightFor(
+      platform::isFile(registry.host(), pilotIniPath(found.PersoCondorDir, found.LastPlayer)));
   found.findings.push_back(
       {found.pilotFound() ? Seen::PilotFound : Seen::PilotMissing, found.LastPlayer});
 }
@@ -111,8 +111,9 @@ Installation findInstallation(const platform::RegistrySnapshot& registry) {
   return found;
 }
 
-PilotProfile readPilotProfile(std::string_view persoCondorDir, std::string_view lastPlayer) {
-  const text::IniLookup ini(platform::toHostPath(pilotIniPath(persoCondorDir, lastPlayer)));
+PilotProfile readPilotProfile(const platform::Host& host, std::string_view persoCondorDir,
+                              std::string_view lastPlayer) {
+  const text::IniLookup ini(platform::toHostPath(host, pilotIniPath(persoCondorDir, lastPlayer)));
   return PilotProfile{
       ini.readText("pilot", "FirstName", kUnknown),
       ini.readText("pilot", "SecondName", kUnknown),
@@ -127,22 +128,23 @@ StartFolder chooseStartFolder(const platform::RegistrySnapshot& registry,
   start.HomeDrive =
       pathValue(platform::environmentVariable("HOMEDRIVE", registry), "HOMEDRIVE", start.findings);
   start.DirVS = documentsCondorFolder(start.HomeDrive, dirSelect);
-  start.CurrentDir = platform::isFolder(persoCondorDir) ? persoCondorDir : dirInstall;
+  start.CurrentDir =
+      platform::isFolder(registry.host(), persoCondorDir) ? persoCondorDir : dirInstall;
   start.Dirraces = raceResultsFolder(start.CurrentDir);
-  start.raceFolder = raceFolderPath(start.Dirraces);
+  start.raceFolder = raceFolderPath(registry.host(), start.Dirraces);
   start.racesExist = lightFor(platform::isHostFolder(start.raceFolder));
   return start;
 }
 
-WorkingFolder checkWorkingFolder(std::string_view dirSelect) {
+WorkingFolder checkWorkingFolder(const platform::Host& host, std::string_view dirSelect) {
   WorkingFolder folder;
   const std::string flightPlans = flightPlansFolder(dirSelect);
-  folder.isDirOk = lightFor(platform::isFolder(flightPlans));
+  folder.isDirOk = lightFor(platform::isFolder(host, flightPlans));
   folder.findings.push_back(
       {folder.isDirOk == Light::Ok ? Seen::FlightPlansExists : Seen::FlightPlansAbsent,
        flightPlans});
   folder.Dirraces = raceResultsFolder(dirSelect);
-  folder.raceFolder = raceFolderPath(folder.Dirraces);
+  folder.raceFolder = raceFolderPath(host, folder.Dirraces);
   folder.racesExist = lightFor(platform::isHostFolder(folder.raceFolder));
   folder.findings.push_back(
       {folder.racesExist == Light::Ok ? Seen::RaceFolderExists : Seen::RaceFolderAbsent,
@@ -157,24 +159,26 @@ Start discoverStart(const platform::RegistrySnapshot& registry) {
   if (found.error)
     std::rethrow_exception(found.error);
   if (found.pilotFound())
-    start.pilot = readPilotProfile(found.PersoCondorDir, found.LastPlayer);
+    start.pilot = readPilotProfile(registry.host(), found.PersoCondorDir, found.LastPlayer);
   // The window's folder field is still empty when its start chooses the folder.
   start.folder = chooseStartFolder(registry, found.PersoCondorDir, found.DirInstall, "");
-  start.working = checkWorkingFolder(start.folder.CurrentDir);
+  start.working = checkWorkingFolder(registry.host(), start.folder.CurrentDir);
   return start;
 }
 
-std::filesystem::path folderChooserStart(std::string_view fieldText) {
+std::filesystem::path folderChooserStart(const platform::Host& host, std::string_view fieldText) {
   namespace fs = std::filesystem;
   if (!fieldText.empty()) {
-    fs::path named = platform::toHostPath(fieldText);
+    fs::path named = platform::toHostPath(host, fieldText);
     if (platform::isHostFolder(named))
       return named;
   }
 #ifdef _WIN32
   return {};
 #else
-  const fs::path prefix = platform::winePrefix();
+  const fs::path& prefix = host.winePrefix();
+  if (prefix.empty())
+    return {};
   for (const fs::path& start : {prefix / "drive_c", prefix}) {
     if (platform::isHostFolder(start))
       return start;

@@ -11,6 +11,7 @@
 
 #include "env/finding.h"
 #include "env/simulator_places.h"
+#include "platform/host.h"
 
 namespace platform {
 class RegistrySnapshot;
@@ -45,6 +46,7 @@ struct Installation {
   bool pilotFound() const { return pilotIniOk == Light::Ok; }
 };
 
+// The paths it tests are mapped on the snapshot's host.
 Installation findInstallation(const platform::RegistrySnapshot& registry);
 
 // The pilot's names from <PersoCondorDir>\Pilots\<LastPlayer>\pilot.ini, "---" for a missing
@@ -55,10 +57,11 @@ struct PilotProfile {
   std::string CN;
 };
 
-PilotProfile readPilotProfile(std::string_view persoCondorDir, std::string_view lastPlayer);
+PilotProfile readPilotProfile(const platform::Host& host, std::string_view persoCondorDir,
+                              std::string_view lastPlayer);
 
-// The folder the window starts on: the user's Condor3 folder when it exists, else the
-// installation folder.
+// The folder the window starts on: the user's Condor3 folder when it exists on the snapshot's
+// host, else the installation folder.
 struct StartFolder {
   std::string HomeDrive;
   std::string DirVS;
@@ -83,7 +86,7 @@ struct WorkingFolder {
   std::vector<Finding> findings;
 };
 
-WorkingFolder checkWorkingFolder(std::string_view dirSelect);
+WorkingFolder checkWorkingFolder(const platform::Host& host, std::string_view dirSelect);
 
 // The start as a whole, for a caller that has no window to show it step by step (the command
 // line): the installation, the pilot's profile when it is there, the start folder and the check
@@ -98,12 +101,12 @@ struct Start {
   bool hasRaceFolder() const { return working.racesExist == Light::Ok; }
 };
 
-// Throws where the window's start would end in its error report: a registry value that is not
-// text, or a pilot's profile that exists but cannot be read.
+// All of it on the snapshot's host. Throws where the window's start would end in its error
+// report: a registry value that is not text, or a pilot's profile that exists but cannot be read.
 Start discoverStart(const platform::RegistrySnapshot& registry);
 
 // Where the folder chooser opens: the folder the field names when there is one, else (Linux) the
-// drive C: of the prefix in use, else the prefix itself; empty when none of them is a folder.
-std::filesystem::path folderChooserStart(std::string_view fieldText);
+// drive C: of the host's prefix, else the prefix itself; empty when none of them is a folder.
+std::filesystem::path folderChooserStart(const platform::Host& host, std::string_view fieldText);
 
 }  // namespace env

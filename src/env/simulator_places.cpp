@@ -37,9 +37,9 @@ std::string flightPlansFolder(std::string_view folder) {
   return join(folder, "\\FlightPlans");
 }
 
-std::filesystem::path raceFolderPath(std::string_view dirraces) {
+std::filesystem::path raceFolderPath(const platform::Host& host, std::string_view dirraces) {
   // The separator makes "X:" name the drive's root, as the scan of "X:\*.fpl" always did.
-  return platform::toHostPath(join(dirraces, "\\"));
+  return platform::toHostPath(host, join(dirraces, "\\"));
 }
 
 }  // namespace env

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/host.h"
+
 namespace env {
 
 // What a text holds when nothing was found for it.
@@ -32,8 +34,8 @@ std::string raceResultsFolder(std::string_view folder);
 // <folder>\FlightPlans
 std::string flightPlansFolder(std::string_view folder);
 
-// A race folder text (`Dirraces`) as this host opens it. Mapped once where the folder is chosen;
+// A race folder text (`Dirraces`) as the host opens it. Mapped once where the folder is chosen;
 // the scans, reads and copies of its races then join names to this path.
-std::filesystem::path raceFolderPath(std::string_view dirraces);
+std::filesystem::path raceFolderPath(const platform::Host& host, std::string_view dirraces);
 
 }  // namespace env

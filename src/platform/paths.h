@@ -7,26 +7,20 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/host.h"
+
 namespace platform {
 
-// Linux: the prefix set by setWinePrefix, else $WINEPREFIX, else $HOME/.wine (the variables read
-// at each call). Windows: empty.
-std::filesystem::path winePrefix();
-
-// Makes winePrefix() return prefix from now on, whatever the environment says: the start-up sets
-// the prefix it chose (see platform/prefix_search.h). An empty path goes back to the environment.
-// Set it before any other thread reads the registry. Windows: does nothing.
-void setWinePrefix(std::filesystem::path prefix);
-
-// The program's Windows-form path text as a host path. On Linux "X:" goes through
-// <prefix>/dosdevices/x:, "\" becomes "/", a text starting with "/" is already a host path, one
-// starting with "\" is taken from the root, and one with neither drive nor separator is relative
-// to the current folder. "." and ".." pieces are resolved as text first, as Windows does before it
-// opens anything: ".." never climbs above a drive's root, and a relative text's ".." climb from the
-// current folder. Components left that are missing in that exact letter case are looked up
-// without regard to case, as Wine does, each folder listed at most once. What the file system
-// answers never makes it throw; an unmappable text gives a path that names nothing.
-std::filesystem::path toHostPath(std::string_view text);
+// The program's Windows-form path text as a path on the host. On Linux "X:" goes through
+// <prefix>/dosdevices/x: of the host's prefix (a host with no prefix maps it to an empty path), "\"
+// becomes "/", a text starting with "/" is already a host path, one starting with "\" is taken from
+// the root, and one with neither drive nor separator is relative to the current folder. "." and
+// ".." pieces are resolved as text first, as Windows does before it opens anything: ".." never
+// climbs above a drive's root, and a relative text's ".." climb from the current folder. Components
+// left that are missing in that exact letter case are looked up without regard to case, as Wine
+// does, each folder listed at most once. What the file system answers never makes it throw; an
+// unmappable text gives a path that names nothing.
+std::filesystem::path toHostPath(const Host& host, std::string_view text);
 
 // A Windows-form text relative to a folder already on this host ("Pilots\\x\\Flightplan.fpl"),
 // joined as toHostPath joins the rest of a text after its drive: "." and ".." resolved as text
@@ -51,10 +45,11 @@ inline bool isHostFile(const std::filesystem::path& path) {
   return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
-// True only for an existing folder (links followed). Anything odd gives false, never an exception.
-bool isFolder(std::string_view text);
+// True only for an existing folder (links followed) that the text names on the host. Anything odd
+// gives false, never an exception.
+bool isFolder(const Host& host, std::string_view text);
 // True only for an existing entry that is not a folder (links followed). Never throws for what the
 // file system answers.
-bool isFile(std::string_view text);
+bool isFile(const Host& host, std::string_view text);
 
 }  // namespace platform

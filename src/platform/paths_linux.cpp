@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "platform/paths.h"
@@ -87,30 +86,16 @@ fs::path resolveComponents(fs::path base, const std::vector<std::string_view>& n
 
 }  // namespace
 
-namespace {
-fs::path& chosenPrefix() {
-  static fs::path chosen;
-  return chosen;
-}
-}  // namespace
-
-void setWinePrefix(fs::path prefix) {
-  chosenPrefix() = std::move(prefix);
-}
-
-fs::path winePrefix() {
-  if (!chosenPrefix().empty()) {
-    return chosenPrefix();
-  }
+Host Host::fromEnvironment() {
   const char* prefix = std::getenv("WINEPREFIX");
   if (prefix != nullptr && *prefix != '\0') {
-    return fs::path(prefix);
+    return Host(fs::path(prefix));
   }
   const char* home = std::getenv("HOME");
-  return fs::path(home != nullptr ? home : "") / ".wine";
+  return Host(fs::path(home != nullptr ? home : "") / ".wine");
 }
 
-fs::path toHostPath(std::string_view text) {
+fs::path toHostPath(const Host& host, std::string_view text) {
   // Every file system call below takes an error code: nothing to catch but a shortage of
   // memory, which is not this function's to hide.
   std::string slashed(text);
@@ -121,8 +106,11 @@ fs::path toHostPath(std::string_view text) {
   }
   std::string_view rest(slashed);
   if (rest.size() >= 2 && isDriveLetter(rest[0]) && rest[1] == ':') {
+    if (host.winePrefix().empty()) {
+      return {};
+    }
     const char letter = static_cast<char>(rest[0] | 0x20);
-    const fs::path drive = winePrefix() / "dosdevices" / (std::string(1, letter) + ":");
+    const fs::path drive = host.winePrefix() / "dosdevices" / (std::string(1, letter) + ":");
     // As on Windows, ".." at the drive's root stays there.
     return resolveComponents(drive, lexicalPieces(rest.substr(2)).names);
   }
@@ -170,18 +158,18 @@ std::string nameText(const fs::path& name) {
   return name.string();
 }
 
-bool isFolder(std::string_view text) {
+bool isFolder(const Host& host, std::string_view text) {
   if (text.empty()) {
     return false;
   }
-  return isHostFolder(toHostPath(text));
+  return isHostFolder(toHostPath(host, text));
 }
 
-bool isFile(std::string_view text) {
+bool isFile(const Host& host, std::string_view text) {
   if (text.empty()) {
     return false;
   }
-  return isHostFile(toHostPath(text));
+  return isHostFile(toHostPath(host, text));
 }
 
 }  // namespace platform

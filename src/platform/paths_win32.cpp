@@ -11,13 +11,11 @@
 
 namespace platform {
 
-std::filesystem::path winePrefix() {
-  return {};
+Host Host::fromEnvironment() {
+  return Host();
 }
 
-void setWinePrefix(std::filesystem::path) {}
-
-std::filesystem::path toHostPath(std::string_view text) {
+std::filesystem::path toHostPath(const Host&, std::string_view text) {
   // The path is kept wide, as Windows names files: no conversion that could fail.
   return std::filesystem::path(win32::utf8ToWide(text));
 }
@@ -60,12 +58,12 @@ DWORD attributesOf(std::string_view text) {
 
 }  // namespace
 
-bool isFolder(std::string_view text) {
+bool isFolder(const Host&, std::string_view text) {
   const DWORD attributes = attributesOf(text);
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-bool isFile(std::string_view text) {
+bool isFile(const Host&, std::string_view text) {
   const DWORD attributes = attributesOf(text);
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }

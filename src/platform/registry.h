@@ -8,28 +8,36 @@
 #include <string>
 #include <string_view>
 
+#include "platform/host.h"
+
 namespace platform {
 
 enum class RegistryRoot { CurrentUser, LocalMachine };
 
-// The registry as one reading sees it. Under Wine each registry file is read once, at the first
-// key opened in it, for as long as the snapshot lives: a discovery opens five keys in two files,
-// and each file may be megabytes. On Windows keys are opened live and this holds nothing.
+// The registry of one host as one reading sees it. Under Wine each registry file of the host's
+// prefix is read once, at the first key opened in it, for as long as the snapshot lives: a
+// discovery opens five keys in two files, and each file may be megabytes. On Windows keys are
+// opened live and this holds nothing but the host.
 class RegistrySnapshot {
  public:
-  RegistrySnapshot();
+  explicit RegistrySnapshot(Host host);
   ~RegistrySnapshot();
   RegistrySnapshot(const RegistrySnapshot&) = delete;
   RegistrySnapshot& operator=(const RegistrySnapshot&) = delete;
 
+  // Whose registry this is: what is read from it names paths on this host.
+  const Host& host() const { return host_; }
+
  private:
   friend class RegistryKey;
+  Host host_;
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
 
 // A registry key opened for reading only, in the 64-bit view. On Linux the key is read from the
-// Wine prefix's user.reg (CurrentUser) or system.reg (LocalMachine); see platform/wine_registry.h.
+// host's Wine prefix's user.reg (CurrentUser) or system.reg (LocalMachine); see
+// platform/wine_registry.h.
 class RegistryKey {
  public:
   RegistryKey();

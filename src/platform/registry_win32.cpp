@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/registry.h"
@@ -26,7 +27,7 @@ struct RegistryKey::Impl {
 
 struct RegistrySnapshot::Impl {};
 
-RegistrySnapshot::RegistrySnapshot() = default;
+RegistrySnapshot::RegistrySnapshot(Host host) : host_(std::move(host)) {}
 RegistrySnapshot::~RegistrySnapshot() = default;
 
 RegistryKey::RegistryKey() = default;

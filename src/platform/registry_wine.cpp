@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Thermalog developers
-#include "platform/paths.h"
+#include <utility>
+
 #include "platform/registry.h"
 #include "platform/wine_files.h"
 #include "platform/wine_registry.h"
@@ -11,11 +12,11 @@ namespace platform {
 
 namespace wine {
 
-std::filesystem::path userRegistryFile() {
-  return winePrefix() / "user.reg";
+std::filesystem::path userRegistryFile(const Host& host) {
+  return host.winePrefix().empty() ? std::filesystem::path() : host.winePrefix() / "user.reg";
 }
-std::filesystem::path machineRegistryFile() {
-  return winePrefix() / "system.reg";
+std::filesystem::path machineRegistryFile(const Host& host) {
+  return host.winePrefix().empty() ? std::filesystem::path() : host.winePrefix() / "system.reg";
 }
 
 }  // namespace wine
@@ -42,14 +43,14 @@ struct RegistrySnapshot::Impl {
   std::optional<std::optional<std::string>> user;
   std::optional<std::optional<std::string>> machine;
 
-  const std::optional<std::string>& bytes(RegistryRoot root) {
+  const std::optional<std::string>& bytes(const Host& host, RegistryRoot root) {
     auto& file = root == RegistryRoot::CurrentUser ? user : machine;
     if (!file) {
       // A file over the cap is one Wine itself could not load: no key opens, as for a missing one.
       std::string read;
       int error = 0;
-      const auto path = root == RegistryRoot::CurrentUser ? wine::userRegistryFile()
-                                                          : wine::machineRegistryFile();
+      const auto path = root == RegistryRoot::CurrentUser ? wine::userRegistryFile(host)
+                                                          : wine::machineRegistryFile(host);
       if (text::tryReadFile(path, text::kRegistryFileLimit, read, error)) {
         file.emplace(std::move(read));
       } else {
@@ -60,7 +61,8 @@ struct RegistrySnapshot::Impl {
   }
 };
 
-RegistrySnapshot::RegistrySnapshot() : impl_(std::make_unique<Impl>()) {}
+RegistrySnapshot::RegistrySnapshot(Host host)
+    : host_(std::move(host)), impl_(std::make_unique<Impl>()) {}
 RegistrySnapshot::~RegistrySnapshot() = default;
 
 RegistryKey::RegistryKey() = default;
@@ -72,7 +74,7 @@ bool RegistryKey::open(const RegistrySnapshot& registry, RegistryRoot root, std:
   close();
   // The file is read with an error code and the reader never throws on what it holds: nothing
   // to catch but a shortage of memory, which is not this function's to hide.
-  const auto& bytes = registry.impl_->bytes(root);
+  const auto& bytes = registry.impl_->bytes(registry.host_, root);
   if (!bytes) {
     return false;
   }

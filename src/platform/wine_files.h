@@ -4,11 +4,13 @@
 
 #include <filesystem>
 
-// Reading the registry files of the current Wine prefix (Linux backend only).
+#include "platform/host.h"
+
+// Reading the registry files of a host's Wine prefix (Linux backend only).
 namespace platform::wine {
 
-// <prefix>/user.reg and <prefix>/system.reg.
-std::filesystem::path userRegistryFile();
-std::filesystem::path machineRegistryFile();
+// <prefix>/user.reg and <prefix>/system.reg; empty for a host with no prefix.
+std::filesystem::path userRegistryFile(const Host& host);
+std::filesystem::path machineRegistryFile(const Host& host);
 
 }  // namespace platform::wine

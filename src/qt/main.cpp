@@ -25,7 +25,7 @@
 #include "cli/logbook.h"
 #include "cli/show_race.h"
 #include "env/prefix_choice.h"
-#include "platform/paths.h"
+#include "platform/host.h"
 #include "qt/main_window.h"
 #include "qt/pictures.h"
 
@@ -138,33 +138,33 @@ int run(int argc, char** argv) {
     case cli::CommandLine::Action::Window:
       break;
   }
-  // Chosen once, before anything reads the registry or maps a path.
+  // Chosen once, before anything reads the registry or maps a path; everything after reads it.
   const env::ChosenPrefix chosen = env::chooseWinePrefix(commandLine.prefix);
   if (!chosen.line.empty())
     std::cerr << chosen.line << '\n';
   if (chosen.refused)
     return 2;
-  platform::setWinePrefix(chosen.prefix);
+  const platform::Host host(chosen.prefix);
   if (commandLine.action == cli::CommandLine::Action::ListRaces) {
     const QCoreApplication application(argc, argv);
     StdoutBuffer buffer;
     std::ostream listing(&buffer);
-    const int status = cli::listRaces(commandLine.format, listing, std::cerr);
+    const int status = cli::listRaces(host, commandLine.format, listing, std::cerr);
     return buffer.finish(status);
   }
   if (commandLine.action == cli::CommandLine::Action::Logbook) {
     StdoutBuffer buffer;
     std::ostream logbook(&buffer);
-    return buffer.finish(cli::printLogbook(commandLine, logbook, std::cerr));
+    return buffer.finish(cli::printLogbook(host, commandLine, logbook, std::cerr));
   }
   if (commandLine.action == cli::CommandLine::Action::Show) {
     const QCoreApplication application(argc, argv);
-    const int status = cli::showRace(commandLine.race, commandLine.format, out, std::cerr);
+    const int status = cli::showRace(host, commandLine.race, commandLine.format, out, std::cerr);
     return printed(out.str(), status);
   }
   if (commandLine.action == cli::CommandLine::Action::Copy) {
     const QCoreApplication application(argc, argv);
-    const int status = cli::copyRace(commandLine.race, commandLine.copyTo, out, std::cerr);
+    const int status = cli::copyRace(host, commandLine.race, commandLine.copyTo, out, std::cerr);
     return printed(out.str(), status);
   }
 
@@ -177,7 +177,7 @@ int run(int argc, char** argv) {
   QStringList arguments{QCoreApplication::arguments().value(0)};
   for (const std::string& argument : commandLine.windowArguments)
     arguments.append(QString::fromLocal8Bit(argument));
-  TForm1 form(arguments);
+  TForm1 form(host, arguments);
   form.show();
   return QApplication::exec();
 }

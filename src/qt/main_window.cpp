@@ -40,7 +40,17 @@ TForm1::TForm1(QStringList arguments, QWidget* parent)
     : TForm1(std::move(arguments), WindowDelays{}, parent) {}
 
 TForm1::TForm1(QStringList arguments, const WindowDelays& delays, QWidget* parent)
-    : QWidget(parent), arguments_(std::move(arguments)), delays_(delays) {
+    : TForm1(platform::Host::fromEnvironment(), std::move(arguments), delays, parent) {}
+
+TForm1::TForm1(platform::Host host, QStringList arguments, QWidget* parent)
+    : TForm1(std::move(host), std::move(arguments), WindowDelays{}, parent) {}
+
+TForm1::TForm1(platform::Host host, QStringList arguments, const WindowDelays& delays,
+               QWidget* parent)
+    : QWidget(parent),
+      shell_(*this, std::move(host)),
+      arguments_(std::move(arguments)),
+      delays_(delays) {
   // The regional settings are read once, as the window starts; the clock is Qt's, as the
   // window's other times are.
   setStampLocale(QLocale::system());
@@ -214,7 +224,7 @@ void TForm1::browseForFolder() {
   {
     // On Linux a Windows-form text means nothing to the dialog: it opens where the text leads
     // in the prefix, or in the prefix when the field names no folder.
-    const auto start = env::folderChooserStart(CondorPath->text().toStdString());
+    const auto start = env::folderChooserStart(state_.host, CondorPath->text().toStdString());
     QFileDialog dialog(this, QString(), qt::pathText(start));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);

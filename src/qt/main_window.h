@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/dir_scan.h"
+#include "platform/host.h"
 #include "qt/trace.h"
 #include "races/own_standing.h"
 #include "races/results_table.h"
@@ -61,7 +62,14 @@ class TForm1 : public QWidget, public shell::Window {
   Q_OBJECT
 
  public:
-  // Takes the switches from QCoreApplication::arguments().
+  // Reads the registry and the drives of `host` (the entry chooses it) and takes the switches
+  // from `arguments` (program name first, as argv).
+  TForm1(platform::Host host, QStringList arguments, QWidget* parent = nullptr);
+  // The same with delays of the caller's own.
+  TForm1(platform::Host host, QStringList arguments, const WindowDelays& delays,
+         QWidget* parent = nullptr);
+  // These read the host the environment names (platform::Host::fromEnvironment), as Wine's own
+  // programs do. Takes the switches from QCoreApplication::arguments().
   explicit TForm1(QWidget* parent = nullptr);
   // Takes the switches from `arguments` (program name first, as argv), for tests.
   explicit TForm1(QStringList arguments, QWidget* parent = nullptr);
@@ -273,7 +281,7 @@ class TForm1 : public QWidget, public shell::Window {
   // The name the shell keeps a waiting routine under.
   static const char* deferredName(Routine routine);
 
-  shell::Shell shell_{*this};
+  shell::Shell shell_;
   AppState& state_ = shell_.state();
   QStringList arguments_;
   WindowDelays delays_;

@@ -41,12 +41,13 @@ std::string copyDestination(CopyTarget copyMode, std::string_view persoCondorDir
   return {};
 }
 
-CopyPlan planCopy(CopyTarget copyMode, std::string_view persoCondorDir, std::string_view secondName,
-                  std::string_view firstName, std::string_view raceFileName) {
+CopyPlan planCopy(const platform::Host& host, CopyTarget copyMode, std::string_view persoCondorDir,
+                  std::string_view secondName, std::string_view firstName,
+                  std::string_view raceFileName) {
   CopyPlan plan;
   // An empty text names no folder; mapped, it would name the current one.
   const std::filesystem::path user =
-      persoCondorDir.empty() ? std::filesystem::path() : platform::toHostPath(persoCondorDir);
+      persoCondorDir.empty() ? std::filesystem::path() : platform::toHostPath(host, persoCondorDir);
   plan.destination = copyDestination(copyMode, persoCondorDir, platform::isHostFolder(user),
                                      secondName, firstName);
   if (plan.destination.empty()) {

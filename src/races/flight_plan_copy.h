@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/host.h"
+
 namespace races {
 
 // Where a saved race's flight plan can be copied to fly it again.
@@ -24,7 +26,7 @@ std::string copyDestination(CopyTarget copyMode, std::string_view persoCondorDir
                             std::string_view firstName);
 
 // Where the copy of one race goes: the destination as the pilot sees it, and the file the copy
-// writes on this host, found below the user's Condor3 folder mapped once: the pilot's flight
+// writes on the host, found below the user's Condor3 folder mapped once: the pilot's flight
 // itself for the default flight, the race's file (its name's own bytes) in the FlightPlans folder
 // otherwise. No target when nothing may be written: no destination, or pilot names holding a
 // path separator, which would lead the copy out of the pilot's folder; `refusal` then says why.
@@ -46,8 +48,9 @@ struct CopyPlan {
   CopyProblem refusal = CopyProblem::None;
 };
 
-CopyPlan planCopy(CopyTarget copyMode, std::string_view persoCondorDir, std::string_view secondName,
-                  std::string_view firstName, std::string_view raceFileName);
+CopyPlan planCopy(const platform::Host& host, CopyTarget copyMode, std::string_view persoCondorDir,
+                  std::string_view secondName, std::string_view firstName,
+                  std::string_view raceFileName);
 
 // What became of a copy, and why it failed: for the pilot who asked from the command line.
 struct CopyOutcome {

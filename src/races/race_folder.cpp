@@ -154,12 +154,13 @@ std::string landscapeFolder(std::string_view dirInstall, std::string_view landsc
   return folder;
 }
 
-bool landscapeInstalled(std::string_view dirInstall, std::string_view landscape) {
+bool landscapeInstalled(const platform::Host& host, std::string_view dirInstall,
+                        std::string_view landscape) {
   // The simulator looks for the landscape in a folder of that name inside Landscapes: a name that
   // is no single entry there tests the Landscapes folder itself, one above it or another one.
   if (!platform::isOneEntryName(landscape))
     return false;
-  return platform::isFolder(landscapeFolder(dirInstall, landscape));
+  return platform::isFolder(host, landscapeFolder(dirInstall, landscape));
 }
 
 }  // namespace races

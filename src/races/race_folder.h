@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/dir_scan.h"
+#include "platform/host.h"
 
 // The race folder on this host: which of its entries are races and where each race's files are.
 // The folder is mapped from its Windows form once; every file of a race is then reached by
@@ -95,8 +96,9 @@ class ResultsFinder {
 };
 
 // <dirInstall>\Landscapes\<landscape>, and whether the landscape is installed: its name names one
-// folder inside Landscapes (platform::isOneEntryName) and that folder exists.
+// folder inside Landscapes (platform::isOneEntryName) and that folder exists on the host.
 std::string landscapeFolder(std::string_view dirInstall, std::string_view landscape);
-bool landscapeInstalled(std::string_view dirInstall, std::string_view landscape);
+bool landscapeInstalled(const platform::Host& host, std::string_view dirInstall,
+                        std::string_view landscape);
 
 }  // namespace races

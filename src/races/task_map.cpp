@@ -59,13 +59,15 @@ std::optional<MapSize> readLandscapeSize(const std::filesystem::path& trn) {
   return size;
 }
 
-MapPictureChoice chooseMapPicture(std::string_view dirInstall, std::string_view landscape) {
+MapPictureChoice chooseMapPicture(const platform::Host& host, std::string_view dirInstall,
+                                  std::string_view landscape) {
   MapPictureChoice choice;
   if (!platform::isOneEntryName(landscape)) {
     choice.state = MapPictureState::NoSingleFolder;
     return choice;
   }
-  const std::filesystem::path folder = platform::toHostPath(landscapeFolder(dirInstall, landscape));
+  const std::filesystem::path folder =
+      platform::toHostPath(host, landscapeFolder(dirInstall, landscape));
   if (!platform::isHostFolder(folder)) {
     choice.state = MapPictureState::NotInstalled;
     return choice;
@@ -92,17 +94,19 @@ MapPictureChoice chooseMapPicture(std::string_view dirInstall, std::string_view 
   return choice;
 }
 
-TaskMap taskMap(const text::IniLookup& flightPlan, std::string_view dirInstall) {
+TaskMap taskMap(const platform::Host& host, const text::IniLookup& flightPlan,
+                std::string_view dirInstall) {
   TaskMap map;
-  map.picture = chooseMapPicture(dirInstall, readRaceSummary(flightPlan).landscapeFolder());
+  map.picture = chooseMapPicture(host, dirInstall, readRaceSummary(flightPlan).landscapeFolder());
   map.size = map.picture.picture ? map.picture.pictureSize : map.picture.landscapeSize;
   placeTask(flightPlan, map.size, map);
   return map;
 }
 
-TaskMap readTaskMap(const std::filesystem::path& flightPlan, std::string_view dirInstall) {
+TaskMap readTaskMap(const platform::Host& host, const std::filesystem::path& flightPlan,
+                    std::string_view dirInstall) {
   try {
-    return taskMap(text::IniLookup(flightPlan), dirInstall);
+    return taskMap(host, text::IniLookup(flightPlan), dirInstall);
   } catch (const std::runtime_error&) {
     TaskMap map;
     map.picture.state = MapPictureState::PlanUnreadable;

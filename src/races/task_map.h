@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/host.h"
+
 namespace text {
 class IniLookup;
 }
@@ -48,7 +50,8 @@ struct MapPictureChoice {
 
 // Only the headers of the two files are read. A landscape without a readable .trn keeps its
 // picture: the size then cannot be checked, and the picture's own gives the geometry.
-MapPictureChoice chooseMapPicture(std::string_view dirInstall, std::string_view landscape);
+MapPictureChoice chooseMapPicture(const platform::Host& host, std::string_view dirInstall,
+                                  std::string_view landscape);
 
 // The width and height in 90 m points that a .trn's 36-byte header starts with (two
 // little-endian 32-bit numbers). None when the file is missing, shorter than the header or gives
@@ -100,9 +103,11 @@ struct TaskMap {
 void placeTask(const text::IniLookup& flightPlan, const std::optional<MapSize>& size, TaskMap& map);
 
 // The race's map in the installation `dirInstall` (its Windows form). Reads the headers only.
-TaskMap taskMap(const text::IniLookup& flightPlan, std::string_view dirInstall);
+TaskMap taskMap(const platform::Host& host, const text::IniLookup& flightPlan,
+                std::string_view dirInstall);
 // The same from the flight plan's file. A plan that cannot be read gives a map with nothing on it
 // and the state PlanUnreadable: the race's own view says why.
-TaskMap readTaskMap(const std::filesystem::path& flightPlan, std::string_view dirInstall);
+TaskMap readTaskMap(const platform::Host& host, const std::filesystem::path& flightPlan,
+                    std::string_view dirInstall);
 
 }  // namespace races

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "env/simulator_places.h"
+#include "platform/host.h"
 #include "races/flight_plan_copy.h"
 
 // The one record the program's routines hand values through, whichever window shows them. Texts are
@@ -30,6 +31,8 @@ struct AppState {
   std::string CcUrl;  // the CondorClub page of CcTaskId, as the race view gave it
   bool DebugMode = false;
   bool NoLoad = false;
+  // Whose registry and drives the routines read: chosen once where the program starts.
+  platform::Host host;
 
   // Dirraces with its host path, mapped where the folder is chosen.
   void setDirraces(std::string text, std::filesystem::path host) {
@@ -39,8 +42,9 @@ struct AppState {
   }
   // The host path of Dirraces: as mapped where it was chosen, unless Dirraces was set since.
   std::filesystem::path raceFolder() const {
-    return mappedDirraces_ == Dirraces && !raceFolder_.empty() ? raceFolder_
-                                                               : env::raceFolderPath(Dirraces);
+    return mappedDirraces_ == Dirraces && !raceFolder_.empty()
+               ? raceFolder_
+               : env::raceFolderPath(host, Dirraces);
   }
 
  private:

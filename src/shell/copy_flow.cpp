@@ -32,7 +32,7 @@ void Shell::ListFilesDblClick() {
   const std::optional<SelectedRace> race = selectedRace();
   if (!race)
     return;
-  const races::CopyPlan plan = races::planCopy(state_.CopyMode, state_.PersoCondorDir,
+  const races::CopyPlan plan = races::planCopy(state_.host, state_.CopyMode, state_.PersoCondorDir,
                                                state_.SecondName, state_.FirstName, race->fileName);
   const std::string& destination = plan.destination;
 

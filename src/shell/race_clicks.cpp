@@ -19,10 +19,10 @@ void Shell::ListFilesClick() {
     return;
   ListTP();
   window_.setText(Control::nomscene, race->summary.landscape);
-  window_.setLight(Control::IsDirOK1,
-                   races::landscapeInstalled(state_.DirInstall, race->summary.landscapeFolder())
-                       ? env::Light::Ok
-                       : env::Light::Missing);
+  window_.setLight(Control::IsDirOK1, races::landscapeInstalled(state_.host, state_.DirInstall,
+                                                                race->summary.landscapeFolder())
+                                          ? env::Light::Ok
+                                          : env::Light::Missing);
 }
 
 void Shell::ListTP() {

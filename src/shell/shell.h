@@ -14,6 +14,7 @@
 
 #include "platform/dir_scan.h"
 #include "races/race_follow.h"
+#include "platform/host.h"
 #include "shell/app_state.h"
 #include "shell/race_rows.h"
 #include "shell/time_stamp.h"
@@ -27,7 +28,8 @@ class Shell {
  public:
   using Clock = std::function<LocalTime()>;
 
-  explicit Shell(Window& window);
+  // Reads the registry and the drives of `host` for as long as it lives.
+  Shell(Window& window, platform::Host host);
 
   AppState& state() { return state_; }
   const AppState& state() const { return state_; }

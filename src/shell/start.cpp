@@ -50,7 +50,7 @@ void Shell::Timer1Timer() {
 
 void Shell::loadreg() {
   AppState& s = state_;
-  const platform::RegistrySnapshot registry;
+  const platform::RegistrySnapshot registry(s.host);
   const env::Installation found = env::findInstallation(registry);
   s.DirInstall = found.DirInstall;
   s.DirCndr = found.DirCndr;
@@ -87,7 +87,7 @@ void Shell::loadreg() {
 void Shell::ReadPilot() {
   AppState& s = state_;
   Trace(text(Text::StartGatheringPilot));
-  const env::PilotProfile pilot = env::readPilotProfile(s.PersoCondorDir, s.LastPlayer);
+  const env::PilotProfile pilot = env::readPilotProfile(s.host, s.PersoCondorDir, s.LastPlayer);
   s.FirstName = pilot.FirstName;
   s.SecondName = pilot.SecondName;
   s.CN = pilot.CN;
@@ -102,7 +102,7 @@ void Shell::CondorPathChange(std::string_view folder) {
   leaveRaceFolder();
   yieldToEventLoop();
 
-  const env::WorkingFolder checked = env::checkWorkingFolder(s.DirSelect);
+  const env::WorkingFolder checked = env::checkWorkingFolder(s.host, s.DirSelect);
   window_.setLight(Control::IsDirOK, checked.isDirOk);
   window_.setLight(Control::RacesExist, checked.racesExist);
   s.setDirraces(checked.Dirraces, checked.raceFolder);

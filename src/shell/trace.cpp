@@ -6,7 +6,9 @@
 
 namespace shell {
 
-Shell::Shell(Window& window) : window_(window), clock_(localTimeNow) {}
+Shell::Shell(Window& window, platform::Host host) : window_(window), clock_(localTimeNow) {
+  state_.host = std::move(host);
+}
 
 void Shell::Trace(std::string_view message) {
   if (state_.DebugMode)

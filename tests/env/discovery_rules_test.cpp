@@ -14,7 +14,6 @@
 #include "env/discovery.h"
 #include "platform/registry.h"
 #include "shell/start_texts.h"
-#include "support/chosen_wine_prefix.h"
 #include "support/temp_dir.h"
 #include "support/unopenable_file.h"
 #include "support/wine_prefix.h"
@@ -34,12 +33,13 @@ class DiscoveryRules : public ::testing::Test {
  protected:
   DiscoveryRules() : cwd_(work_.makeDir("cwd")), homeDrive_("HOMEDRIVE", std::nullopt) {}
 
-  static env::Installation find() {
-    const platform::RegistrySnapshot registry;
+  static env::Installation find(const FakeWinePrefix& prefix) {
+    const platform::RegistrySnapshot registry(prefix.host());
     return env::findInstallation(registry);
   }
-  static env::StartFolder start(const env::Installation& found, const std::string& dirSelect = "") {
-    const platform::RegistrySnapshot registry;
+  static env::StartFolder start(const FakeWinePrefix& prefix, const env::Installation& found,
+                                const std::string& dirSelect = "") {
+    const platform::RegistrySnapshot registry(prefix.host());
     return env::chooseStartFolder(registry, found.PersoCondorDir, found.DirInstall, dirSelect);
   }
 
@@ -57,7 +57,7 @@ TEST_F(DiscoveryRules, ComparesTheInstallationPathsOfBothKeys) {
     SCOPED_TRACE(c.name);
     FakeWinePrefix prefix;
     install(prefix, c.setup);
-    const env::Installation found = find();
+    const env::Installation found = find(prefix);
 
     EXPECT_FALSE(found.error);
     EXPECT_EQ(found.DirInstall, c.dirInstall);
@@ -74,10 +74,10 @@ TEST_F(DiscoveryRules, ComparesTheInstallationPathsOfBothKeys) {
     EXPECT_FALSE(found.registryMissing);
 
     const std::string user = userFolder(prefix);
-    const env::StartFolder folder = start(found);
+    const env::StartFolder folder = start(prefix, found);
     EXPECT_EQ(folder.CurrentDir, user);
     EXPECT_EQ(shell::traceLines(folder.findings), Lines{});
-    const env::WorkingFolder working = env::checkWorkingFolder(folder.CurrentDir);
+    const env::WorkingFolder working = env::checkWorkingFolder(prefix.host(), folder.CurrentDir);
     EXPECT_EQ(working.Dirraces, user + "\\RaceResults");
     EXPECT_EQ(working.isDirOk, Light::Ok);
     EXPECT_EQ(working.racesExist, Light::Ok);
@@ -114,7 +114,7 @@ TEST_F(DiscoveryRules, APathValueLongerThanWindowsAllowsReadsAsMissing) {
     FakeWinePrefix prefix;
     install(prefix);
     prefix.set(Hive::User, "Software\\Condor3", c.valueName, c.value);
-    const env::Installation found = find();
+    const env::Installation found = find(prefix);
     EXPECT_FALSE(found.error);
     const std::string& read =
         std::string_view(c.valueName) == "InstallDir" ? found.DirInstall : found.LastPlayer;
@@ -134,11 +134,11 @@ TEST_F(DiscoveryRules, APathValueLongerThanWindowsAllowsReadsAsMissing) {
   prefix.set(Hive::User, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
              "Personal", overLimit);
   prefix.set(Hive::User, "Volatile Environment", "HOMEDRIVE", overLimit);
-  const env::Installation found = find();
+  const env::Installation found = find(prefix);
   EXPECT_EQ(found.Dir64, "");
   EXPECT_EQ(found.DirCndr, "");
   EXPECT_EQ(found.PersoCondorDir, "\\Condor3");
-  const env::StartFolder folder = start(found);
+  const env::StartFolder folder = start(prefix, found);
   EXPECT_EQ(folder.HomeDrive, "");
   EXPECT_EQ(shell::traceLines(folder.findings),
             Lines{"HOMEDRIVE is longer than 32767 characters: read as missing"});
@@ -153,8 +153,8 @@ TEST_F(DiscoveryRules, APathValueLongerThanWindowsAllowsReadsAsMissing) {
 TEST_F(DiscoveryRules, AnInstalledSimulatorLeadsToTheUserFolder) {
   FakeWinePrefix prefix;
   install(prefix);
-  const env::Installation found = find();
-  const env::StartFolder folder = start(found);
+  const env::Installation found = find(prefix);
+  const env::StartFolder folder = start(prefix, found);
 
   const std::string user = userFolder(prefix);
   EXPECT_EQ(found.PersoCondorDir, user);
@@ -168,7 +168,7 @@ TEST_F(DiscoveryRules, AnInstalledSimulatorLeadsToTheUserFolder) {
 TEST_F(DiscoveryRules, TheIconKeyOfA32BitInstallerIsReadThroughTheSharedClassesView) {
   FakeWinePrefix prefix;
   install(prefix, {.iconIn32BitClasses = true});
-  EXPECT_EQ(find().DirCndr, kInstallDir + "\\Condor.exe,0");
+  EXPECT_EQ(find(prefix).DirCndr, kInstallDir + "\\Condor.exe,0");
 }
 
 TEST_F(DiscoveryRules, WithoutTheUserKeyNothingElseIsReadAndThePlaceholderIsTheStartFolder) {
@@ -177,7 +177,7 @@ TEST_F(DiscoveryRules, WithoutTheUserKeyNothingElseIsReadAndThePlaceholderIsTheS
                                        : "nothing beside the program");
     FakeWinePrefix prefix;
     installWithoutUserKey(prefix, racesBesideTheProgram);
-    const env::Installation found = find();
+    const env::Installation found = find(prefix);
 
     EXPECT_FALSE(found.error);
     EXPECT_TRUE(found.registryMissing);
@@ -193,13 +193,13 @@ TEST_F(DiscoveryRules, WithoutTheUserKeyNothingElseIsReadAndThePlaceholderIsTheS
     EXPECT_EQ(found.pilotIniOk, Light::Blank);
     EXPECT_FALSE(found.pilotFound());
 
-    const env::StartFolder folder = start(found);
+    const env::StartFolder folder = start(prefix, found);
     EXPECT_EQ(folder.CurrentDir, "---");
     EXPECT_EQ(folder.Dirraces, "---\\RaceResults");
     EXPECT_EQ(folder.HomeDrive, "C:");
     EXPECT_EQ(folder.racesExist, racesBesideTheProgram ? Light::Ok : Light::Missing);
 
-    const env::WorkingFolder working = env::checkWorkingFolder(folder.CurrentDir);
+    const env::WorkingFolder working = env::checkWorkingFolder(prefix.host(), folder.CurrentDir);
     EXPECT_EQ(working.Dirraces, "---\\RaceResults");
     EXPECT_EQ(working.isDirOk, Light::Missing);
     EXPECT_EQ(working.racesExist, folder.racesExist);
@@ -213,12 +213,12 @@ TEST_F(DiscoveryRules, WithoutTheUserFolderTheInstallationFolderIsTheStartFolder
   FakeWinePrefix prefix;
   install(prefix, {.userFolder = false});
   prefix.makeFolder(kInstallDir + "\\RaceResults");
-  const env::Installation found = find();
+  const env::Installation found = find(prefix);
   EXPECT_EQ(found.PersoCondorDir, userFolder(prefix));
   EXPECT_EQ(found.pilotIniOk, Light::Missing);
   EXPECT_EQ(shell::traceLines(found.findings).back(), "Pilot Jan not found");
 
-  const env::StartFolder folder = start(found);
+  const env::StartFolder folder = start(prefix, found);
   EXPECT_EQ(folder.CurrentDir, kInstallDir);
   EXPECT_EQ(folder.Dirraces, kInstallDir + "\\RaceResults");
   EXPECT_EQ(folder.racesExist, Light::Ok);
@@ -227,7 +227,7 @@ TEST_F(DiscoveryRules, WithoutTheUserFolderTheInstallationFolderIsTheStartFolder
 TEST_F(DiscoveryRules, WithoutShellFoldersThePilotIsLookedForBelowTheRoot) {
   FakeWinePrefix prefix;
   install(prefix, {.userProfile = false});
-  const env::Installation found = find();
+  const env::Installation found = find(prefix);
   EXPECT_EQ(found.PersoCondorDir, "");
   EXPECT_EQ(found.pilotIniOk, Light::Missing);
   EXPECT_EQ(shell::traceLines(found.findings),
@@ -235,7 +235,7 @@ TEST_F(DiscoveryRules, WithoutShellFoldersThePilotIsLookedForBelowTheRoot) {
                    "Dir64 " + kInstallDir, "Personal directory for Condor3  not found",
                    "Pilot Jan not found"}));
 
-  const env::StartFolder folder = start(found);
+  const env::StartFolder folder = start(prefix, found);
   EXPECT_EQ(folder.CurrentDir, kInstallDir);  // the empty user folder is no folder
   EXPECT_EQ(folder.HomeDrive, "");            // nor any Volatile Environment
   EXPECT_EQ(folder.DirVS, "\\\\Documents\\Condor3");
@@ -246,7 +246,7 @@ TEST_F(DiscoveryRules, AValueThatIsNoTextEndsTheReadingAndKeepsWhatWasReadBefore
     SCOPED_TRACE(c.name);
     FakeWinePrefix prefix;
     installWithNonText(prefix, c);
-    const env::Installation found = find();
+    const env::Installation found = find(prefix);
 
     ASSERT_TRUE(found.error);
     try {
@@ -283,7 +283,7 @@ TEST_F(DiscoveryRules, ThePilotProfileGivesThreeNamesWithPlaceholdersForMissingK
     SCOPED_TRACE(c.name);
     FakeWinePrefix prefix;
     install(prefix, {.pilotIni = c.ini});
-    const env::PilotProfile pilot = env::readPilotProfile(userFolder(prefix), "Jan");
+    const env::PilotProfile pilot = env::readPilotProfile(prefix.host(), userFolder(prefix), "Jan");
     EXPECT_EQ(pilot.FirstName, c.expected.FirstName);
     EXPECT_EQ(pilot.SecondName, c.expected.SecondName);
     EXPECT_EQ(pilot.CN, c.expected.CN);
@@ -298,9 +298,9 @@ TEST_F(DiscoveryRules, APilotProfileThatCannotBeOpenedThrowsNamingIt) {
   const testing_support::UnopenableFile unopenable(file);
   if (!unopenable.made())
     GTEST_SKIP() << "no unopenable file can be made here";
-  EXPECT_TRUE(find().pilotFound());
+  EXPECT_TRUE(find(prefix).pilotFound());
   try {
-    env::readPilotProfile(userFolder(prefix), "Jan");
+    env::readPilotProfile(prefix.host(), userFolder(prefix), "Jan");
     ADD_FAILURE() << "no error";
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find("pilot.ini"), std::string::npos) << e.what();
@@ -328,7 +328,7 @@ TEST_F(DiscoveryRules, TheDocumentsFolderIsBuiltFromHomeDriveAndTheFieldsText) {
     FakeWinePrefix prefix;
     install(prefix, {.userProfile = c.volatileEnvironment});
     const testing_support::ScopedVariable homeDrive("HOMEDRIVE", c.processValue);
-    const env::StartFolder folder = start(find(), c.dirSelect);
+    const env::StartFolder folder = start(prefix, find(prefix), c.dirSelect);
     EXPECT_EQ(folder.HomeDrive, c.homeDrive);
     EXPECT_EQ(folder.DirVS, c.dirVS);
   }
@@ -364,7 +364,7 @@ TEST_F(DiscoveryRules, AWorkingFolderIsCheckedForItsTwoSubFoldersAsItsTextIsJoin
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const env::WorkingFolder folder = env::checkWorkingFolder(c.text);
+    const env::WorkingFolder folder = env::checkWorkingFolder(prefix.host(), c.text);
     EXPECT_EQ(folder.Dirraces, c.dirraces);
     EXPECT_EQ(folder.isDirOk, c.flightPlans);
     EXPECT_EQ(folder.racesExist, c.raceResults);
@@ -379,17 +379,15 @@ TEST_F(DiscoveryRules, AWorkingFolderIsCheckedForItsTwoSubFoldersAsItsTextIsJoin
 TEST(FolderChooserStart, FollowsThePrefixInUse) {
   FakeWinePrefix prefix;
   prefix.makeFolder("C:\\Condor3");
-  EXPECT_EQ(env::folderChooserStart(""), prefix.prefix() / "drive_c");
-  EXPECT_EQ(env::folderChooserStart("C:\\nowhere"), prefix.prefix() / "drive_c");
-  EXPECT_EQ(env::folderChooserStart("C:\\condor3"), prefix.prefix() / "dosdevices/c:/Condor3");
+  EXPECT_EQ(env::folderChooserStart(prefix.host(), ""), prefix.prefix() / "drive_c");
+  EXPECT_EQ(env::folderChooserStart(prefix.host(), "C:\\nowhere"), prefix.prefix() / "drive_c");
+  EXPECT_EQ(env::folderChooserStart(prefix.host(), "C:\\condor3"),
+            prefix.prefix() / "dosdevices/c:/Condor3");
   testing_support::TempDir other;
   other.makeDir("drive_c");
-  {
-    const testing_support::ChosenWinePrefix inUse(other.path());
-    EXPECT_EQ(env::folderChooserStart(""), other.path() / "drive_c");
-  }
+  EXPECT_EQ(env::folderChooserStart(platform::Host(other.path()), ""), other.path() / "drive_c");
   fs::remove_all(prefix.prefix() / "drive_c");
-  EXPECT_EQ(env::folderChooserStart(""), prefix.prefix());
+  EXPECT_EQ(env::folderChooserStart(prefix.host(), ""), prefix.prefix());
 }
 
 }  // namespace env_test

@@ -26,7 +26,9 @@ class StartTest : public ::testing::Test {
  protected:
   StartTest() : cwd_(work_.makeDir("cwd")), homeDrive_("HOMEDRIVE", std::nullopt) {}
 
-  static env::Start discover() { return env::discoverStart(platform::RegistrySnapshot()); }
+  static env::Start discover(const FakeWinePrefix& prefix) {
+    return env::discoverStart(platform::RegistrySnapshot(prefix.host()));
+  }
 
   testing_support::TempDir work_;
 
@@ -38,7 +40,7 @@ class StartTest : public ::testing::Test {
 TEST_F(StartTest, FindsThePilotAndTheRaceFolderWithItsHostPath) {
   FakeWinePrefix prefix;
   install(prefix);
-  const env::Start start = discover();
+  const env::Start start = discover(prefix);
 
   EXPECT_EQ(start.installation.DirInstall, kInstallDir);
   ASSERT_TRUE(start.pilot);
@@ -74,7 +76,7 @@ TEST_F(StartTest, WhatIsMissingLeavesItsPartEmpty) {
     SCOPED_TRACE(c.name);
     FakeWinePrefix prefix;
     install(prefix, c.setup);
-    const env::Start start = discover();
+    const env::Start start = discover(prefix);
     EXPECT_EQ(start.pilot.has_value(), c.pilot);
     EXPECT_EQ(start.hasRaceFolder(), c.raceFolder);
     EXPECT_EQ(start.folder.CurrentDir, c.currentDir.empty() ? userFolder(prefix) : c.currentDir);
@@ -89,7 +91,7 @@ TEST_F(StartTest, StopsWhereTheWindowWouldReportAnError) {
     SCOPED_TRACE(c.name);
     FakeWinePrefix prefix;
     installWithNonText(prefix, c);
-    EXPECT_THROW(discover(), std::runtime_error);
+    EXPECT_THROW(discover(prefix), std::runtime_error);
   }
   FakeWinePrefix prefix;
   install(prefix, {.pilotIni = std::nullopt});
@@ -97,7 +99,29 @@ TEST_F(StartTest, StopsWhereTheWindowWouldReportAnError) {
   fs::create_directories(profile);
   const testing_support::UnopenableFile locked(profile / "pilot.ini");
   ASSERT_TRUE(locked.made());
-  EXPECT_THROW(discover(), std::runtime_error);
+  EXPECT_THROW(discover(prefix), std::runtime_error);
+}
+
+// Two installations read side by side in one process: each start finds its own pilot and maps
+// its race folder into its own prefix, whichever the environment names.
+TEST_F(StartTest, TwoPrefixesEachGiveTheirOwnStart) {
+  FakeWinePrefix environment;
+  testing_support::TempDir dir;
+  const auto first = FakeWinePrefix::at(dir.path() / "first", "anna");
+  const auto second = FakeWinePrefix::at(dir.path() / "second", "bert");
+  install(*first, {.lastPlayer = "Anna"});
+  install(*second, {.lastPlayer = "Bert",
+                    .pilotIni = std::string("[pilot]\r\nFirstName=Bert\r\nSecondName=B\r\n")});
+  const env::Start one = discover(*first);
+  const env::Start two = discover(*second);
+  ASSERT_TRUE(one.pilot && two.pilot);
+  EXPECT_EQ(one.pilot->FirstName, "Jan");
+  EXPECT_EQ(two.pilot->FirstName, "Bert");
+  EXPECT_EQ(one.working.Dirraces, userFolder(*first) + "\\RaceResults");
+  EXPECT_EQ(two.working.Dirraces, userFolder(*second) + "\\RaceResults");
+  EXPECT_TRUE(fs::equivalent(one.working.raceFolder, first->hostPath(one.working.Dirraces)));
+  EXPECT_TRUE(fs::equivalent(two.working.raceFolder, second->hostPath(two.working.Dirraces)));
+  EXPECT_FALSE(discover(environment).hasRaceFolder());
 }
 
 }  // namespace

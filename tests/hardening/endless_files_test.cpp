@@ -145,15 +145,17 @@ class EndlessFiles : public testing::Test {
        }},
       {"registry key", kRegistryCapMiB,
        "WINE REGISTRY Version 2\n\n[Software\\\\Condor3] 1797345785\n\"InstallDir\"=\"C:\\\\C3\"\n",
-       [](const fs::path&) {
+       [this](const fs::path&) {
          platform::RegistryKey key;
-         return !key.open(platform::RegistrySnapshot{}, platform::RegistryRoot::CurrentUser,
-                          "Software\\Condor3");
+         return !key.open(platform::RegistrySnapshot(prefix.host()),
+                          platform::RegistryRoot::CurrentUser, "Software\\Condor3");
        }},
       {"environment lookup", kRegistryCapMiB,
        "WINE REGISTRY Version 2\n\n[Volatile Environment] 1797345785\n\"HOMEDRIVE\"=\"C:\"\n",
-       [](const fs::path&) {
-         return platform::environmentVariable("HOMEDRIVE", platform::RegistrySnapshot{}).empty();
+       [this](const fs::path&) {
+         return platform::environmentVariable("HOMEDRIVE",
+                                              platform::RegistrySnapshot(prefix.host()))
+             .empty();
        }},
   };
 };

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "platform/dir_scan.h"
@@ -19,28 +18,13 @@ using platform::RegistryRoot;
 // The demo prefix is what the run command shows; the platform layer must read it as Wine would.
 class DemoPrefix : public testing::Test {
  protected:
-  DemoPrefix() {
-    if (const char* old = std::getenv("WINEPREFIX")) {
-      oldPrefix_ = old;
-    }
-    setenv("WINEPREFIX", THERMALOG_DEMO_PREFIX, 1);
-  }
-  ~DemoPrefix() override {
-    if (oldPrefix_) {
-      setenv("WINEPREFIX", oldPrefix_->c_str(), 1);
-    } else {
-      unsetenv("WINEPREFIX");
-    }
-  }
+  static platform::Host demo() { return platform::Host(THERMALOG_DEMO_PREFIX); }
 
   static std::string read(RegistryRoot root, const char* path, const char* name) {
     RegistryKey key;
-    EXPECT_TRUE(key.open(platform::RegistrySnapshot{}, root, path)) << path;
+    EXPECT_TRUE(key.open(platform::RegistrySnapshot(demo()), root, path)) << path;
     return key.readText(name);
   }
-
- private:
-  std::optional<std::string> oldPrefix_;
 };
 
 TEST_F(DemoPrefix, RegistryNamesTheInstallationAndTheUserFolder) {
@@ -54,22 +38,24 @@ TEST_F(DemoPrefix, RegistryNamesTheInstallationAndTheUserFolder) {
       read(RegistryRoot::CurrentUser,
            "\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "Personal");
   EXPECT_EQ(personal, "C:\\users\\pilot\\Documents");
-  EXPECT_TRUE(platform::isFile(personal + "\\Condor3\\Pilots\\Kestrel_Anna\\pilot.ini"));
-  EXPECT_TRUE(platform::isFolder(personal + "\\Condor3\\FlightPlans"));
+  EXPECT_TRUE(platform::isFile(demo(), personal + "\\Condor3\\Pilots\\Kestrel_Anna\\pilot.ini"));
+  EXPECT_TRUE(platform::isFolder(demo(), personal + "\\Condor3\\FlightPlans"));
 }
 
 TEST_F(DemoPrefix, RaceFolderHoldsTenRacesAndLandscapesAreInstalled) {
-  const auto races = platform::toHostPath("C:\\users\\pilot\\Documents\\Condor3\\RaceResults");
+  const auto races =
+      platform::toHostPath(demo(), "C:\\users\\pilot\\Documents\\Condor3\\RaceResults");
   EXPECT_EQ(platform::scanFolder(races, "*.fpl").size(), 10u);
-  const auto plans = platform::toHostPath("C:\\users\\pilot\\Documents\\Condor3\\FlightPlans");
+  const auto plans =
+      platform::toHostPath(demo(), "C:\\users\\pilot\\Documents\\Condor3\\FlightPlans");
   EXPECT_TRUE(platform::scanFolder(plans, "*.fpl").empty());
-  EXPECT_TRUE(platform::isFolder("C:\\Condor3\\Landscapes\\Slovenia3"));
-  EXPECT_FALSE(platform::isFolder("C:\\Condor3\\Landscapes\\Baltic3"));
+  EXPECT_TRUE(platform::isFolder(demo(), "C:\\Condor3\\Landscapes\\Slovenia3"));
+  EXPECT_FALSE(platform::isFolder(demo(), "C:\\Condor3\\Landscapes\\Baltic3"));
 }
 
 TEST_F(DemoPrefix, HomeDriveComesFromTheVolatileEnvironment) {
   unsetenv("HOMEDRIVE");
-  EXPECT_EQ(platform::environmentVariable("HOMEDRIVE", platform::RegistrySnapshot{}), "C:");
+  EXPECT_EQ(platform::environmentVariable("HOMEDRIVE", platform::RegistrySnapshot(demo())), "C:");
 }
 
 }  // namespace

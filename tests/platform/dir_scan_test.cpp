@@ -77,7 +77,7 @@ TEST_F(DirScan, TheEndingMatchesInAnyLetterCase) {
 TEST_F(DirScan, MissingOrOddFoldersGiveNothing) {
   for (const fs::path& folder :
        {prefix.hostPath("C:\\Condor3\\Missing"), races / "x.fpl" / "missing",
-        platform::toHostPath("Z:\\nowhere"), races / "locked.fpl", fs::path()}) {
+        platform::toHostPath(prefix.host(), "Z:\\nowhere"), races / "locked.fpl", fs::path()}) {
     SCOPED_TRACE(folder.string());
     EXPECT_TRUE(scanFolder(folder, "*.fpl").empty());
   }
@@ -87,7 +87,9 @@ TEST_F(DirScan, FolderWithTrailingSeparatorAndRelativeFolders) {
   const auto all = byName(scanFolder(races, "*.fpl"));
   ASSERT_FALSE(all.empty());
   // The race folder comes mapped from "<folder>\", which ends in a separator.
-  EXPECT_EQ(byName(scanFolder(platform::toHostPath("C:\\Condor3\\RaceResults\\"), "*.fpl")), all);
+  EXPECT_EQ(byName(scanFolder(platform::toHostPath(prefix.host(), "C:\\Condor3\\RaceResults\\"),
+                              "*.fpl")),
+            all);
   const auto old = fs::current_path();
   fs::current_path(races);
   EXPECT_EQ(byName(scanFolder(".", "*.fpl")), all);

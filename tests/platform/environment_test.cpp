@@ -26,29 +26,33 @@ class Environment : public testing::Test {
 
 TEST_F(Environment, NamesIgnoreCase) {
   setenv("THERMALOG_TEST_VAR", "value=with=equals", 1);
-  EXPECT_EQ(environmentVariable("THERMALOG_TEST_VAR", platform::RegistrySnapshot{}),
+  EXPECT_EQ(environmentVariable("THERMALOG_TEST_VAR", platform::RegistrySnapshot(prefix.host())),
             "value=with=equals");
-  EXPECT_EQ(environmentVariable("Thermalog_Test_Var", platform::RegistrySnapshot{}),
+  EXPECT_EQ(environmentVariable("Thermalog_Test_Var", platform::RegistrySnapshot(prefix.host())),
             "value=with=equals");
-  EXPECT_EQ(environmentVariable("THERMALOG_TEST_VA", platform::RegistrySnapshot{}), "");
-  EXPECT_EQ(environmentVariable("", platform::RegistrySnapshot{}), "");
+  EXPECT_EQ(environmentVariable("THERMALOG_TEST_VA", platform::RegistrySnapshot(prefix.host())),
+            "");
+  EXPECT_EQ(environmentVariable("", platform::RegistrySnapshot(prefix.host())), "");
 }
 
 TEST_F(Environment, ExactSpellingWins) {
   setenv("thermalog_test_var", "lower", 1);
   setenv("THERMALOG_TEST_VAR", "upper", 1);
-  EXPECT_EQ(environmentVariable("THERMALOG_TEST_VAR", platform::RegistrySnapshot{}), "upper");
-  EXPECT_EQ(environmentVariable("thermalog_test_var", platform::RegistrySnapshot{}), "lower");
+  EXPECT_EQ(environmentVariable("THERMALOG_TEST_VAR", platform::RegistrySnapshot(prefix.host())),
+            "upper");
+  EXPECT_EQ(environmentVariable("thermalog_test_var", platform::RegistrySnapshot(prefix.host())),
+            "lower");
 }
 
 TEST_F(Environment, UnsetVariableComesFromWinesVolatileEnvironment) {
   unsetenv("HOMEDRIVE");
-  EXPECT_EQ(environmentVariable("HOMEDRIVE", platform::RegistrySnapshot{}), "");
+  EXPECT_EQ(environmentVariable("HOMEDRIVE", platform::RegistrySnapshot(prefix.host())), "");
   prefix.makeUserProfile();
-  EXPECT_EQ(environmentVariable("HOMEDRIVE", platform::RegistrySnapshot{}), "C:");
-  EXPECT_EQ(environmentVariable("homepath", platform::RegistrySnapshot{}), "\\users\\pilot");
+  EXPECT_EQ(environmentVariable("HOMEDRIVE", platform::RegistrySnapshot(prefix.host())), "C:");
+  EXPECT_EQ(environmentVariable("homepath", platform::RegistrySnapshot(prefix.host())),
+            "\\users\\pilot");
   setenv("HOMEDRIVE", "D:", 1);
-  EXPECT_EQ(environmentVariable("HomeDrive", platform::RegistrySnapshot{}), "D:");
+  EXPECT_EQ(environmentVariable("HomeDrive", platform::RegistrySnapshot(prefix.host())), "D:");
 }
 
 }  // namespace

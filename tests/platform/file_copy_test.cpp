@@ -35,15 +35,6 @@ namespace fs = std::filesystem;
 using testing_support::FakeWinePrefix;
 using testing_support::readAll;
 
-// The copy as the window makes it: both ends are host paths, here mapped from the Windows-form
-// texts a pilot's files hold; an empty text is no path at all.
-bool copyFile(std::string_view source, std::string_view destination) {
-  const auto host = [](std::string_view text) {
-    return text.empty() ? std::filesystem::path() : platform::toHostPath(text);
-  };
-  return platform::copyHostFile(host(source), host(destination));
-}
-
 constexpr const char* kSource = "C:\\users\\pilot\\Documents\\Condor3\\RaceResults\\Race 1.fpl";
 constexpr const char* kDefaultFlight =
     "C:\\users\\pilot\\Documents\\Condor3\\Pilots\\Kestrel_Anna\\Flightplan.fpl";
@@ -75,6 +66,15 @@ class FileCopy : public testing::Test {
     source = prefix.writeFile(kSource, bigContent());
     pilotFolder = prefix.makeFolder("C:\\users\\pilot\\Documents\\Condor3\\Pilots\\Kestrel_Anna");
   }
+  // The copy as the window makes it: both ends are host paths, here mapped in the prefix from the
+  // Windows-form texts a pilot's files hold; an empty text is no path at all.
+  bool copyFile(std::string_view from, std::string_view to) const {
+    const auto host = [this](std::string_view text) {
+      return text.empty() ? std::filesystem::path() : platform::toHostPath(prefix.host(), text);
+    };
+    return platform::copyHostFile(host(from), host(to));
+  }
+
   FakeWinePrefix prefix;
   fs::path source;
   fs::path pilotFolder;

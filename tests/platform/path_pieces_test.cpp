@@ -54,12 +54,12 @@ TEST_F(PathPieces, DotsAreResolvedAsTextFirst) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path expected = *c.below == '\0' ? drive() : drive() / c.below;
-    EXPECT_EQ(toHostPath(c.text), expected);
+    EXPECT_EQ(toHostPath(prefix.host(), c.text), expected);
   }
-  EXPECT_EQ(toHostPath("\\..\\tmp\\.."), fs::path("/"));
-  EXPECT_TRUE(
-      platform::isFolder("C:\\users\\pilot\\Documents\\..\\..\\pilot\\documents\\condor3"
-                         "\\RACERESULTS\\..\\RaceResults"));
+  EXPECT_EQ(toHostPath(prefix.host(), "\\..\\tmp\\.."), fs::path("/"));
+  EXPECT_TRUE(platform::isFolder(prefix.host(),
+                                 "C:\\users\\pilot\\Documents\\..\\..\\pilot\\documents\\condor3"
+                                 "\\RACERESULTS\\..\\RaceResults"));
 }
 
 // Windows takes ".." after Documents to its parent as the text names it, even where Wine made
@@ -69,8 +69,9 @@ TEST(PathPiecesLinked, DotDotAfterALinkStaysInTheText) {
   linked.linkDocumentsToHome();
   linked.makeUserProfile();
   fs::create_directories(linked.home() / "Condor3");
-  EXPECT_TRUE(platform::isFolder("C:\\users\\pilot\\Documents\\..\\Documents\\Condor3"));
-  EXPECT_EQ(toHostPath("C:\\users\\pilot\\Documents\\Condor3\\..\\..\\Documents"),
+  EXPECT_TRUE(
+      platform::isFolder(linked.host(), "C:\\users\\pilot\\Documents\\..\\Documents\\Condor3"));
+  EXPECT_EQ(toHostPath(linked.host(), "C:\\users\\pilot\\Documents\\Condor3\\..\\..\\Documents"),
             linked.prefix() / "dosdevices" / "c:" / "users" / "pilot" / "Documents");
 }
 
@@ -79,14 +80,15 @@ TEST_F(PathPieces, RelativeTextsClimbFromTheCurrentFolder) {
   const fs::path documents =
       fs::canonical(prefix.prefix() / "drive_c" / "users" / "pilot" / "Documents");
   fs::current_path(documents);
-  EXPECT_EQ(toHostPath("..\\..\\PILOT\\.\\Documents\\condor3"), documents / "Condor3");
-  EXPECT_EQ(toHostPath("Condor3\\..\\.."), documents.parent_path());
+  EXPECT_EQ(toHostPath(prefix.host(), "..\\..\\PILOT\\.\\Documents\\condor3"),
+            documents / "Condor3");
+  EXPECT_EQ(toHostPath(prefix.host(), "Condor3\\..\\.."), documents.parent_path());
   std::string climb;
   for (const auto& piece : documents) {
     (void)piece;
     climb += "..\\";
   }
-  EXPECT_EQ(toHostPath(climb + "tmp"), fs::path("/tmp"));
+  EXPECT_EQ(toHostPath(prefix.host(), climb + "tmp"), fs::path("/tmp"));
   fs::current_path(old);
 }
 
@@ -157,7 +159,7 @@ TEST_F(PathPieces, EachFolderIsListedAtMostOnce) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     opens.take();
-    EXPECT_EQ(toHostPath(c.text), drive() / c.below);
+    EXPECT_EQ(toHostPath(prefix.host(), c.text), drive() / c.below);
     EXPECT_EQ(opens.take(), c.listings);
   }
 }

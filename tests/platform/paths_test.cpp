@@ -17,7 +17,6 @@ namespace fs = std::filesystem;
 using platform::isFile;
 using platform::isFolder;
 using platform::toHostPath;
-using platform::winePrefix;
 using testing_support::FakeWinePrefix;
 
 class Paths : public testing::Test {
@@ -29,63 +28,65 @@ class Paths : public testing::Test {
   FakeWinePrefix prefix;
 };
 
-TEST_F(Paths, WinePrefixFollowsTheEnvironment) {
-  EXPECT_EQ(winePrefix(), prefix.prefix());
+TEST_F(Paths, TheHostOfTheEnvironmentIsWinePrefixElseHomeDotWine) {
+  EXPECT_EQ(platform::Host::fromEnvironment().winePrefix(), prefix.prefix());
   unsetenv("WINEPREFIX");
-  EXPECT_EQ(winePrefix(), prefix.home() / ".wine");
+  EXPECT_EQ(platform::Host::fromEnvironment().winePrefix(), prefix.home() / ".wine");
 }
 
 TEST_F(Paths, DriveLettersGoThroughDosdevices) {
-  EXPECT_EQ(toHostPath("C:\\users\\pilot"),
+  EXPECT_EQ(toHostPath(prefix.host(), "C:\\users\\pilot"),
             prefix.prefix() / "dosdevices" / "c:" / "users" / "pilot");
-  EXPECT_EQ(toHostPath("c:/users"), prefix.prefix() / "dosdevices" / "c:" / "users");
-  EXPECT_TRUE(isFolder("C:\\users\\pilot\\Documents\\Condor3\\RaceResults"));
-  EXPECT_TRUE(isFolder("C:\\users\\pilot\\Documents\\Condor3\\\\RaceResults\\"));
-  EXPECT_TRUE(isFolder("C:"));
-  EXPECT_TRUE(isFolder("C:\\"));
-  EXPECT_FALSE(isFolder("D:\\"));
+  EXPECT_EQ(toHostPath(prefix.host(), "c:/users"), prefix.prefix() / "dosdevices" / "c:" / "users");
+  EXPECT_TRUE(isFolder(prefix.host(), "C:\\users\\pilot\\Documents\\Condor3\\RaceResults"));
+  EXPECT_TRUE(isFolder(prefix.host(), "C:\\users\\pilot\\Documents\\Condor3\\\\RaceResults\\"));
+  EXPECT_TRUE(isFolder(prefix.host(), "C:"));
+  EXPECT_TRUE(isFolder(prefix.host(), "C:\\"));
+  EXPECT_FALSE(isFolder(prefix.host(), "D:\\"));
 }
 
 TEST_F(Paths, ComponentsMatchWithoutRegardToCase) {
-  EXPECT_TRUE(isFolder("c:\\USERS\\Pilot\\documents\\CONDOR3\\raceresults"));
-  EXPECT_TRUE(isFile("C:\\users\\pilot\\Documents\\Condor3\\pilots\\kestrel_anna\\PILOT.INI"));
-  EXPECT_EQ(toHostPath("C:\\USERS\\PILOT\\new"),
+  EXPECT_TRUE(isFolder(prefix.host(), "c:\\USERS\\Pilot\\documents\\CONDOR3\\raceresults"));
+  EXPECT_TRUE(isFile(prefix.host(),
+                     "C:\\users\\pilot\\Documents\\Condor3\\pilots\\kestrel_anna\\PILOT.INI"));
+  EXPECT_EQ(toHostPath(prefix.host(), "C:\\USERS\\PILOT\\new"),
             prefix.prefix() / "dosdevices" / "c:" / "users" / "pilot" / "new");
 }
 
 TEST_F(Paths, FolderAndFileTestsTellThemApart) {
   const char* file = "C:\\users\\pilot\\Documents\\Condor3\\Pilots\\Kestrel_Anna\\pilot.ini";
-  EXPECT_TRUE(isFile(file));
-  EXPECT_FALSE(isFolder(file));
-  EXPECT_FALSE(isFile("C:\\users\\pilot\\Documents\\Condor3"));
-  EXPECT_FALSE(isFile("C:\\users\\pilot\\Documents\\Condor3\\Pilots\\Nobody\\pilot.ini"));
-  EXPECT_FALSE(isFolder(""));
-  EXPECT_FALSE(isFile(""));
-  EXPECT_FALSE(isFolder("---\\RaceResults"));
+  EXPECT_TRUE(isFile(prefix.host(), file));
+  EXPECT_FALSE(isFolder(prefix.host(), file));
+  EXPECT_FALSE(isFile(prefix.host(), "C:\\users\\pilot\\Documents\\Condor3"));
+  EXPECT_FALSE(
+      isFile(prefix.host(), "C:\\users\\pilot\\Documents\\Condor3\\Pilots\\Nobody\\pilot.ini"));
+  EXPECT_FALSE(isFolder(prefix.host(), ""));
+  EXPECT_FALSE(isFile(prefix.host(), ""));
+  EXPECT_FALSE(isFolder(prefix.host(), "---\\RaceResults"));
 }
 
 TEST_F(Paths, HostPathsAreTakenAsTheyAre) {
   const auto races = prefix.prefix() / "drive_c" / "users" / "pilot" / "Documents" / "Condor3";
-  EXPECT_TRUE(isFolder(races.string()));
-  EXPECT_TRUE(isFolder(races.string() + "\\RaceResults"));
-  EXPECT_EQ(toHostPath(races.string()), races);
+  EXPECT_TRUE(isFolder(prefix.host(), races.string()));
+  EXPECT_TRUE(isFolder(prefix.host(), races.string() + "\\RaceResults"));
+  EXPECT_EQ(toHostPath(prefix.host(), races.string()), races);
 }
 
 TEST_F(Paths, BackslashWithoutDriveStartsAtTheRoot) {
-  EXPECT_EQ(toHostPath("\\"), fs::path("/"));
-  EXPECT_TRUE(isFolder("\\"));
-  EXPECT_FALSE(isFolder("\\FlightPlans-that-are-not-there"));
-  EXPECT_TRUE(isFolder(("\\" + prefix.prefix().relative_path().string()).c_str()));
+  EXPECT_EQ(toHostPath(prefix.host(), "\\"), fs::path("/"));
+  EXPECT_TRUE(isFolder(prefix.host(), "\\"));
+  EXPECT_FALSE(isFolder(prefix.host(), "\\FlightPlans-that-are-not-there"));
+  EXPECT_TRUE(isFolder(prefix.host(), ("\\" + prefix.prefix().relative_path().string()).c_str()));
 }
 
 TEST_F(Paths, RelativeTextsUseTheCurrentFolder) {
   const auto old = fs::current_path();
   fs::current_path(prefix.prefix() / "drive_c" / "users" / "pilot" / "Documents");
-  EXPECT_TRUE(isFolder("Condor3\\RaceResults"));
-  EXPECT_TRUE(isFolder("condor3\\raceresults"));
-  EXPECT_FALSE(isFolder("---\\RaceResults"));
+  EXPECT_TRUE(isFolder(prefix.host(), "Condor3\\RaceResults"));
+  EXPECT_TRUE(isFolder(prefix.host(), "condor3\\raceresults"));
+  EXPECT_FALSE(isFolder(prefix.host(), "---\\RaceResults"));
   fs::create_directories("---/RaceResults");
-  EXPECT_TRUE(isFolder("---\\RaceResults"));
+  EXPECT_TRUE(isFolder(prefix.host(), "---\\RaceResults"));
   fs::current_path(old);
 }
 
@@ -94,9 +95,9 @@ TEST_F(Paths, DocumentsLinkedToHomeIsFollowed) {
   linked.linkDocumentsToHome();
   linked.makeUserProfile();
   fs::create_directories(linked.home() / "Condor3" / "RaceResults");
-  EXPECT_TRUE(isFolder("C:\\users\\pilot\\Documents\\Condor3\\RaceResults"));
-  EXPECT_TRUE(isFolder("C:\\users\\pilot\\DOCUMENTS\\condor3\\RaceResults"));
-  EXPECT_FALSE(isFile("C:\\users\\pilot\\Documents"));
+  EXPECT_TRUE(isFolder(linked.host(), "C:\\users\\pilot\\Documents\\Condor3\\RaceResults"));
+  EXPECT_TRUE(isFolder(linked.host(), "C:\\users\\pilot\\DOCUMENTS\\condor3\\RaceResults"));
+  EXPECT_FALSE(isFile(linked.host(), "C:\\users\\pilot\\Documents"));
 }
 
 TEST_F(Paths, BrokenDriveLinksAnswerNo) {
@@ -107,8 +108,8 @@ TEST_F(Paths, BrokenDriveLinksAnswerNo) {
   fs::create_symlink("f:", devices / "g:");
   for (const char* text : {"D:\\", "D:\\x", "E:\\", "E:\\x\\y", "F:\\RaceResults", "G:"}) {
     SCOPED_TRACE(text);
-    EXPECT_FALSE(isFolder(text));
-    EXPECT_FALSE(isFile(text));
+    EXPECT_FALSE(isFolder(prefix.host(), text));
+    EXPECT_FALSE(isFile(prefix.host(), text));
   }
 }
 
@@ -122,8 +123,8 @@ TEST_F(Paths, ASocketIsAFile) {
   ASSERT_LT(where.size(), sizeof address.sun_path);
   where.copy(address.sun_path, where.size());
   ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  EXPECT_TRUE(isFile("C:\\sock"));
-  EXPECT_FALSE(isFolder("C:\\sock"));
+  EXPECT_TRUE(isFile(prefix.host(), "C:\\sock"));
+  EXPECT_FALSE(isFolder(prefix.host(), "C:\\sock"));
   ::close(fd);
 }
 

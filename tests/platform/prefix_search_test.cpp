@@ -15,7 +15,6 @@
 #include "hardening/tree_snapshot.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
-#include "support/chosen_wine_prefix.h"
 #include "support/permission_bits.h"
 #include "support/temp_dir.h"
 #include "support/unopenable_file.h"
@@ -417,10 +416,9 @@ TEST(FindSimulatorPrefixes, ALastPlayerWrittenTwiceCountsWithItsLastLineAsInTheR
   const auto found = findSimulatorPrefixes(home.where());
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].lastPlayer, "Second");
-  const testing_support::ChosenWinePrefix inUse(prefix->prefix());
   platform::RegistryKey key;
-  ASSERT_TRUE(key.open(platform::RegistrySnapshot{}, platform::RegistryRoot::CurrentUser,
-                       "Software\\Condor3"));
+  ASSERT_TRUE(key.open(platform::RegistrySnapshot(prefix->host()),
+                       platform::RegistryRoot::CurrentUser, "Software\\Condor3"));
   EXPECT_EQ(key.readText("LastPlayer"), "Second");
 }
 
@@ -474,22 +472,18 @@ TEST(IsoUtc, OutsideTheYearsOfWindowsIsUnknown) {
 
 // The prefix the start-up chose is the one the registry and the drive mapping read, whatever
 // WINEPREFIX says.
-TEST(SetWinePrefix, OverridesTheEnvironmentUntilCleared) {
+TEST(ChosenHost, IsReadWhateverTheEnvironmentSays) {
   FakeWinePrefix environmentPrefix;
   FakeHome home;
   const fs::path chosen = home.simulator(".wine-condor", 1797000000, "Chosen_Pilot");
+  const platform::Host host(chosen);
+  EXPECT_EQ(platform::toHostPath(host, "C:\\users"), chosen / "dosdevices/c:/users");
   platform::RegistryKey key;
-  {
-    const testing_support::ChosenWinePrefix inUse(chosen);
-    EXPECT_EQ(platform::winePrefix(), chosen);
-    EXPECT_EQ(platform::toHostPath("C:\\users"), chosen / "dosdevices/c:/users");
-    ASSERT_TRUE(key.open(platform::RegistrySnapshot{}, platform::RegistryRoot::CurrentUser,
-                         "Software\\Condor3"));
-    EXPECT_EQ(key.readText("LastPlayer"), "Chosen_Pilot");
-  }
-  EXPECT_EQ(platform::winePrefix(), environmentPrefix.prefix());
-  EXPECT_FALSE(key.open(platform::RegistrySnapshot{}, platform::RegistryRoot::CurrentUser,
-                        "Software\\Condor3"));
+  ASSERT_TRUE(key.open(platform::RegistrySnapshot(host), platform::RegistryRoot::CurrentUser,
+                       "Software\\Condor3"));
+  EXPECT_EQ(key.readText("LastPlayer"), "Chosen_Pilot");
+  EXPECT_FALSE(key.open(platform::RegistrySnapshot(environmentPrefix.host()),
+                        platform::RegistryRoot::CurrentUser, "Software\\Condor3"));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class RealWineRegistry : public testing::Test {
 
   std::string read(RegistryRoot root, const char* path, const char* name) {
     RegistryKey key;
-    EXPECT_TRUE(key.open(platform::RegistrySnapshot{}, root, path)) << path;
+    EXPECT_TRUE(key.open(platform::RegistrySnapshot(prefix.host()), root, path)) << path;
     return key.readText(name);
   }
 
@@ -60,9 +60,9 @@ TEST_F(RealWineRegistry, KeyAndValueNamesIgnoreCase) {
 
 TEST_F(RealWineRegistry, RootsReadTheirOwnFile) {
   RegistryKey key;
-  EXPECT_FALSE(
-      key.open(platform::RegistrySnapshot{}, RegistryRoot::LocalMachine, "\\Software\\Condor3"));
-  EXPECT_FALSE(key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser,
+  EXPECT_FALSE(key.open(platform::RegistrySnapshot(prefix.host()), RegistryRoot::LocalMachine,
+                        "\\Software\\Condor3"));
+  EXPECT_FALSE(key.open(platform::RegistrySnapshot(prefix.host()), RegistryRoot::CurrentUser,
                         "\\SOFTWARE\\Wow6432Node\\Condor3"));
   EXPECT_FALSE(key.isOpen());
 }
@@ -71,7 +71,7 @@ TEST_F(RealWineRegistry, ThirtyTwoBitClassKeysAreSeenThroughTheSharedView) {
   EXPECT_EQ(read(RegistryRoot::LocalMachine, "\\SOFTWARE\\Classes\\Cndr3Via32\\DefaultIcon", ""),
             "C:\\Condor3\\Condor.exe,0");
   RegistryKey key;
-  EXPECT_FALSE(key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser,
+  EXPECT_FALSE(key.open(platform::RegistrySnapshot(prefix.host()), RegistryRoot::CurrentUser,
                         "\\Software\\Classes\\Cndr3Via32\\DefaultIcon"));
 }
 
@@ -121,7 +121,7 @@ TEST_F(RealWineRegistry, TextOfEveryShape) {
 
 TEST_F(RealWineRegistry, OtherKindsWithDataThrowNamingTheValue) {
   RegistryKey key;
-  ASSERT_TRUE(key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser,
+  ASSERT_TRUE(key.open(platform::RegistrySnapshot(prefix.host()), RegistryRoot::CurrentUser,
                        "\\Software\\Condor3\\Awkward"));
   for (const char* name : {"Binary", "Dword", "DwordHex", "Long", "Multi", "NoneVal", "Qword"}) {
     SCOPED_TRACE(name);
@@ -134,7 +134,7 @@ TEST_F(RealWineRegistry, OtherKindsWithDataThrowNamingTheValue) {
     }
   }
   RegistryKey machine;
-  ASSERT_TRUE(machine.open(platform::RegistrySnapshot{}, RegistryRoot::LocalMachine,
+  ASSERT_TRUE(machine.open(platform::RegistrySnapshot(prefix.host()), RegistryRoot::LocalMachine,
                            "System\\CurrentControlSet\\Enum\\ROOT\\WINE\\WINEBUS"));
   EXPECT_THROW(machine.readText("HardwareId"), std::runtime_error);
   EXPECT_THROW(machine.readText("ConfigFlags"), std::runtime_error);
@@ -142,17 +142,17 @@ TEST_F(RealWineRegistry, OtherKindsWithDataThrowNamingTheValue) {
 
 TEST_F(RealWineRegistry, AKeyWithOnlySubkeysOpensAndHasNoValues) {
   RegistryKey key;
-  ASSERT_TRUE(key.open(platform::RegistrySnapshot{}, RegistryRoot::LocalMachine,
+  ASSERT_TRUE(key.open(platform::RegistrySnapshot(prefix.host()), RegistryRoot::LocalMachine,
                        "\\SOFTWARE\\Classes\\Cndr3"));
   EXPECT_EQ(key.readText(""), "");
-  EXPECT_FALSE(key.open(platform::RegistrySnapshot{}, RegistryRoot::LocalMachine,
+  EXPECT_FALSE(key.open(platform::RegistrySnapshot(prefix.host()), RegistryRoot::LocalMachine,
                         "\\SOFTWARE\\Classes\\Cndr"));
 }
 
 TEST_F(RealWineRegistry, CloseAndMove) {
   RegistryKey key;
-  ASSERT_TRUE(
-      key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser, "\\Software\\Condor3"));
+  ASSERT_TRUE(key.open(platform::RegistrySnapshot(prefix.host()), RegistryRoot::CurrentUser,
+                       "\\Software\\Condor3"));
   RegistryKey moved(std::move(key));
   EXPECT_TRUE(moved.isOpen());
   EXPECT_EQ(moved.readText("LastPlayer"), "Jane_Doe");
@@ -167,15 +167,18 @@ TEST(WineRegistry, NoPrefixOrNoFileOpensNoKey) {
     prefix.set(Hive::User, "Software\\Condor3", "InstallDir", "C:\\Condor3");
     prefix.removeRegistryFiles();
     RegistryKey key;
-    EXPECT_FALSE(
-        key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser, "\\Software\\Condor3"));
+    EXPECT_FALSE(key.open(platform::RegistrySnapshot(prefix.host()), RegistryRoot::CurrentUser,
+                          "\\Software\\Condor3"));
   }
   FakeWinePrefix prefix;
   prefix.set(Hive::User, "Software\\Condor3", "InstallDir", "C:\\Condor3");
-  setenv("WINEPREFIX", (prefix.prefix() / "nowhere").c_str(), 1);
   RegistryKey key;
-  EXPECT_FALSE(
-      key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser, "\\Software\\Condor3"));
+  EXPECT_FALSE(key.open(platform::RegistrySnapshot(platform::Host(prefix.prefix() / "nowhere")),
+                        RegistryRoot::CurrentUser, "\\Software\\Condor3"));
+  // A host with no prefix reads no file at all, not one of the current folder.
+  const testing_support::ScopedCurrentPath inPrefix(prefix.prefix());
+  EXPECT_FALSE(key.open(platform::RegistrySnapshot(platform::Host()), RegistryRoot::CurrentUser,
+                        "\\Software\\Condor3"));
 }
 
 TEST(WineRegistry, WithoutWineprefixHomeDotWineIsRead) {
@@ -184,8 +187,8 @@ TEST(WineRegistry, WithoutWineprefixHomeDotWineIsRead) {
   std::filesystem::create_directories(prefix.home() / ".wine");
   std::filesystem::copy_file(kFixtures / "user.reg.excerpt", prefix.home() / ".wine" / "user.reg");
   RegistryKey key;
-  ASSERT_TRUE(
-      key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser, "\\Software\\Condor3"));
+  ASSERT_TRUE(key.open(platform::RegistrySnapshot(platform::Host::fromEnvironment()),
+                       RegistryRoot::CurrentUser, "\\Software\\Condor3"));
   EXPECT_EQ(key.readText("LastPlayer"), "Jane_Doe");
 }
 
@@ -202,14 +205,15 @@ TEST(WineRegistry, FakePrefixValuesRoundTrip) {
   prefix.set(Hive::Machine, "Software\\Wow6432Node\\Condor3", "InstallDir", "C:\\Condor3");
   prefix.appendUserRaw("[Software\\\\Raw] 1\n\"r\"=hex(1):41,00,00,00\n");
   RegistryKey key;
-  ASSERT_TRUE(
-      key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser, "\\Software\\Condor3 [x]"));
+  ASSERT_TRUE(key.open(platform::RegistrySnapshot(prefix.host()), RegistryRoot::CurrentUser,
+                       "\\Software\\Condor3 [x]"));
   EXPECT_EQ(key.readText("na\"me"), awkward);
   EXPECT_EQ(key.readText("E"), "%HOME%");
   EXPECT_THROW(key.readText("D"), std::runtime_error);
-  ASSERT_TRUE(key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser, "Software\\Raw"));
+  ASSERT_TRUE(key.open(platform::RegistrySnapshot(prefix.host()), RegistryRoot::CurrentUser,
+                       "Software\\Raw"));
   EXPECT_EQ(key.readText("r"), "A");
-  ASSERT_TRUE(key.open(platform::RegistrySnapshot{}, RegistryRoot::LocalMachine,
+  ASSERT_TRUE(key.open(platform::RegistrySnapshot(prefix.host()), RegistryRoot::LocalMachine,
                        "\\SOFTWARE\\Wow6432Node\\Condor3"));
   EXPECT_EQ(key.readText("InstallDir"), "C:\\Condor3");
 }
@@ -220,14 +224,15 @@ TEST(WineRegistry, DamagedFileOpensWhatItCan) {
   prefix.appendUserRaw("[Software\\\\Bad] 1\n\"a\"=\"no end\n\x00\xff\xfe garbage\n"s +
                        "\"b\"=\"ok\"\n[Software\\\\Cut");
   RegistryKey key;
-  ASSERT_TRUE(
-      key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser, "\\Software\\Condor3"));
+  ASSERT_TRUE(key.open(platform::RegistrySnapshot(prefix.host()), RegistryRoot::CurrentUser,
+                       "\\Software\\Condor3"));
   EXPECT_EQ(key.readText("InstallDir"), "C:\\Condor3");
-  ASSERT_TRUE(key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser, "\\Software\\Bad"));
+  ASSERT_TRUE(key.open(platform::RegistrySnapshot(prefix.host()), RegistryRoot::CurrentUser,
+                       "\\Software\\Bad"));
   EXPECT_EQ(key.readText("a"), "");
   EXPECT_EQ(key.readText("b"), "ok");
-  EXPECT_FALSE(
-      key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser, "\\Software\\Cut"));
+  EXPECT_FALSE(key.open(platform::RegistrySnapshot(prefix.host()), RegistryRoot::CurrentUser,
+                        "\\Software\\Cut"));
 }
 
 }  // namespace

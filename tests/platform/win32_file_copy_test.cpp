@@ -28,7 +28,7 @@ using testing_support::win32::utf8;
 // texts a pilot's files hold; an empty text is no path at all.
 bool copyFile(std::string_view source, std::string_view destination) {
   const auto host = [](std::string_view text) {
-    return text.empty() ? std::filesystem::path() : platform::toHostPath(text);
+    return text.empty() ? std::filesystem::path() : platform::toHostPath(platform::Host(), text);
   };
   return platform::copyHostFile(host(source), host(destination));
 }

@@ -56,16 +56,16 @@ TEST_F(Win32Paths, FolderAndFileTestsTellThemApart) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(isFolder(c.text), c.folder);
-    EXPECT_EQ(isFile(c.text), c.file);
+    EXPECT_EQ(isFolder(platform::Host(), c.text), c.folder);
+    EXPECT_EQ(isFile(platform::Host(), c.text), c.file);
   }
 }
 
 TEST_F(Win32Paths, RelativeTextsUseTheCurrentFolder) {
   const auto old = fs::current_path();
   fs::current_path(dir.path());
-  const bool folder = isFolder("Condor3\\RaceResults");
-  const bool file = isFile("Condor3\\Pilots\\Kestrel_Anna\\pilot.ini");
+  const bool folder = isFolder(platform::Host(), "Condor3\\RaceResults");
+  const bool file = isFile(platform::Host(), "Condor3\\Pilots\\Kestrel_Anna\\pilot.ini");
   fs::current_path(old);
   EXPECT_TRUE(folder);
   EXPECT_TRUE(file);
@@ -95,17 +95,23 @@ TEST_F(Win32Environment, NamesIgnoreCaseAndValuesOfAnyLength) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(SetEnvironmentVariableW(L"THERMALOG_TEST_VAR", c.value.c_str()));
-    EXPECT_EQ(environmentVariable("THERMALOG_TEST_VAR", platform::RegistrySnapshot{}), c.expected);
-    EXPECT_EQ(environmentVariable("thermalog_Test_var", platform::RegistrySnapshot{}), c.expected);
+    EXPECT_EQ(
+        environmentVariable("THERMALOG_TEST_VAR", platform::RegistrySnapshot(platform::Host())),
+        c.expected);
+    EXPECT_EQ(
+        environmentVariable("thermalog_Test_var", platform::RegistrySnapshot(platform::Host())),
+        c.expected);
   }
 }
 
 TEST_F(Win32Environment, UnsetOrEmptyGivesEmptyText) {
   SetEnvironmentVariableW(L"THERMALOG_TEST_VAR", nullptr);
-  EXPECT_EQ(environmentVariable("THERMALOG_TEST_VAR", platform::RegistrySnapshot{}), "");
+  EXPECT_EQ(environmentVariable("THERMALOG_TEST_VAR", platform::RegistrySnapshot(platform::Host())),
+            "");
   ASSERT_TRUE(SetEnvironmentVariableW(L"THERMALOG_TEST_VAR", L""));
-  EXPECT_EQ(environmentVariable("THERMALOG_TEST_VAR", platform::RegistrySnapshot{}), "");
-  EXPECT_EQ(environmentVariable("", platform::RegistrySnapshot{}), "");
+  EXPECT_EQ(environmentVariable("THERMALOG_TEST_VAR", platform::RegistrySnapshot(platform::Host())),
+            "");
+  EXPECT_EQ(environmentVariable("", platform::RegistrySnapshot(platform::Host())), "");
 }
 
 // Folder and file names with an accented letter, a CJK character and one outside the Basic
@@ -122,19 +128,22 @@ TEST(Win32NonAscii, NamesGoThroughEveryOperation) {
   dir.write(folder / fromUtf8(raceName), "race");
 
   const std::string raceText = folderText + "\\" + raceName;
-  EXPECT_TRUE(isFolder(folderText));
-  EXPECT_FALSE(isFile(folderText));
-  EXPECT_TRUE(isFile(raceText));
-  EXPECT_FALSE(isFolder(raceText));
+  EXPECT_TRUE(isFolder(platform::Host(), folderText));
+  EXPECT_FALSE(isFile(platform::Host(), folderText));
+  EXPECT_TRUE(isFile(platform::Host(), raceText));
+  EXPECT_FALSE(isFolder(platform::Host(), raceText));
 
-  const auto entries = platform::scanFolder(platform::toHostPath(folderText), "*.fpl");
+  const auto entries =
+      platform::scanFolder(platform::toHostPath(platform::Host(), folderText), "*.fpl");
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].name, raceName);
 
-  ASSERT_TRUE(platform::copyHostFile(platform::toHostPath(raceText),
-                                     platform::toHostPath(folderText + "\\" + copyName)));
+  ASSERT_TRUE(
+      platform::copyHostFile(platform::toHostPath(platform::Host(), raceText),
+                             platform::toHostPath(platform::Host(), folderText + "\\" + copyName)));
   EXPECT_EQ(readAll(folder / fromUtf8(copyName)), "race");
-  EXPECT_EQ(platform::scanFolder(platform::toHostPath(folderText), "*.fpl").size(), 2u);
+  EXPECT_EQ(
+      platform::scanFolder(platform::toHostPath(platform::Host(), folderText), "*.fpl").size(), 2u);
 }
 
 }  // namespace

@@ -95,7 +95,9 @@ class Win32Registry : public testing::Test {
 
   std::string read(std::string_view path, std::string_view name) {
     RegistryKey key;
-    EXPECT_TRUE(key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser, path)) << path;
+    EXPECT_TRUE(
+        key.open(platform::RegistrySnapshot(platform::Host()), RegistryRoot::CurrentUser, path))
+        << path;
     return key.readText(name);
   }
 
@@ -172,7 +174,8 @@ TEST_F(Win32Registry, OtherKindsWithDataThrowNamingTheValue) {
   setRaw(L"Binary", REG_BINARY, {1, 2, 3});
   setRaw(L"Multi", REG_MULTI_SZ, {'a', 0, 0, 0, 0, 0});
   RegistryKey key;
-  ASSERT_TRUE(key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser, path));
+  ASSERT_TRUE(
+      key.open(platform::RegistrySnapshot(platform::Host()), RegistryRoot::CurrentUser, path));
   for (const char* name : {"Count", "Binary", "Multi"}) {
     SCOPED_TRACE(name);
     try {
@@ -196,15 +199,17 @@ TEST_F(Win32Registry, NonAsciiKeyAndValueNames) {
 
 TEST_F(Win32Registry, MissingKeysDoNotOpenAndAClosedKeyReadsNothing) {
   RegistryKey key;
-  EXPECT_FALSE(
-      key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser, path + "\\Missing"));
+  EXPECT_FALSE(key.open(platform::RegistrySnapshot(platform::Host()), RegistryRoot::CurrentUser,
+                        path + "\\Missing"));
   EXPECT_FALSE(key.isOpen());
   EXPECT_EQ(key.readText("InstallDir"), "");
-  ASSERT_TRUE(key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser, path));
-  EXPECT_FALSE(key.open(platform::RegistrySnapshot{}, RegistryRoot::LocalMachine,
+  ASSERT_TRUE(
+      key.open(platform::RegistrySnapshot(platform::Host()), RegistryRoot::CurrentUser, path));
+  EXPECT_FALSE(key.open(platform::RegistrySnapshot(platform::Host()), RegistryRoot::LocalMachine,
                         path));  // the old key is closed first
   EXPECT_EQ(key.readText("InstallDir"), "");
-  ASSERT_TRUE(key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser, path));
+  ASSERT_TRUE(
+      key.open(platform::RegistrySnapshot(platform::Host()), RegistryRoot::CurrentUser, path));
   RegistryKey moved = std::move(key);
   EXPECT_EQ(moved.readText("InstallDir"), "C:\\Condor3");
   moved.close();
@@ -221,12 +226,12 @@ TEST(Win32RegistryView, ThirtyTwoBitKeysOnlyThroughWow6432Node) {
   }
   const std::string name = platform::win32::wideToUtf8(testKeyName().substr(9));  // "Software\\"
   RegistryKey wow;
-  EXPECT_TRUE(wow.open(platform::RegistrySnapshot{}, RegistryRoot::LocalMachine,
+  EXPECT_TRUE(wow.open(platform::RegistrySnapshot(platform::Host()), RegistryRoot::LocalMachine,
                        "\\SOFTWARE\\Wow6432Node\\" + name));
   EXPECT_EQ(wow.readText("InstallDir"), "C:\\Condor3");
   RegistryKey native;
-  EXPECT_FALSE(
-      native.open(platform::RegistrySnapshot{}, RegistryRoot::LocalMachine, "\\SOFTWARE\\" + name));
+  EXPECT_FALSE(native.open(platform::RegistrySnapshot(platform::Host()), RegistryRoot::LocalMachine,
+                           "\\SOFTWARE\\" + name));
   EXPECT_EQ(runReg(L"delete " + key + L" /reg:32 /f"), 0);
 }
 

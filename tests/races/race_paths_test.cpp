@@ -35,10 +35,11 @@ TEST(RaceFolder, MapsTheWindowsFormOfTheFolderOntoThePrefix) {
   testing_support::FakeWinePrefix prefix;
   const fs::path folder = prefix.makeFolder("C:\\users\\pilot\\Documents\\Condor3\\RaceResults");
   // Letter case is matched as Wine matches it.
-  const fs::path found = env::raceFolderPath("c:\\USERS\\pilot\\documents\\condor3\\raceresults");
+  const fs::path found =
+      env::raceFolderPath(prefix.host(), "c:\\USERS\\pilot\\documents\\condor3\\raceresults");
   std::error_code error;
   EXPECT_TRUE(fs::equivalent(found, folder, error)) << found;
-  EXPECT_EQ(env::raceFolderPath(folder.string()), folder);
+  EXPECT_EQ(env::raceFolderPath(prefix.host(), folder.string()), folder);
 }
 
 TEST(Landscape, IsInstalledWhenItsNameNamesOneFolderOfTheLandscapes) {
@@ -77,9 +78,9 @@ TEST(Landscape, IsInstalledWhenItsNameNamesOneFolderOfTheLandscapes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(races::landscapeInstalled("C:\\Condor3", c.landscape), c.installed);
+    EXPECT_EQ(races::landscapeInstalled(prefix.host(), "C:\\Condor3", c.landscape), c.installed);
   }
-  EXPECT_FALSE(races::landscapeInstalled("---", "Slovenia3"));
+  EXPECT_FALSE(races::landscapeInstalled(prefix.host(), "---", "Slovenia3"));
 }
 
 // The user's Condor3 folder is mapped once; what lies below it is found as Wine finds it.
@@ -88,15 +89,15 @@ TEST(CopyPlan, DependsOnTheModeAndRefusesPilotNamesThatLeaveThePilotsFolder) {
   prefix.makeFolder(std::string(kUser) + "\\pilots\\Kestrel_Anna");
   prefix.makeFolder(std::string(kUser) + "\\flightplans");
   using races::CopyTarget;
-  const races::CopyPlan defaultFlight =
-      races::planCopy(CopyTarget::DefaultFlight, kUser, "Kestrel", "Anna", "Race.fpl");
+  const races::CopyPlan defaultFlight = races::planCopy(prefix.host(), CopyTarget::DefaultFlight,
+                                                        kUser, "Kestrel", "Anna", "Race.fpl");
   EXPECT_EQ(defaultFlight.destination,
             std::string(kUser) + "\\Pilots\\Kestrel_Anna\\Flightplan.fpl");
   EXPECT_EQ(
       resolved(defaultFlight.target),
       onHost(prefix, "C:\\users\\pilot\\Documents\\Condor3\\pilots\\Kestrel_Anna\\Flightplan.fpl"));
   const races::CopyPlan flightPlans =
-      races::planCopy(CopyTarget::UserFlightPlans, kUser, "K", "A", "Race.fpl");
+      races::planCopy(prefix.host(), CopyTarget::UserFlightPlans, kUser, "K", "A", "Race.fpl");
   EXPECT_EQ(flightPlans.destination, std::string(kUser) + "\\FlightPlans\\");
   EXPECT_EQ(resolved(flightPlans.target),
             onHost(prefix, "C:\\users\\pilot\\Documents\\Condor3\\flightplans\\Race.fpl"));
@@ -106,7 +107,8 @@ TEST(CopyPlan, DependsOnTheModeAndRefusesPilotNamesThatLeaveThePilotsFolder) {
   for (const char* user : {"C:\\users\\nobody\\Documents\\Condor3", ""}) {
     SCOPED_TRACE(user);
     for (const CopyTarget mode : {CopyTarget::DefaultFlight, CopyTarget::UserFlightPlans}) {
-      const races::CopyPlan none = races::planCopy(mode, user, "Kestrel", "Anna", "Race.fpl");
+      const races::CopyPlan none =
+          races::planCopy(prefix.host(), mode, user, "Kestrel", "Anna", "Race.fpl");
       EXPECT_EQ(none.destination, "");
       EXPECT_EQ(none.target, std::nullopt);
       EXPECT_EQ(none.refusal, races::CopyProblem::NoUserFolder);
@@ -119,8 +121,8 @@ TEST(CopyPlan, DependsOnTheModeAndRefusesPilotNamesThatLeaveThePilotsFolder) {
   } unsafe[] = {{"..\\..", "x"}, {"Kestrel", "..\\..\\FlightPlans"}, {"a/b", "c"}, {"a", "/b"}};
   for (const auto& names : unsafe) {
     SCOPED_TRACE(std::string(names.secondName) + "_" + names.firstName);
-    const races::CopyPlan plan = races::planCopy(CopyTarget::DefaultFlight, kUser, names.secondName,
-                                                 names.firstName, "Race.fpl");
+    const races::CopyPlan plan = races::planCopy(prefix.host(), CopyTarget::DefaultFlight, kUser,
+                                                 names.secondName, names.firstName, "Race.fpl");
     EXPECT_EQ(plan.target, std::nullopt);
     EXPECT_EQ(plan.refusal, races::CopyProblem::NamesLeavePilots);
   }
@@ -132,17 +134,18 @@ TEST(CopyPlan, KeepsARaceFileNameAsOneNameInTheFlightPlansFolder) {
   for (const char* name : {"..\\..\\x.fpl", "a\\b.fpl", "Race on 2026.06.10.fpl"}) {
     SCOPED_TRACE(name);
     const auto target =
-        races::planCopy(races::CopyTarget::UserFlightPlans, kUser, "K", "A", name).target;
+        races::planCopy(prefix.host(), races::CopyTarget::UserFlightPlans, kUser, "K", "A", name)
+            .target;
     ASSERT_TRUE(target.has_value());
     EXPECT_EQ(fs::weakly_canonical(target->parent_path()), folder);
     EXPECT_EQ(target->filename(), name);
   }
   // The default flight takes its own name, whatever the race's file is called.
   prefix.makeFolder(std::string(kUser) + "\\Pilots\\K_A");
-  EXPECT_EQ(
-      resolved(
-          races::planCopy(races::CopyTarget::DefaultFlight, kUser, "K", "A", "a\\b.fpl").target),
-      onHost(prefix, "C:\\users\\pilot\\Documents\\Condor3\\Pilots\\K_A\\Flightplan.fpl"));
+  EXPECT_EQ(resolved(races::planCopy(prefix.host(), races::CopyTarget::DefaultFlight, kUser, "K",
+                                     "A", "a\\b.fpl")
+                         .target),
+            onHost(prefix, "C:\\users\\pilot\\Documents\\Condor3\\Pilots\\K_A\\Flightplan.fpl"));
 }
 
 }  // namespace

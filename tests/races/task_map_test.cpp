@@ -51,7 +51,7 @@ std::string flightPlan(const std::string& landscape, const std::vector<TaskPoint
 }
 
 races::TaskMap mapOf(const std::string& plan, const std::string& dirInstall) {
-  return races::taskMap(text::IniLookup::fromBytes(plan), dirInstall);
+  return races::taskMap(platform::Host(), text::IniLookup::fromBytes(plan), dirInstall);
 }
 
 // An installation folder whose Landscapes hold what each test puts there.
@@ -285,7 +285,8 @@ TEST_F(TaskMapTest, NamesAreDecodedAndATaskWithoutLegsHasNoPoints) {
 TEST_F(TaskMapTest, APlanThatCannotBeReadGivesAnEmptyMap) {
   const testing_support::UnopenableFile locked(dir_.path() / "race.fpl");
   ASSERT_TRUE(locked.made());
-  const races::TaskMap map = races::readTaskMap(dir_.path() / "race.fpl", install());
+  const races::TaskMap map =
+      races::readTaskMap(platform::Host(), dir_.path() / "race.fpl", install());
   EXPECT_EQ(map.picture.state, MapPictureState::PlanUnreadable);
   EXPECT_TRUE(map.points.empty());
 }

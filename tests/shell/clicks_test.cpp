@@ -52,7 +52,7 @@ class ClicksTest : public ::testing::Test {
   testing_support::TempDir temp_;
   testing_support::ScopedVariable host_;
   FakeWindow window_;
-  shell::Shell shell_{window_};
+  shell::Shell shell_{window_, platform::Host()};
 };
 
 TEST_F(ClicksTest, TheCopyTargetFollowsTheChosenItemAndNoneKeepsIt) {

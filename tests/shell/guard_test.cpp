@@ -23,7 +23,7 @@ class GuardTest : public ::testing::Test {
   }
 
   FakeWindow window_;
-  shell::Shell shell_{window_};
+  shell::Shell shell_{window_, platform::Host()};
   Lines log_;
 };
 

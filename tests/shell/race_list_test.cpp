@@ -59,7 +59,7 @@ class RaceListTest : public ::testing::Test {
 
   testing_support::TempDir temp_;
   FakeWindow window_;
-  shell::Shell shell_{window_};
+  shell::Shell shell_{window_, platform::Host()};
 };
 
 // Where the system keeps no journal of a folder's changes, the list checks its folder instead.

@@ -37,11 +37,13 @@ class StartChainTest : public ::testing::Test {
   }
 
   FakeWindow window_;
-  shell::Shell shell_{window_};
+  // Each test gives it the prefix it makes.
+  shell::Shell shell_{window_, platform::Host()};
 };
 
 TEST_F(StartChainTest, OnceTheDeferredStartRanFormCreateStartsTheTimerNoMore) {
   FakeWinePrefix prefix;
+  shell_.state().host = prefix.host();
   shell_.runGuarded([this] { shell_.FormCreate({"thermalog"}); });
 
   const std::vector<std::string> effects = run([this] { shell_.Timer1Timer(); });
@@ -71,7 +73,7 @@ TEST_F(StartChainTest, TheStartReadsTheInstallationThePilotAndLoadsTheRaceFolder
   FakeWinePrefix prefix;
   env_test::install(prefix);
   LoadWatchingWindow window;
-  shell::Shell shell(window);
+  shell::Shell shell(window, prefix.host());
   window.shell = &shell;
   window.onFolderChange = [&](const std::string& text) {
     shell.runOrDefer("CondorPathChange", [&shell, text] { shell.CondorPathChange(text); });
@@ -101,6 +103,7 @@ TEST_F(StartChainTest, TheStartReadsTheInstallationThePilotAndLoadsTheRaceFolder
 
 TEST_F(StartChainTest, WithoutTheRegistryTheStatusBarSaysSoAfterTheTimeStampAndNoPilotIsRead) {
   FakeWinePrefix prefix;
+  shell_.state().host = prefix.host();
   prefix.removeRegistryFiles();
   shell_.runGuarded([this] { shell_.loadreg(); });
   EXPECT_EQ(window_.texts[shell::Control::StatusPanel0],
@@ -112,6 +115,7 @@ TEST_F(StartChainTest, WithoutTheRegistryTheStatusBarSaysSoAfterTheTimeStampAndN
 
 TEST_F(StartChainTest, ReadPilotTracesAndShowsThePilotsNames) {
   FakeWinePrefix prefix;
+  shell_.state().host = prefix.host();
   env_test::install(prefix);
   shell_.state().DebugMode = true;
   shell_.state().PersoCondorDir = env_test::userFolder(prefix);
@@ -155,7 +159,7 @@ TEST_F(StartChainTest, CondorPathChangeLightsTheFolderAndLoadsOrEmptiesTheList) 
     if (c.raceResults)
       prefix.makeFolder("C:\\Races\\RaceResults");
     FakeWindow window;
-    shell::Shell shell(window);
+    shell::Shell shell(window, prefix.host());
     shell.state().NoLoad = c.noLoad;
     const env::Light races = c.raceResults ? env::Light::Ok : env::Light::Missing;
     std::vector<std::string> expected = kLeave;
@@ -181,6 +185,7 @@ TEST_F(StartChainTest, CondorPathChangeLightsTheFolderAndLoadsOrEmptiesTheList) 
 
 TEST_F(StartChainTest, AFolderChangeWhileAnotherRoutineYieldsWaitsForIt) {
   FakeWinePrefix prefix;
+  shell_.state().host = prefix.host();
   prefix.makeFolder("C:\\A\\RaceResults");
   prefix.makeFolder("C:\\B\\RaceResults");
   // The pilot types into the field while the first change lets events run.

@@ -20,7 +20,7 @@ class StartTest : public ::testing::Test {
   }
 
   FakeWindow window_;
-  shell::Shell shell_{window_};
+  shell::Shell shell_{window_, platform::Host()};
 };
 
 TEST_F(StartTest, FormCreateTakesTheSwitchesFromTheArguments) {
@@ -40,7 +40,7 @@ TEST_F(StartTest, FormCreateTakesTheSwitchesFromTheArguments) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.arguments));
     FakeWindow window;
-    shell::Shell shell(window);
+    shell::Shell shell(window, platform::Host());
     shell.setClock([] { return shell::LocalTime{2026, 3, 4, 5, 6, 7}; });
     shell.runGuarded([&] { shell.FormCreate(c.arguments); });
     EXPECT_EQ(shell.state().DebugMode, c.debug);

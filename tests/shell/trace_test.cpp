@@ -23,7 +23,7 @@ class ShellTraceTest : public ::testing::Test {
   }
 
   FakeWindow window_;
-  shell::Shell shell_{window_};
+  shell::Shell shell_{window_, platform::Host()};
   shell::LocalTime now_{2025, 12, 14, 13, 45, 7};
 };
 

@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/host.h"
 #include "support/temp_dir.h"
 
 namespace testing_support {
@@ -90,6 +91,8 @@ class FakeWinePrefix {
   FakeWinePrefix& operator=(const FakeWinePrefix&) = delete;
 
   const std::filesystem::path& prefix() const { return prefix_; }
+  // The prefix as the host whose registry and drives the program reads.
+  platform::Host host() const { return platform::Host(prefix_); }
   const std::filesystem::path& home() const { return home_; }
   const std::string& userName() const { return userName_; }
   // "C:\users\<name>\Documents", the value makeUserProfile stores as "Personal".
