@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/dir_scan.h"
-#include "races/race_follow.h"
 #include "platform/host.h"
+#include "races/race_follow.h"
 #include "shell/app_state.h"
 #include "shell/race_rows.h"
 #include "shell/time_stamp.h"
