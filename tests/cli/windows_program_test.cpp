@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "cli/command_line.h"
@@ -56,13 +55,16 @@ std::wstring programPath() {
   return path;
 }
 
-std::string readAll(HANDLE pipe) {
-  std::string bytes;
-  char buffer[4096];
-  DWORD got = 0;
-  while (ReadFile(pipe, buffer, sizeof buffer, &got, nullptr) != 0 && got > 0)
-    bytes.append(buffer, got);
-  return bytes;
+// Moves what the pipe holds now into `bytes`, without waiting for more.
+void drain(HANDLE pipe, std::string& bytes) {
+  DWORD available = 0;
+  while (PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr) != 0 && available > 0) {
+    std::string block(available, '\0');
+    DWORD got = 0;
+    if (ReadFile(pipe, block.data(), available, &got, nullptr) == 0 || got == 0)
+      return;
+    bytes.append(block, 0, got);
+  }
 }
 
 // Starts the program with its standard handles on pipes, as a script or PowerShell does.
@@ -90,10 +92,13 @@ Ran runProgram(const std::vector<std::string>& arguments) {
   Ran ran;
   EXPECT_TRUE(started) << "cannot start " << THERMALOG_EXE;
   if (started) {
-    std::thread errReader([&ran, errRead] { ran.err = readAll(errRead); });
-    ran.out = readAll(outRead);
-    errReader.join();
-    WaitForSingleObject(process.hProcess, INFINITE);
+    // Read until the program ends, not until the pipes close: the first windowed program of a
+    // Wine session starts the desktop's process, which keeps the handles it was given.
+    for (bool ended = false; !ended;) {
+      ended = WaitForSingleObject(process.hProcess, 20) == WAIT_OBJECT_0;
+      drain(outRead, ran.out);
+      drain(errRead, ran.err);
+    }
     GetExitCodeProcess(process.hProcess, &ran.status);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
