@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/command_line.h"
 #include "shell/texts.h"
 #include "text/line_escape.h"
 
@@ -13,8 +14,9 @@ int listPrefixes(const platform::SearchHome& where, std::ostream& out, std::ostr
 #ifdef _WIN32
   (void)where;
   (void)out;
-  err << "thermalog: " << shell::text(shell::Text::CliNoPrefixHere) << '\n';
-  return 1;
+  err << "thermalog: " << shell::format(shell::Text::CliWineOnlyOption, {"--list-prefixes"}) << '\n'
+      << usageHint();
+  return 2;
 #else
   const platform::PrefixSearch search = platform::searchSimulatorPrefixes(where);
   for (const auto& candidate : search.found) {

@@ -169,7 +169,7 @@ enum class Text : std::size_t {
   ShowNoPlace,
   ShowWritten,
   // The command line's messages when it finds no simulator, no race folder or no such race.
-  CliNoPrefixHere,
+  CliWineOnlyOption,
   CliNoPrefixFound,
   CliNoRaceFolder,
   CliNotAFolder,

@@ -176,7 +176,8 @@ constexpr TextTable kTable = {{
     {Text::ShowNoPlace, "show.no-place", "Your place: none"},
     {Text::ShowWritten, "show.written", "Written: {1}"},
     // The command line's messages when it finds no simulator, no race folder or no such race.
-    {Text::CliNoPrefixHere, "cli.no-prefix-here", "--list-prefixes: Windows has no Wine prefixes"},
+    {Text::CliWineOnlyOption, "cli.wine-only-option",
+     "{1} is for Wine; on Windows the simulator's registry is the system's own"},
     {Text::CliNoPrefixFound, "cli.no-prefix-found",
      "no Wine prefix holding Software\\Condor3 was found; searched:"},
     {Text::CliNoRaceFolder, "cli.no-race-folder", "no race folder found: {1}"},

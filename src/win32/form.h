@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/shell.h"
+#include "shell/window.h"
+#include "win32/control_ids.h"
+
+namespace win32 {
+
+// The window's class name, which tests and other programs look for.
+inline constexpr wchar_t kFormClass[] = L"TForm1";
+// The application title: error reports carry it as their title.
+inline constexpr char kApplicationTitle[] = "Thermalog3EN";
+
+// The timer of the deferred start.
+inline constexpr UINT_PTR kStartTimerId = 1;
+
+// How long the window waits on its own. Tests shorten it; the program keeps this.
+struct FormDelays {
+  // From the window's creation to its start, which reads the simulator's installation.
+  UINT startMs = 2000;
+};
+
+// TForm1 on Windows: a top-level window whose child controls show what the shell says and hand
+// their events to it. Every event reaches the shell through one guard, so no exception crosses
+// the window procedure.
+// Registers the TForm1 window class once for the process; false when the system refused.
+bool registerFormClass(HINSTANCE instance);
+
+class Form final : public shell::Window {
+ public:
+  Form(HINSTANCE instance, std::vector<std::string> arguments, FormDelays delays = {});
+  ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  // Makes the window and its controls and runs FormCreate; false when the system refused.
+  bool create(int showCommand);
+  HWND handle() const { return window_; }
+  // The child window of a designed control (the status bar for either panel).
+  HWND control(shell::Control name) const;
+  shell::Shell& shell() { return shell_; }
+
+  // shell::Window
+  void appendTraceLine(const std::string& line) override;
+  void reportError(const std::string& text) override;
+  void runPendingEvents() override;
+  std::optional<SelectedRace> selectedRace() const override;
+  void setText(shell::Control control, const std::string& text) override;
+  void setLines(shell::Control control, const std::vector<std::string>& lines) override;
+  void setShown(shell::Control control, bool shown) override;
+  bool isShown(shell::Control control) const override;
+  void setLight(shell::Control control, env::Light light) override;
+  void showTaskLength(const std::string& text) override;
+  void showStandings(const std::optional<races::Standings>& standings,
+                     std::optional<std::size_t> ownRow) override;
+  void clearStandings() override;
+  void followShownRace(const std::filesystem::path& flightPlan,
+                       const std::optional<std::filesystem::path>& results,
+                       const std::optional<platform::FileStamp>& resultsStamp) override;
+  int copyTargetChoice() const override;
+  CopyAnswer askCopyQuestion(const std::string& question) override;
+  bool openAddress(const std::string& url) override;
+  void setCaption(const std::string& text) override;
+  void enableControl(shell::Control control, bool enabled) override;
+  void clearRows(shell::Control control) override;
+  void enableStartTimer() override;
+  void disableStartTimer() override;
+  void leaveRaceFolder() override;
+  void loadRaceFolder() override;
+
+ private:
+  friend bool registerFormClass(HINSTANCE instance);
+  static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void guarded(void (shell::Shell::*routine)());
+
+  HINSTANCE instance_;
+  std::vector<std::string> arguments_;
+  FormDelays delays_;
+  HWND window_ = nullptr;
+  std::array<HWND, kControlCount> controls_{};
+  bool startTimerRunning_ = false;
+  shell::Shell shell_;
+};
+
+}  // namespace win32
