@@ -57,6 +57,7 @@ std::string clockText(double seconds) {
 void writeTable(const std::vector<Column>& columns, const std::vector<Line>& lines,
                 std::ostream& out) {
   std::vector<std::size_t> widths;
+  widths.reserve(columns.size());
   for (const Column& column : columns)
     widths.push_back(widthOf(column.caption));
   for (const Line& line : lines) {
@@ -137,6 +138,7 @@ void writeGroupsText(const std::vector<races::LogbookGroup>& groups,
                 fixed(totals.bestSpeedKmh, 1)};
   };
   std::vector<Line> lines;
+  lines.reserve(groups.size() + 1);
   for (const races::LogbookGroup& group : groups)
     lines.push_back(line(shownText(group.name, output), group.totals));
   lines.push_back(line("Total", total));
