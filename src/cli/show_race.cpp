@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -72,7 +71,8 @@ void writeStandings(const races::RaceView& race, Output output, std::ostream& ou
     return;
   }
   if (!race.standings) {
-    writeLine(out, shell::Text::ShowResultsUnreadable, {shown(race.resultsError, output)});
+    writeLine(out, shell::Text::ShowResultsUnreadable,
+              {shown(race.resultsError ? race.resultsError->text() : std::string(), output)});
     return;
   }
   writeLine(out, shell::Text::ShowStandings,
@@ -271,12 +271,8 @@ int showRace(std::string_view race, Format format, std::ostream& out, std::ostre
       races::viewRace(races::flightPlanPath(start->working.raceFolder, file->name), file->name,
                       start->working.Dirraces, pilotNames(*start));
   if (view.planError) {
-    try {
-      std::rethrow_exception(view.planError);
-    } catch (const std::runtime_error& e) {
-      err << "thermalog: " << printable(e.what()) << '\n';
-      return 1;
-    }
+    err << "thermalog: " << printable(view.planError->text()) << '\n';
+    return 1;
   }
   const bool installed =
       races::landscapeInstalled(start->installation.DirInstall, view.summary.landscapeFolder());

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,7 @@
 #include "races/race_folder.h"
 #include "races/race_list.h"
 #include "races/results_table.h"
+#include "text/failure.h"
 #include "text/ini_lookup.h"
 #include "text/text_file.h"
 
@@ -83,7 +83,7 @@ void TForm1::Loadraces() {
       // and those saved later, are listed at the folder's next change, the plan that failed
       // among them as one that cannot be read yet.
       followRaceFolder(*folder, false);
-      throw std::runtime_error(read.reason);
+      throw text::Error(*read.failure);
     }
     row->setSummary(std::move(*read.summary));
     ++counter;
