@@ -3,6 +3,7 @@
 #include "text/failure.h"
 
 #include <cerrno>
+#include <string>
 #include <utility>
 
 namespace text {

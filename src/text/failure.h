@@ -7,9 +7,11 @@
 // (std::optional<Failure>); one that cannot throws it as text::Error, which the window's guard
 // and the command line report by its text. Every layer above this one uses the same two types.
 
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace text {
