@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <exception>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -83,7 +82,7 @@ void readResults(const std::filesystem::path& flightPlan, races::ResultsFinder& 
     row.standings = races::standingsIn(read.standings.lines);
     if (read.own)
       row.place = races::placeText(read.standings.rows[*read.own][0], *row.standings);
-  } catch (const std::runtime_error&) {
+  } catch (const text::Error&) {
     // shown as an empty table: no standings to count
   }
 }
@@ -143,7 +142,7 @@ bool readListed(const std::filesystem::path& folder, const races::RaceFile& file
     row.description = std::move(summary.description);
   } else {
     // The listing goes on; the status at its end tells that a plan was left out.
-    err << "thermalog: " << text::escapedForLine(read.reason) << '\n';
+    err << "thermalog: " << text::escapedForLine(read.failure->text()) << '\n';
     readable = false;
   }
   read = {};  // the plan's texts are in the row: no second copy while it is written
@@ -157,7 +156,7 @@ std::optional<env::Start> discoverStart(const platform::Host& host, std::ostream
   std::optional<env::Start> start;
   try {
     start = env::discoverStart(platform::RegistrySnapshot(host));
-  } catch (const std::runtime_error& e) {
+  } catch (const text::Error& e) {
     // What the window's error report would show.
     err << "thermalog: " << text::escapedForLine(e.what()) << '\n';
     return std::nullopt;

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -74,7 +73,8 @@ void writeStandings(const races::RaceView& race, Output output, std::ostream& ou
     return;
   }
   if (!race.standings) {
-    writeLine(out, shell::Text::ShowResultsUnreadable, {shown(race.resultsError, output)});
+    writeLine(out, shell::Text::ShowResultsUnreadable,
+              {shown(race.resultsError ? race.resultsError->text() : std::string(), output)});
     return;
   }
   writeLine(out, shell::Text::ShowStandings,
@@ -275,12 +275,8 @@ int showRace(const platform::Host& host, std::string_view race, Format format, s
   const races::RaceView view =
       races::viewRace(plan, file->name, start->working.Dirraces, pilotNames(*start));
   if (view.planError) {
-    try {
-      std::rethrow_exception(view.planError);
-    } catch (const std::runtime_error& e) {
-      err << "thermalog: " << printable(e.what()) << '\n';
-      return 1;
-    }
+    err << "thermalog: " << printable(view.planError->text()) << '\n';
+    return 1;
   }
   const bool installed = races::landscapeInstalled(host, start->installation.DirInstall,
                                                    view.summary.landscapeFolder());

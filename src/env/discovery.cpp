@@ -3,7 +3,6 @@
 #include "env/discovery.h"
 
 #include <optional>
-#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -103,10 +102,10 @@ Installation findInstallation(const platform::RegistrySnapshot& registry) {
   Installation found;
   try {
     readRegistry(registry, found);
-  } catch (const std::runtime_error&) {
+  } catch (const text::Error& e) {
     // A registry value that is not text: kept for the window to report once it has shown what
     // was read before it.
-    found.error = std::current_exception();
+    found.error = e.failure();
   }
   return found;
 }
@@ -157,7 +156,7 @@ Start discoverStart(const platform::RegistrySnapshot& registry) {
   start.installation = findInstallation(registry);
   const Installation& found = start.installation;
   if (found.error)
-    std::rethrow_exception(found.error);
+    throw text::Error(*found.error);
   if (found.pilotFound())
     start.pilot = readPilotProfile(registry.host(), found.PersoCondorDir, found.LastPlayer);
   // The window's folder field is still empty when its start chooses the folder.

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #pragma once
 
-#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,6 +11,7 @@
 #include "env/finding.h"
 #include "env/simulator_places.h"
 #include "platform/host.h"
+#include "text/failure.h"
 
 namespace platform {
 class RegistrySnapshot;
@@ -40,7 +40,7 @@ struct Installation {
   std::vector<Finding> findings;
   // A registry value of a kind that is not text ends the reading where it was met. What was
   // read and traced before it is kept, so that the window shows it before reporting the error.
-  std::exception_ptr error;
+  std::optional<text::Failure> error;
 
   // The profile exists: read it before choosing the start folder.
   bool pilotFound() const { return pilotIniOk == Light::Ok; }
@@ -101,8 +101,9 @@ struct Start {
   bool hasRaceFolder() const { return working.racesExist == Light::Ok; }
 };
 
-// All of it on the snapshot's host. Throws where the window's start would end in its error
-// report: a registry value that is not text, or a pilot's profile that exists but cannot be read.
+// All of it on the snapshot's host. Throws text::Error where the window's start would end in its
+// error report: a registry value that is not text, or a pilot's profile that exists but cannot be
+// read.
 Start discoverStart(const platform::RegistrySnapshot& registry);
 
 // Where the folder chooser opens: the folder the field names when there is one, else (Linux) the

@@ -2,11 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include <unistd.h>
 
-#include <stdexcept>
-
 #include "platform/environment.h"
 #include "platform/registry.h"
 #include "text/ascii.h"
+#include "text/failure.h"
 
 namespace platform {
 
@@ -38,7 +37,7 @@ std::string environmentVariable(std::string_view name, const RegistrySnapshot& r
   if (key.open(registry, RegistryRoot::CurrentUser, "Volatile Environment")) {
     try {
       return key.readText(name);
-    } catch (const std::runtime_error&) {
+    } catch (const text::Error&) {
       // A value of another kind under that name is no text: the variable counts as unset.
     }
   }

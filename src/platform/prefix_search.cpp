@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <set>
-#include <stdexcept>
 #include <system_error>
 #include <utility>
 
 #include "platform/wine_registry.h"
 #include "text/ascii.h"
+#include "text/failure.h"
 #include "text/file_bytes.h"
 #include "text/line_escape.h"
 
@@ -144,7 +144,7 @@ class Search {
     if (const wine::NamedValue* lastPlayer = wine::lastValue(key->values, "LastPlayer")) {
       try {
         candidate.lastPlayer = wine::valueText(lastPlayer->value, lastPlayer->name);
-      } catch (const std::runtime_error&) {
+      } catch (const text::Error&) {
         // A pilot's name that is no text is left out of the listing, the prefix is not.
       }
     }

@@ -53,7 +53,7 @@ class RegistryKey {
   bool open(const RegistrySnapshot& registry, RegistryRoot root, std::string_view path);
   // An empty name reads the key's default value. A missing value, one without data, or no open
   // key gives "". One trailing NUL is dropped; expandable text comes back unexpanded. A value of
-  // any other kind that holds data throws std::runtime_error naming the value.
+  // any other kind that holds data throws text::Error naming the value.
   std::string readText(std::string_view valueName) const;
   // The same for a value expected to be short (a path): one whose text holds more than maxBytes
   // bytes gives nullopt, without being copied out of the registry.

@@ -7,12 +7,12 @@
 #include <windows.h>
 
 #include <cstring>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "platform/registry.h"
 #include "platform/win32_text.h"
+#include "text/failure.h"
 
 namespace platform {
 
@@ -77,7 +77,7 @@ std::string RegistryKey::readText(std::string_view valueName) const {
     return {};
   }
   if (type != REG_SZ && type != REG_EXPAND_SZ) {
-    throw std::runtime_error("Registry value \"" + std::string(valueName) + "\" is not text");
+    throw text::Error(text::registryValueNotText(valueName));
   }
   std::wstring text(data.size() / sizeof(wchar_t), L'\0');
   std::memcpy(text.data(), data.data(), text.size() * sizeof(wchar_t));

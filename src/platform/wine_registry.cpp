@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include "platform/wine_registry.h"
 
-#include <stdexcept>
-
 #include "text/ascii.h"
+#include "text/failure.h"
 #include "text/utf8.h"
 
 namespace platform::wine {
@@ -496,7 +495,7 @@ std::string valueText(const RegistryValue& value, std::string_view valueName) {
     return {};
   }
   if (value.type != kTypeText && value.type != kTypeExpandText) {
-    throw std::runtime_error("Registry value \"" + std::string(valueName) + "\" is not text");
+    throw text::Error(text::registryValueNotText(valueName));
   }
   std::string text = value.rawBytes ? decodeUtf16le(value.data) : value.data;
   if (value.rawBytes && !text.empty() && text.back() == '\0') {

@@ -59,7 +59,7 @@ std::optional<NamedValue> parseValueLine(std::string_view line);
 std::optional<std::pair<std::string, std::size_t>> unescape(std::string_view text, char terminator);
 
 // The value as text: text kinds decoded (raw UTF-16LE too) with one trailing NUL dropped; a value
-// without data gives "". Any other kind holding data throws std::runtime_error naming the value.
+// without data gives "". Any other kind holding data throws text::Error naming the value.
 std::string valueText(const RegistryValue& value, std::string_view valueName);
 
 // The value of that name (ASCII case ignored) as Wine loads a key: a value written twice counts

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include "races/race_list.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "env/simulator_places.h"
@@ -35,11 +34,11 @@ RaceRowRead readRaceRow(const std::filesystem::path& flightPlan, RowDetail detai
     read.summary = readRaceSummary(plan);
     if (detail == RowDetail::WithLength)
       read.length = taskLength(plan);
-  } catch (const std::runtime_error& e) {
+  } catch (const text::Error& e) {
     // The reader's own refusal: a plan that exists but cannot be read, or is too large.
     read.summary.reset();
     read.length.reset();
-    read.reason = e.what();
+    read.failure = e.failure();
   }
   return read;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "races/task_length.h"
+#include "text/failure.h"
 
 namespace text {
 class IniLookup;
@@ -36,11 +37,11 @@ RaceSummary readRaceSummary(const text::IniLookup& flightPlan);
 
 // One race list row's texts from its flight plan, or why the plan could not be read (it exists
 // but cannot be opened, or is over the size a reader takes). A load stops at such a plan and
-// reports the reason; the list's update, and the command line, go on without it.
+// reports the failure; the list's update, and the command line, go on without it.
 struct RaceRowRead {
-  std::optional<RaceSummary> summary;  // none: the plan could not be read
-  std::optional<TaskLength> length;    // with RowDetail::WithLength, when it is known
-  std::string reason;                  // when the plan could not be read
+  std::optional<RaceSummary> summary;    // none: the plan could not be read
+  std::optional<TaskLength> length;      // with RowDetail::WithLength, when it is known
+  std::optional<text::Failure> failure;  // when the plan could not be read
 };
 
 enum class RowDetail { Summary, WithLength };

@@ -3,8 +3,6 @@
 #include "races/race_view.h"
 
 #include <algorithm>
-#include <exception>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -114,16 +112,16 @@ RaceView viewRace(const std::filesystem::path& flightPlan, std::string_view file
           readPilotStandings(text::TextLines(text::readFileBytes(*view.resultsFile)), pilot);
       view.standings = std::move(read.standings);
       view.own = read.own;
-    } catch (const std::runtime_error& e) {
-      view.resultsError = e.what();  // shown as an empty table
+    } catch (const text::Error& e) {
+      view.resultsError = e.failure();  // shown as an empty table
     }
   }
 
   std::optional<text::IniLookup> plan;
   try {
     plan.emplace(flightPlan);
-  } catch (const std::runtime_error&) {
-    view.planError = std::current_exception();
+  } catch (const text::Error& e) {
+    view.planError = e.failure();
   }
   if (listed) {
     view.summary = listed->summary;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +15,7 @@
 #include "races/results_table.h"
 #include "races/task_details.h"
 #include "races/task_length.h"
+#include "text/failure.h"
 
 namespace races {
 
@@ -56,12 +56,12 @@ struct RaceView {
   std::optional<std::filesystem::path> resultsFile;
   std::optional<platform::FileStamp> resultsStamp;
   std::string resultsText;
-  std::string resultsError;  // it could not be read: why (the table then shows nothing)
+  std::optional<text::Failure> resultsError;  // it could not be read (the table shows nothing)
   std::optional<Standings> standings;
   std::optional<std::size_t> own;  // the pilot's own line among standings->rows
   // The plan exists but cannot be read: the results were read before it and stay; the summary
   // (unless listed), the task and the link are empty.
-  std::exception_ptr planError;
+  std::optional<text::Failure> planError;
 
   bool hasResults() const { return resultsFile.has_value(); }
 

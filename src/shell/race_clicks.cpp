@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Thermalog developers
-#include <exception>
 #include <string>
 
 #include "races/own_standing.h"
@@ -10,6 +9,7 @@
 #include "shell/shell.h"
 #include "shell/task_texts.h"
 #include "shell/texts.h"
+#include "text/failure.h"
 
 namespace shell {
 
@@ -50,7 +50,7 @@ void Shell::ListTP() {
 
   followShownRace(selected->flightPlan, race.resultsFile, race.resultsStamp);
   if (race.planError)
-    std::rethrow_exception(race.planError);
+    throw text::Error(*race.planError);
   window_.setLines(Control::Memo2, taskLines(race.taskPoints));
   window_.showTaskLength(race.length ? races::taskLengthText(*race.length) : std::string());
 

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <memory>
 #include <numeric>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "races/race_list.h"
 #include "shell/shell.h"
 #include "shell/texts.h"
+#include "text/failure.h"
 
 namespace shell {
 
@@ -67,7 +67,7 @@ void Shell::Loadraces() {
       // and those saved later, are listed at the folder's next change, the plan that failed
       // among them as one that cannot be read yet.
       followRaceFolder(*folder, false);
-      throw std::runtime_error(read.reason);
+      throw text::Error(*read.failure);
     }
     raceList_.setSummary(index, std::move(*read.summary));
     ++counter;

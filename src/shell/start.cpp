@@ -8,6 +8,7 @@
 #include "shell/shell.h"
 #include "shell/start_texts.h"
 #include "shell/texts.h"
+#include "text/failure.h"
 #include "version/version.h"
 
 namespace shell {
@@ -66,7 +67,7 @@ void Shell::loadreg() {
     window_.setText(Control::StatusPanel0,
                     timeStamp() + std::string(text(Text::RegistryImpossibleStatus)));
   if (found.error)
-    std::rethrow_exception(found.error);
+    throw text::Error(*found.error);
   if (found.pilotFound())
     ReadPilot();
 

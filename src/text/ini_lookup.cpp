@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
-#include <stdexcept>
 #include <system_error>
 #include <unordered_map>
 
 #include "text/ascii.h"
+#include "text/failure.h"
 #include "text/file_bytes.h"
 #include "text/text_scan.h"
 #include "text/utf8.h"
@@ -146,7 +146,7 @@ IniLookup::IniLookup(const std::filesystem::path& file) {
         type == std::filesystem::file_type::directory || linkLoop) {
       return;
     }
-    throw std::runtime_error(detail::fileErrorText("Cannot open", file, error, kTextFileLimit));
+    throw Error(fileFailure(Operation::OpenFile, file, error, kTextFileLimit));
   }
   hold(std::move(bytes));
 }

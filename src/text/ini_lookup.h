@@ -25,9 +25,9 @@ class IniLookup {
  public:
   // A missing path, a link that resolves to nothing (dangling or looping) or a folder gives an
   // empty reader in which every read returns its default.
-  // Throws std::runtime_error naming the path and the system's reason when the file exists but
-  // cannot be read, or saying it is too large when it holds more than kTextFileLimit bytes
-  // (text/file_bytes.h): Cannot open "<path>": file too large (more than 32 MiB)
+  // Throws text::Error (text/failure.h) naming the path and the system's reason when the file
+  // exists but cannot be read, or saying it is too large when it holds more than kTextFileLimit
+  // bytes (text/file_bytes.h): Cannot open "<path>": file too large (more than 32 MiB)
   explicit IniLookup(const std::filesystem::path& file);
   static IniLookup fromBytes(std::string_view bytes);
 

@@ -2,8 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include "text/text_file.h"
 
-#include <stdexcept>
-
+#include "text/failure.h"
 #include "text/file_bytes.h"
 #include "text/text_scan.h"
 #include "text/utf8.h"
@@ -69,7 +68,7 @@ std::string readFileBytes(const std::filesystem::path& file) {
   std::string bytes;
   int error = 0;
   if (!tryReadFile(file, kTextFileLimit, bytes, error)) {
-    throw std::runtime_error(detail::fileErrorText("Cannot read", file, error, kTextFileLimit));
+    throw Error(fileFailure(Operation::ReadFile, file, error, kTextFileLimit));
   }
   return bytes;
 }

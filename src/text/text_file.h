@@ -40,8 +40,9 @@ class TextLines {
 
 // Reads a whole file and cuts it as splitTextLines does. One string a line: files that may hold
 // millions of lines are better read through TextLines.
-// Throws std::runtime_error naming the path and the system's reason when the file cannot be read,
-// or saying it is too large when it holds more than kTextFileLimit bytes (text/file_bytes.h):
+// Throws text::Error (text/failure.h) naming the path and the system's reason when the file cannot
+// be read, or saying it is too large when it holds more than kTextFileLimit bytes
+// (text/file_bytes.h):
 //   Cannot read "<path>": file too large (more than 32 MiB)
 std::vector<std::string> readTextLines(const std::filesystem::path& file);
 

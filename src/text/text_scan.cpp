@@ -3,10 +3,7 @@
 #include "text/text_scan.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <string>
-#include <system_error>
 
 namespace text::detail {
 
@@ -51,23 +48,6 @@ std::size_t findLineBreak(std::string_view text, std::size_t from) {
     pos += length;
   }
   return text.size();
-}
-
-std::string fileErrorText(std::string_view what, const std::filesystem::path& file, int error,
-                          std::size_t limit) {
-  const std::u8string name = file.u8string();
-  std::string text(what);
-  text += " \"";
-  text.append(reinterpret_cast<const char*>(name.data()), name.size());
-  text += "\": ";
-  if (error == EFBIG) {
-    text += "file too large (more than ";
-    text += std::to_string(limit >> 20);
-    text += " MiB)";
-  } else {
-    text += std::generic_category().message(error);
-  }
-  return text;
 }
 
 }  // namespace text::detail

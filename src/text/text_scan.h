@@ -5,8 +5,6 @@
 // Pieces shared by the line reader and IniLookup; not part of the text layer's interface.
 
 #include <cstddef>
-#include <filesystem>
-#include <string>
 #include <string_view>
 
 namespace text::detail {
@@ -30,10 +28,5 @@ inline std::size_t skipLineBreak(std::string_view text, std::size_t breakAt) {
   }
   return breakAt + 1;
 }
-
-// "<what> "<path>": <the system's reason>"; for EFBIG (see tryReadFile) the reason says the file
-// is larger than `limit`.
-std::string fileErrorText(std::string_view what, const std::filesystem::path& file, int error,
-                          std::size_t limit);
 
 }  // namespace text::detail

@@ -249,12 +249,10 @@ TEST_F(DiscoveryRules, AValueThatIsNoTextEndsTheReadingAndKeepsWhatWasReadBefore
     const env::Installation found = find(prefix);
 
     ASSERT_TRUE(found.error);
-    try {
-      std::rethrow_exception(found.error);
-    } catch (const std::runtime_error& e) {
-      EXPECT_NE(std::string(e.what()).find('"' + std::string(c.value) + '"'), std::string::npos)
-          << e.what();
-    }
+    EXPECT_EQ(found.error->operation, text::Operation::ReadRegistryText);
+    EXPECT_EQ(found.error->name, c.value);
+    EXPECT_NE(found.error->text().find('"' + std::string(c.value) + '"'), std::string::npos)
+        << found.error->text();
     EXPECT_EQ(found.DirInstall, c.dirInstall);
     EXPECT_EQ(found.Dir64, c.dir64);
     EXPECT_EQ(found.PersoCondorDir, c.persoCondorDir);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/wine_prefix.h"
+#include "text/failure.h"
 
 namespace {
 
@@ -116,6 +117,28 @@ TEST_F(RealWineRegistry, TextOfEveryShape) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.path) + " / " + c.name);
     EXPECT_EQ(read(RegistryRoot::CurrentUser, c.path, c.name), c.expected);
+  }
+}
+
+// The failure names the value as it was asked for, whichever of the two readers met it.
+TEST(WineRegistry, AValueOfAnotherKindFailsWithItsNameAndNoFile) {
+  FakeWinePrefix prefix;
+  prefix.set(Hive::User, "Software\\Condor3", "InstallDir", RegValue::dword(1));
+  RegistryKey key;
+  ASSERT_TRUE(key.open(platform::RegistrySnapshot(prefix.host()), RegistryRoot::CurrentUser,
+                       "Software\\Condor3"));
+  for (const bool bounded : {false, true}) {
+    SCOPED_TRACE(bounded ? "bounded" : "whole");
+    try {
+      bounded ? static_cast<void>(key.readText("installdir", 100))
+              : static_cast<void>(key.readText("installdir"));
+      ADD_FAILURE() << "no failure";
+    } catch (const text::Error& e) {
+      EXPECT_EQ(e.failure().operation, text::Operation::ReadRegistryText);
+      EXPECT_EQ(e.failure().name, "installdir");
+      EXPECT_TRUE(e.failure().hostPath.empty());
+      EXPECT_EQ(std::string(e.what()), "Registry value \"installdir\" is not text");
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/registry.h"
 #include "platform/win32_text.h"
+#include "text/failure.h"
 #include "win32_test_util.h"
 
 namespace {
@@ -185,6 +186,19 @@ TEST_F(Win32Registry, OtherKindsWithDataThrowNamingTheValue) {
       EXPECT_EQ(std::string(error.what()),
                 "Registry value \"" + std::string(name) + "\" is not text");
     }
+  }
+}
+
+TEST_F(Win32Registry, AValueOfAnotherKindFailsWithItsName) {
+  RegistryKey key;
+  ASSERT_TRUE(key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser, path));
+  try {
+    key.readText("count");
+    ADD_FAILURE() << "no failure";
+  } catch (const text::Error& e) {
+    EXPECT_EQ(e.failure().operation, text::Operation::ReadRegistryText);
+    EXPECT_EQ(e.failure().name, "count");
+    EXPECT_TRUE(e.failure().hostPath.empty());
   }
 }
 

@@ -108,7 +108,7 @@ TEST(RaceSummary, NamesComeAsUtf8AndTheLandscapeFolderAsStored) {
 }
 
 // The one reading of a row, for the load, the list's update and the command line alike: the texts,
-// or, for a plan that exists but cannot be read, the reader's reason (which names the file).
+// or, for a plan that exists but cannot be read, the reader's failure (which names the file).
 TEST(RaceRow, ReadsTheTextsOrSaysWhyThePlanCannotBeRead) {
   namespace fs = std::filesystem;
   testing_support::TempDir folder;
@@ -140,9 +140,12 @@ TEST(RaceRow, ReadsTheTextsOrSaysWhyThePlanCannotBeRead) {
     ASSERT_EQ(row.summary.has_value(), c.read);
     if (c.read) {
       EXPECT_EQ(row.summary->landscape, c.landscape);
-      EXPECT_EQ(row.reason, "");
+      EXPECT_FALSE(row.failure);
     } else {
-      EXPECT_NE(row.reason.find(c.reason), std::string::npos) << row.reason;
+      ASSERT_TRUE(row.failure);
+      EXPECT_EQ(row.failure->operation, text::Operation::OpenFile);
+      EXPECT_EQ(row.failure->hostPath, c.file);
+      EXPECT_NE(row.failure->text().find(c.reason), std::string::npos) << row.failure->text();
     }
     EXPECT_FALSE(row.length);  // asked for the summary only
   }

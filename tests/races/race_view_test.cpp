@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -135,7 +133,8 @@ TEST(ViewRace, APlanThatCannotBeReadKeepsTheStandingsReadBeforeIt) {
 
   const races::RaceView view = races::viewRace(plan, "Cup.fpl", "C:\\r", {});
   ASSERT_TRUE(view.planError);
-  EXPECT_THROW(std::rethrow_exception(view.planError), std::runtime_error);
+  EXPECT_EQ(view.planError->operation, text::Operation::OpenFile);
+  EXPECT_EQ(view.planError->hostPath, plan);
   EXPECT_TRUE(view.hasResults());
   ASSERT_TRUE(view.standings);
   EXPECT_EQ(view.standings->rows.size(), 1u);

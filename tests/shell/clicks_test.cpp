@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "fake_window.h"
@@ -155,6 +156,22 @@ TEST_F(ClicksTest, APlanThatCannotBeReadEndsTheClickBeforeItsTaskAndLink) {
   EXPECT_EQ(window_.texts.count(Control::CCtask), 0U);
   EXPECT_EQ(window_.texts.count(Control::nomscene), 0U);
   EXPECT_EQ(window_.shownControls.count(Control::onCC), 0U);
+}
+
+// Through the guard, as the window runs it: the report names the plan and the system's reason.
+TEST_F(ClicksTest, APlanThatCannotBeReadReachesTheReportWithItsPathAndReason) {
+  loadFolder();
+  const std::filesystem::path plan = temp_.path() / "Locked.fpl";
+  const testing_support::UnopenableFile locked(plan);
+  ASSERT_TRUE(locked.made());
+  shell_.raceList().append({"Locked.fpl", {}, false},
+                           std::make_shared<const std::filesystem::path>(temp_.path()));
+  window_.selectedRow = 0;
+  shell_.runGuarded([this] { shell_.ListFilesClick(); });
+  const std::u8string name = plan.u8string();
+  EXPECT_EQ(window_.reports,
+            Lines{"Cannot open \"" + std::string(name.begin(), name.end()) + "\": " +
+                  std::generic_category().message(testing_support::UnopenableFile::openError())});
 }
 
 TEST_F(ClicksTest, TheLinkOpensTheAddressTheRaceGaveAndNamesOneThatCannotOpen) {

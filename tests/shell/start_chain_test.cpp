@@ -113,6 +113,21 @@ TEST_F(StartChainTest, WithoutTheRegistryTheStatusBarSaysSoAfterTheTimeStampAndN
   EXPECT_FALSE(window_.texts.contains(shell::Control::Prenom));
 }
 
+// The registry's reading stops at the value, what was read before it is shown, and the report
+// names the value.
+TEST_F(StartChainTest, AValueThatIsNoTextReachesTheReportAfterWhatWasReadBeforeIt) {
+  FakeWinePrefix prefix;
+  shell_.state().host = prefix.host();
+  env_test::install(prefix);
+  prefix.set(testing_support::Hive::User, "Software\\Condor3", "LastPlayer",
+             testing_support::RegValue::dword(7));
+  shell_.runGuarded([this] { shell_.loadreg(); });
+  EXPECT_EQ(window_.reports, std::vector<std::string>{"Registry value \"LastPlayer\" is not text"});
+  EXPECT_EQ(shell_.state().DirInstall, env_test::kInstallDir);
+  EXPECT_FALSE(window_.texts.contains(shell::Control::Prenom));
+  EXPECT_FALSE(window_.texts.contains(shell::Control::CondorPath));
+}
+
 TEST_F(StartChainTest, ReadPilotTracesAndShowsThePilotsNames) {
   FakeWinePrefix prefix;
   shell_.state().host = prefix.host();
