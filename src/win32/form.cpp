@@ -286,6 +286,15 @@ LRESULT Form::handleCanvas(UINT message, WPARAM wParam, LPARAM lParam) {
       if (cursorFor(reinterpret_cast<HWND>(wParam)))
         return TRUE;
       break;
+    case WM_CTLCOLOREDIT:
+      if (GetDlgCtrlID(reinterpret_cast<HWND>(lParam)) == kMemo3Id) {
+        // The instructions lie on the window's background.
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+      }
+      break;
     case WM_CTLCOLORSTATIC: {
       HDC dc = reinterpret_cast<HDC>(wParam);
       const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
