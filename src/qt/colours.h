@@ -4,17 +4,15 @@
 
 #include <QColor>
 
+#include "shell/colours.h"
+
 // Text colours that stay readable whatever the desktop's palette, measured as the WCAG does.
 namespace qt {
 
-// The contrast a text needs against what is behind it (WCAG AA for normal text).
-inline constexpr double kMinimumContrast = 4.5;
-
-// What the window's own colour pairs keep above that floor as colours: the thin strokes of a small
-// face never reach their full colour, so the drawn pixels of a pair at exactly 4.5:1 measure less
-// (3.9:1 for the race list's 13 px face on a dark palette).
-inline constexpr double kDrawnMargin = 2.5;
-inline constexpr double kDrawnContrast = kMinimumContrast + kDrawnMargin;
+// The floors are the shell's (shell/colours.h), which both windows share.
+inline constexpr double kMinimumContrast = shell::kMinimumContrast;
+inline constexpr double kDrawnMargin = shell::kDrawnMargin;
+inline constexpr double kDrawnContrast = shell::kDrawnContrast;
 
 // WCAG's relative luminance, 0 for black to 1 for white.
 double relativeLuminance(const QColor& colour);

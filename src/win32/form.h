@@ -3,6 +3,8 @@
 #pragma once
 
 #include <windows.h>
+// windows.h before the headers that build on it.
+#include <commctrl.h>
 
 #include <array>
 #include <memory>
@@ -13,6 +15,8 @@
 #include "shell/shell.h"
 #include "shell/window.h"
 #include "win32/control_ids.h"
+#include "win32/pictures.h"
+#include "win32/race_rows.h"
 
 namespace win32 {
 
@@ -30,6 +34,10 @@ struct FormDelays {
   UINT startMs = 2000;
 };
 
+// What the window's end means to the thread: the program's window ends its message loop; a
+// window a test makes leaves the test's thread running.
+enum class OnClose { QuitLoop, JustClose };
+
 // TForm1 on Windows: a top-level window whose child controls show what the shell says and hand
 // their events to it. Every event reaches the shell through one guard, so no exception crosses
 // the window procedure.
@@ -38,7 +46,8 @@ bool registerFormClass(HINSTANCE instance);
 
 class Form final : public shell::Window {
  public:
-  Form(HINSTANCE instance, std::vector<std::string> arguments, FormDelays delays = {});
+  Form(HINSTANCE instance, std::vector<std::string> arguments, FormDelays delays = {},
+       OnClose onClose = OnClose::JustClose);
   ~Form();
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
@@ -49,6 +58,10 @@ class Form final : public shell::Window {
   // The child window of a designed control (the status bar for either panel).
   HWND control(shell::Control name) const;
   shell::Shell& shell() { return shell_; }
+  // The dots per inch the layout is scaled to.
+  UINT dpi() const { return dpi_; }
+  // One message of the loop, with the window's keys: Return and F5, Tab among the controls.
+  void dispatch(MSG& message);
 
   // shell::Window
   void appendTraceLine(const std::string& line) override;
@@ -81,14 +94,64 @@ class Form final : public shell::Window {
  private:
   friend bool registerFormClass(HINSTANCE instance);
   static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK scrollerProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
+  static LRESULT CALLBACK canvasProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT handleScroller(UINT message, WPARAM wParam, LPARAM lParam);
+  // The messages of the controls, which reach their parent, the canvas.
+  LRESULT handleCanvas(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT handleCommand(int id, int code);
+  LRESULT handleNotify(NMHDR& header);
   void guarded(void (shell::Shell::*routine)());
+
+  // The layout: form_controls.cpp.
+  void createControls();
+  void makeFonts();
+  void layOut();
+  void fitToScreen();
+  void updateScrollBars();
+  void scrollTo(int x, int y);
+  int scaled(int units) const;
+  void sizeLabel(HWND label);
+  HFONT fontOf(int id) const;
+  void applyColours();
+  void addTooltips();
+  // The pictures and lights: form_paint.cpp.
+  void drawItem(const DRAWITEMSTRUCT& item);
+  const Picture* pictureOf(int id) const;
+  bool cursorFor(HWND over);
+  // The lists: form_lists.cpp.
+  void createListColumns(HWND list, bool races);
+  void raceCell(NMLVDISPINFOW& cell);
+  std::optional<std::size_t> selectedRow() const;
+  void showRaceCount();
+  void loadRaces();
+  void askToCopy();
+  void browseForFolder();
 
   HINSTANCE instance_;
   std::vector<std::string> arguments_;
   FormDelays delays_;
+  OnClose onClose_;
   HWND window_ = nullptr;
+  HWND scroller_ = nullptr;  // the client area's scrolling part, above the status bar
+  HWND canvas_ = nullptr;    // holds every control but the status bar, at the designed size
+  HWND tooltips_ = nullptr;
+  HWND browse_ = nullptr;
+  std::array<HWND, 2> copyItems_{};
   std::array<HWND, kControlCount> controls_{};
+  std::array<env::Light, kControlCount> lights_{};
+  UINT dpi_ = 96;
+  std::array<HFONT, 9> fonts_{};
+  HBRUSH white_ = nullptr;
+  HBRUSH listBrush_ = nullptr;
+  COLORREF blue_ = RGB(0, 0, 255);
+  COLORREF listText_ = RGB(0, 0, 255);
+  COLORREF listBack_ = RGB(255, 255, 255);
+  POINT scroll_{};
+  Pictures pictures_;
+  RaceRows rows_;
   bool startTimerRunning_ = false;
   shell::Shell shell_;
 };

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
+// Opens the window on the demo's races, chooses the first race and writes a picture of the window
+// as the screen shows it into a PNG file (scripts/screenshot-windows).
+//
+//   win32_window_shot.exe FILE.png
+#include <windows.h>
+// windows.h before the headers that build on it.
+#include <commctrl.h>
+#include <wincodec.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "win32/form_fixture.h"
+
+namespace {
+
+bool savePng(HBITMAP bitmap, int width, int height, const wchar_t* file) {
+  IWICImagingFactory* factory = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                              IID_PPV_ARGS(&factory))))
+    return false;
+  bool saved = false;
+  IWICBitmap* image = nullptr;
+  IWICStream* stream = nullptr;
+  IWICBitmapEncoder* encoder = nullptr;
+  IWICBitmapFrameEncode* frame = nullptr;
+  if (SUCCEEDED(factory->CreateBitmapFromHBITMAP(bitmap, nullptr, WICBitmapIgnoreAlpha, &image)) &&
+      SUCCEEDED(factory->CreateStream(&stream)) &&
+      SUCCEEDED(stream->InitializeFromFilename(file, GENERIC_WRITE)) &&
+      SUCCEEDED(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder)) &&
+      SUCCEEDED(encoder->Initialize(stream, WICBitmapEncoderNoCache)) &&
+      SUCCEEDED(encoder->CreateNewFrame(&frame, nullptr)) &&
+      SUCCEEDED(frame->Initialize(nullptr)) &&
+      SUCCEEDED(frame->SetSize(UINT(width), UINT(height))) &&
+      SUCCEEDED(frame->WriteSource(image, nullptr)) && SUCCEEDED(frame->Commit()) &&
+      SUCCEEDED(encoder->Commit()))
+    saved = true;
+  for (IUnknown* object : std::initializer_list<IUnknown*>{frame, encoder, stream, image, factory})
+    if (object != nullptr)
+      object->Release();
+  return saved;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc != 2) {
+    std::fputs("usage: win32_window_shot FILE.png\n", stderr);
+    return 2;
+  }
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  const win32_testing::Installation installation;
+  const auto form = win32_testing::startedForm();
+  if (form == nullptr)
+    return 1;
+  HWND list = win32_testing::findControl(form->handle(), win32::kListFilesId);
+  win32_testing::pumpUntil(*form,
+                           [list] { return SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) > 0; });
+  // The first race chosen, as a click does.
+  LVITEMW item{};
+  item.stateMask = item.state = LVIS_SELECTED | LVIS_FOCUSED;
+  SendMessageW(list, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&item));
+  NMITEMACTIVATE click{};
+  click.hdr = {list, UINT_PTR(win32::kListFilesId), UINT(NM_CLICK)};
+  SendMessageW(GetParent(list), WM_NOTIFY, win32::kListFilesId, reinterpret_cast<LPARAM>(&click));
+  SetForegroundWindow(form->handle());
+  win32_testing::pumpFor(*form, 800);
+
+  RECT box;
+  GetWindowRect(form->handle(), &box);
+  const int width = box.right - box.left;
+  const int height = box.bottom - box.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, box.left, box.top, SRCCOPY);
+  SelectObject(memory, old);
+  const bool saved = savePng(bitmap, width, height, argv[1]);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return saved ? 0 : 1;
+}
