@@ -32,6 +32,7 @@
 #include "qt/pictures.h"
 #include "qt/race_rows.h"
 #include "qt/shown_text.h"
+#include "qt/task_map_window.h"
 #include "shell/texts.h"
 
 TForm1::TForm1(QWidget* parent) : TForm1(QCoreApplication::arguments(), parent) {}
@@ -82,6 +83,9 @@ TForm1::~TForm1() {
     child->disconnect(this);
   // The race list's rows are views of the shell's, which goes before the controls do.
   ListFiles->clear();
+  // The map shows the shell's map, which goes before the window's children do.
+  shell_.taskMap().setChanged({});
+  delete taskMapWindow_;
 }
 
 void TForm1::wireEvents() {
@@ -106,6 +110,8 @@ void TForm1::wireEvents() {
   reload->setObjectName(QStringLiteral("ReloadShortcut"));
   reload->setContext(Qt::WindowShortcut);
   connect(reload, &QShortcut::activated, this, deferrable(&TForm1::RacesExistClick));
+
+  wireTaskMap();
 
   QAction* browse = CondorPath->findChild<QAction*>(QStringLiteral("CondorPathBrowse"));
   connect(browse, &QAction::triggered, this, [this] { runGuarded([this] { browseForFolder(); }); });

@@ -25,6 +25,8 @@
 #include "shell/window.h"
 
 class FormLabel;
+class QAction;
+class TaskMapWindow;
 class ImageList;
 class QButtonGroup;
 class QGroupBox;
@@ -100,6 +102,9 @@ class TForm1 : public QWidget, public shell::Window {
   void RaceFolderUpdate();
   // A click on a header of the race list sorts it by that column.
   void ListFilesColumnClick(int column);
+  // The task's map of the selected race in a window of its own, which follows the selection
+  // (main_window_map.cpp).
+  void showTaskMap();
 
   // Trace panel. Trace and TracePlain write only in debug mode; appendLine always writes.
   void Trace(const QString& message);
@@ -259,6 +264,9 @@ class TForm1 : public QWidget, public shell::Window {
   void showTaskLength(const QString& text);
   void setIndicator(QLabel* indicator, env::Light light);
   void wireEvents();
+  void wireTaskMap();
+  // An entry of the race list's context menu, shown in the order they are added.
+  void addRaceListMenuEntry(QAction* entry);
   // The control of the layout's name.
   QWidget* control(shell::Control name) const;
   // What the desktop adds to the layout (main_window_desktop.cpp): readable colour pairs under
@@ -303,4 +311,6 @@ class TForm1 : public QWidget, public shell::Window {
   // The frame the window was last fitted with (none before the window manager framed it).
   QMargins fittedFrame_;
   bool shownOnce_ = false;
+  TaskMapWindow* taskMapWindow_ = nullptr;
+  QList<QAction*> raceListMenuEntries_;
 };

@@ -489,6 +489,8 @@ std::vector<LayoutWord> layoutWords() {
     if (row.kind == Field)
       words.push_back({kBrowseName, Shown::Action, 0, kBrowse});
   }
+  // The race list's menu entry and Ctrl+M, which open the task's map.
+  words.push_back({"ShowTaskMap", Shown::Action, 0, shell::Text::MapOpen});
   return words;
 }
 

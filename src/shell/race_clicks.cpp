@@ -17,6 +17,7 @@ void Shell::ListFilesClick() {
   const std::optional<SelectedRace> race = selectedRace();
   if (!race)
     return;
+  taskMap_.follow(race, state_.DirInstall);
   ListTP();
   window_.setText(Control::nomscene, race->summary.landscape);
   window_.setLight(Control::IsDirOK1, races::landscapeInstalled(state_.host, state_.DirInstall,
@@ -60,6 +61,10 @@ void Shell::ListTP() {
   state_.CcUrl = race.url;
   window_.setText(Control::CCtask, race.link.taskId);
   window_.setShown(Control::onCC, race.link.hasLink());
+}
+
+void Shell::openTaskMap() {
+  taskMap_.open(selectedRace(), state_.DirInstall);
 }
 
 void Shell::onCCClick() {

@@ -17,6 +17,7 @@
 #include "races/race_follow.h"
 #include "shell/app_state.h"
 #include "shell/race_rows.h"
+#include "shell/task_map_shown.h"
 #include "shell/time_stamp.h"
 #include "shell/window.h"
 
@@ -114,6 +115,10 @@ class Shell {
   // Shows or hides the trace panel and writes the state's folders and names into it.
   void Image1Click();
 
+  // --- The task's map: opened on the selected race, it follows the race list's clicks.
+  void openTaskMap();
+  TaskMapShown& taskMap() { return taskMap_; }
+
  private:
   void runOnce(const std::function<void()>& routine);
   // The race folder being left, or loaded again: no longer followed, its race no longer shown.
@@ -149,6 +154,7 @@ class Shell {
   bool raceFolderWatched_ = false;
   // The stamp of the results file the table shows (none when it shows none), to see it change.
   std::optional<platform::FileStamp> shownResults_;
+  TaskMapShown taskMap_;
 };
 
 }  // namespace shell

@@ -179,6 +179,16 @@ enum class Text : std::size_t {
   CliSeveralRaces,
   CliRaceInList,
   CliListSeparator,
+  // The task's map: its window, its labels and its saving.
+  MapCaption,
+  MapCaptionNone,
+  MapOpen,
+  MapLegLength,
+  MapScaleMetres,
+  MapNorth,
+  MapSaveTitle,
+  MapSaveFilter,
+  MapSaveFailed,
   Count  // not a text: the number of keys
 };
 

@@ -191,6 +191,16 @@ constexpr TextTable kTable = {{
     {Text::CliSeveralRaces, "cli.several-races", "\"{1}\" names {2} races in {3}: {4}"},
     {Text::CliRaceInList, "cli.race-in-list", "\"{1}\""},
     {Text::CliListSeparator, "cli.list-separator", ", "},
+    // The task's map: its window, its labels and its saving.
+    {Text::MapCaption, "map.caption", "Task map: {1}"},
+    {Text::MapCaptionNone, "map.caption-none", "Task map"},
+    {Text::MapOpen, "map.open", "Task map"},
+    {Text::MapLegLength, "map.km", "{1} km"},
+    {Text::MapScaleMetres, "map.metres", "{1} m"},
+    {Text::MapNorth, "map.north", "N"},
+    {Text::MapSaveTitle, "map.save.title", "Save the map as PNG"},
+    {Text::MapSaveFilter, "map.save.filter", "PNG pictures (*.png)"},
+    {Text::MapSaveFailed, "map.save.failed", "The map could not be saved to {1}"},
 }};
 
 constexpr bool inKeyOrder(const TextTable& table) {

@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
+#include "qt/task_map_paint.h"
+
+#include <QFontMetricsF>
+#include <QLineF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+#include <QPolygonF>
+#include <cmath>
+#include <numbers>
+
+namespace qt {
+
+namespace {
+
+constexpr double kHalo = 2;
+constexpr double kLabelPadding = 3;
+
+// A true bearing's direction on screen, north up: (east, south) for (x, y).
+QPointF along(double bearing, double length) {
+  const double radians = bearing * std::numbers::pi / 180.0;
+  return {std::sin(radians) * length, -std::cos(radians) * length};
+}
+
+QColor halo(const QPalette& palette) {
+  QColor colour = palette.color(QPalette::Base);
+  colour.setAlpha(200);
+  return colour;
+}
+
+// A stroke drawn twice: wide in the halo's colour, then narrow in its own.
+void strokeWithHalo(QPainter& painter, const QPainterPath& path, const QColor& colour, double width,
+                    const QPalette& palette) {
+  painter.strokePath(path, QPen(halo(palette), width + 2 * kHalo, Qt::SolidLine, Qt::RoundCap));
+  painter.strokePath(path, QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+}
+
+// Plain text in a box of the palette's window colours, its top-left corner at `at`.
+void label(QPainter& painter, const QString& text, QPointF at, const QPalette& palette) {
+  const QFontMetricsF metrics(painter.font());
+  const QRectF box(at, QSizeF(metrics.horizontalAdvance(text) + 2 * kLabelPadding,
+                              metrics.height() + 2 * kLabelPadding));
+  QColor back = palette.color(QPalette::Window);
+  back.setAlpha(215);
+  painter.fillRect(box, back);
+  painter.setPen(palette.color(QPalette::WindowText));
+  painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);
+}
+
+// The zone's shape with its middle left out, so that the point's own place stays clear.
+QPainterPath zoneShape(const shell::MapDrawing::Zone& zone) {
+  const QPointF centre(zone.x, zone.y);
+  QPainterPath middle;
+  middle.addEllipse(centre, shell::kMarkRadius, shell::kMarkRadius);
+  QPainterPath shape;
+  switch (zone.kind) {
+    case races::ZoneKind::Cylinder:
+      shape.addEllipse(centre, zone.radius, zone.radius);
+      break;
+    case races::ZoneKind::Sector: {
+      // Qt counts degrees anticlockwise from east, bearings clockwise from north.
+      const QRectF outer(zone.x - zone.radius, zone.y - zone.radius, 2 * zone.radius,
+                         2 * zone.radius);
+      shape.moveTo(centre);
+      shape.arcTo(outer, 90 - (zone.direction + zone.angle / 2), zone.angle);
+      shape.closeSubpath();
+      break;
+    }
+    case races::ZoneKind::Line: {
+      const QPointF side = along(zone.direction + 90, zone.radius);
+      const QPointF near = along(zone.direction + 90, shell::kMarkRadius);
+      shape.moveTo(centre + near);
+      shape.lineTo(centre + side);
+      shape.moveTo(centre - near);
+      shape.lineTo(centre - side);
+      return shape;
+    }
+  }
+  return shape.subtracted(middle);
+}
+
+void paintZones(QPainter& painter, const shell::MapDrawing& drawing, const QPalette& palette) {
+  QColor fill(kZoneColour);
+  fill.setAlpha(45);
+  for (const shell::MapDrawing::Zone& zone : drawing.zones) {
+    const QPainterPath shape = zoneShape(zone);
+    if (zone.kind != races::ZoneKind::Line)
+      painter.fillPath(shape, fill);
+    strokeWithHalo(painter, shape, QColor(kZoneColour), 1.5, palette);
+  }
+}
+
+void paintLegs(QPainter& painter, const shell::MapDrawing& drawing, const QPalette& palette) {
+  for (const shell::MapDrawing::Leg& leg : drawing.legs) {
+    const QLineF line(leg.fromX, leg.fromY, leg.toX, leg.toY);
+    // The leg ends at the markers' rings.
+    if (line.length() <= 2 * shell::kMarkRadius)
+      continue;
+    const QLineF unit = line.unitVector();
+    const QPointF inset = (unit.p2() - unit.p1()) * shell::kMarkRadius;
+    QPainterPath path(line.p1() + inset);
+    path.lineTo(line.p2() - inset);
+    strokeWithHalo(painter, path, QColor(kLegColour), 2.5, palette);
+  }
+  for (const shell::MapDrawing::Leg& leg : drawing.legs) {
+    const QString text = QString::fromStdString(leg.label);
+    const QFontMetricsF metrics(painter.font());
+    const QPointF middle((leg.fromX + leg.toX) / 2, (leg.fromY + leg.toY) / 2);
+    label(painter, text,
+          middle - QPointF(metrics.horizontalAdvance(text) / 2 + kLabelPadding,
+                           metrics.height() / 2 + kLabelPadding),
+          palette);
+  }
+}
+
+void paintMarks(QPainter& painter, const shell::MapDrawing& drawing, const QPalette& palette) {
+  for (const shell::MapDrawing::Mark& mark : drawing.marks) {
+    QPainterPath ring;
+    ring.addEllipse(QPointF(mark.x, mark.y), shell::kMarkRadius - 1.5, shell::kMarkRadius - 1.5);
+    strokeWithHalo(painter, ring, markColour(mark.role), 3, palette);
+  }
+  for (const shell::MapDrawing::Mark& mark : drawing.marks) {
+    label(painter, QString::fromStdString(mark.label),
+          QPointF(mark.x + shell::kMarkRadius + 3, mark.y + shell::kMarkRadius - 2), palette);
+  }
+}
+
+void paintNorthAndScale(QPainter& painter, const shell::MapDrawing& drawing,
+                        const QPalette& palette, int width, int height) {
+  const QColor ink = palette.color(QPalette::WindowText);
+  const QFontMetricsF metrics(painter.font());
+  // The north arrow in the top-right corner: the picture's top is north.
+  const QPointF tip(width - 24, 12);
+  QPainterPath arrow(tip);
+  arrow.lineTo(tip + QPointF(8, 22));
+  arrow.lineTo(tip + QPointF(0, 16));
+  arrow.lineTo(tip + QPointF(-8, 22));
+  arrow.closeSubpath();
+  strokeWithHalo(painter, arrow, ink, 1, palette);
+  painter.fillPath(arrow, ink);
+  const QString north = QString::fromStdString(drawing.north);
+  label(painter, north, tip + QPointF(-metrics.horizontalAdvance(north) / 2 - kLabelPadding, 26),
+        palette);
+
+  // The kilometre scale in the bottom-left corner.
+  if (drawing.scale.lengthPx <= 0)
+    return;
+  const double y = height - 14;
+  QPainterPath bar(QPointF(12, y - 5));
+  bar.lineTo(12, y);
+  bar.lineTo(12 + drawing.scale.lengthPx, y);
+  bar.lineTo(12 + drawing.scale.lengthPx, y - 5);
+  strokeWithHalo(painter, bar, ink, 2, palette);
+  label(painter, QString::fromStdString(drawing.scale.label),
+        QPointF(12, y - 10 - metrics.height() - 2 * kLabelPadding), palette);
+}
+
+}  // namespace
+
+QColor markColour(shell::MapDrawing::Role role) {
+  switch (role) {
+    case shell::MapDrawing::Role::Start:
+      return QColor(kStartColour);
+    case shell::MapDrawing::Role::Finish:
+      return QColor(kFinishColour);
+    case shell::MapDrawing::Role::Turnpoint:
+      break;
+  }
+  return QColor(kTurnpointColour);
+}
+
+void paintMapDrawing(QPainter& painter, const shell::MapDrawing& drawing, const QPalette& palette,
+                     int width, int height) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (drawing.grid) {
+    QColor line = palette.color(QPalette::Text);
+    line.setAlpha(50);
+    painter.setPen(QPen(line, 1));
+    for (const double x : drawing.gridX)
+      painter.drawLine(QPointF(x, 0), QPointF(x, height));
+    for (const double y : drawing.gridY)
+      painter.drawLine(QPointF(0, y), QPointF(width, y));
+  }
+  paintZones(painter, drawing, palette);
+  paintLegs(painter, drawing, palette);
+  paintMarks(painter, drawing, palette);
+  paintNorthAndScale(painter, drawing, palette, width, height);
+}
+
+}  // namespace qt

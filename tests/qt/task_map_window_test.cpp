@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Thermalog developers
+// The task's map through the real widgets: its markers on the picture's own marks, its saving,
+// its opening and its following of the race list.
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPalette>
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "qt/task_map_paint.h"
+#include "task_map_fixture.h"
+
+namespace map_test {
+namespace {
+
+struct Spot {
+  double x = 0;
+  double y = 0;
+  int pixels = 0;
+};
+
+bool near(QRgb pixel, QRgb colour, int tolerance) {
+  return std::abs(qRed(pixel) - qRed(colour)) <= tolerance &&
+         std::abs(qGreen(pixel) - qGreen(colour)) <= tolerance &&
+         std::abs(qBlue(pixel) - qBlue(colour)) <= tolerance;
+}
+
+// The middles of the groups of pixels of `colour`, pixels further than `apart` from a group's
+// first pixel starting a group of their own. A mark is a cross: the median of its pixels' columns
+// is its upright arm's, of their rows its level arm's, however much of either a leg or the
+// marker drawn over it hides.
+std::vector<Spot> spotsOf(const QImage& image, QRgb colour, double apart) {
+  struct Group {
+    QPoint first;
+    std::vector<int> xs;
+    std::vector<int> ys;
+  };
+  std::vector<Group> groups;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      // A zone's light fill over a mark still shows it.
+      if (!near(image.pixel(x, y), colour, 24))
+        continue;
+      Group* found = nullptr;
+      for (Group& group : groups) {
+        if (std::hypot(group.first.x() - x, group.first.y() - y) < apart)
+          found = &group;
+      }
+      if (found == nullptr) {
+        groups.push_back({QPoint(x, y), {}, {}});
+        found = &groups.back();
+      }
+      found->xs.push_back(x);
+      found->ys.push_back(y);
+    }
+  }
+  const auto median = [](std::vector<int> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t half = values.size() / 2;
+    return values.size() % 2 != 0 ? values[half] : (values[half - 1] + values[half]) / 2.0;
+  };
+  std::vector<Spot> spots;
+  for (const Group& group : groups)
+    spots.push_back({median(group.xs), median(group.ys), static_cast<int>(group.xs.size())});
+  return spots;
+}
+
+// The marker's ring of `colour` around (x, y): the middle of its pixels within its reach.
+std::optional<Spot> ringAround(const QImage& image, double x, double y, QRgb colour) {
+  Spot ring;
+  const int reach = static_cast<int>(shell::kMarkRadius) + 3;
+  for (int dy = -reach; dy <= reach; ++dy) {
+    for (int dx = -reach; dx <= reach; ++dx) {
+      const QPoint at(static_cast<int>(std::lround(x)) + dx, static_cast<int>(std::lround(y)) + dy);
+      if (image.rect().contains(at) && near(image.pixel(at), colour, 24)) {
+        ring.x += at.x();
+        ring.y += at.y();
+        ++ring.pixels;
+      }
+    }
+  }
+  if (ring.pixels < 12)
+    return std::nullopt;
+  ring.x /= ring.pixels;
+  ring.y /= ring.pixels;
+  return ring;
+}
+
+TEST_F(TaskMapWindowTest, EachMarkerStandsOnItsTurnpointsMarkOnThePicture) {
+  clickRace("a.fpl");
+  TaskMapWindow* map = openByKey();
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(map->isWindow());
+  EXPECT_EQ(map->windowTitle(), "Task map: a.fpl");
+
+  const QImage image = shown(map);
+  const std::vector<Spot> marks = spotsOf(image, kMark, 70);
+  ASSERT_EQ(marks.size(), kTask.size()) << "every mark of the picture shows through its marker";
+  // The start, the turnpoints and the finish, each by its own ring's colour.
+  std::multiset<QRgb> rings;
+  for (const Spot& mark : marks) {
+    SCOPED_TRACE(testing::Message() << "mark at " << mark.x << ", " << mark.y);
+    bool ringed = false;
+    for (const QRgb colour : {qt::kStartColour, qt::kTurnpointColour, qt::kFinishColour}) {
+      const std::optional<Spot> ring = ringAround(image, mark.x, mark.y, colour);
+      if (!ring)
+        continue;
+      ringed = true;
+      rings.insert(colour);
+      EXPECT_NEAR(ring->x, mark.x, 1.5);
+      EXPECT_NEAR(ring->y, mark.y, 1.5);
+    }
+    EXPECT_TRUE(ringed);
+  }
+  EXPECT_EQ(rings, (std::multiset<QRgb>{qt::kStartColour, qt::kTurnpointColour,
+                                        qt::kTurnpointColour, qt::kFinishColour}));
+
+  // After a notch of the wheel out and a drag the markers still stand on their marks.
+  QTest::mouseMove(map->view(), QPoint(300, 250));
+  QWheelEvent wheel(QPointF(300, 250), map->view()->mapToGlobal(QPointF(300, 250)), {},
+                    QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(map->view(), &wheel);
+  QTest::mousePress(map->view(), Qt::LeftButton, {}, QPoint(400, 300));
+  QTest::mouseMove(map->view(), QPoint(370, 320));
+  QTest::mouseRelease(map->view(), Qt::LeftButton, {}, QPoint(370, 320));
+  const QImage moved = shown(map);
+
+  const std::vector<Spot> movedMarks = spotsOf(moved, kMark, 70);
+  ASSERT_EQ(movedMarks.size(), kTask.size());
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    // Zoomed out by a notch around (300, 250), then moved by (-30, 20).
+    EXPECT_NEAR(movedMarks[i].x, 300 + (marks[i].x - 300) / 1.25 - 30, 1.5);
+    EXPECT_NEAR(movedMarks[i].y, 250 + (marks[i].y - 250) / 1.25 + 20, 1.5);
+    int ringed = 0;
+    for (const QRgb colour : {qt::kStartColour, qt::kTurnpointColour, qt::kFinishColour}) {
+      if (const std::optional<Spot> ring =
+              ringAround(moved, movedMarks[i].x, movedMarks[i].y, colour)) {
+        ++ringed;
+        EXPECT_NEAR(ring->x, movedMarks[i].x, 1.5);
+        EXPECT_NEAR(ring->y, movedMarks[i].y, 1.5);
+      }
+    }
+    EXPECT_EQ(ringed, 1);
+  }
+}
+
+TEST_F(TaskMapWindowTest, TheSavedPictureIsTheViewShown) {
+  clickRace("a.fpl");
+  TaskMapWindow* map = openByKey();
+  ASSERT_NE(map, nullptr);
+  const QString file = QString::fromStdString((temp_.path() / "saved.png").string());
+  map->setProperty("savePath", file);
+  QTest::keyClick(map->view(), Qt::Key_S, Qt::ControlModifier);
+  QImage saved(file, "PNG");
+  ASSERT_FALSE(saved.isNull()) << "Ctrl+S wrote no picture";
+  const QImage view = shown(map);
+  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), view);
+  EXPECT_EQ(spotsOf(saved, kMark, 70).size(), kTask.size());
+}
+
+TEST_F(TaskMapWindowTest, TheRaceListsContextMenuOpensTheMapOfTheSelectedRace) {
+  clickRace("b.fpl");
+  QTimer::singleShot(0, [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* entry = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (action->objectName() == "ShowTaskMap")
+        entry = action;
+    }
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text(), "Task map");
+    // As the pilot's click on it: the menu closes, then the entry runs.
+    menu->close();
+    entry->trigger();
+  });
+  QWidget* viewport = form_->ListFiles->viewport();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(40, 10),
+                          viewport->mapToGlobal(QPoint(40, 10)));
+  QApplication::sendEvent(viewport, &event);
+  ASSERT_NE(mapWindow(), nullptr);
+  EXPECT_TRUE(mapWindow()->isVisible());
+  EXPECT_EQ(mapWindow()->windowTitle(), "Task map: b.fpl");
+}
+
+TEST_F(TaskMapWindowTest, TheMapFollowsTheSelectionAndStopsOnceClosed) {
+  clickRace("a.fpl");
+  TaskMapWindow* map = openByKey();
+  ASSERT_NE(map, nullptr);
+  const std::vector<Spot> finishes = spotsOf(shown(map), qt::kFinishColour, 20);
+  ASSERT_EQ(finishes.size(), 1U);
+
+  // b ends where a turns first, far to the east of a's finish.
+  clickRace("b.fpl");
+  EXPECT_EQ(map->windowTitle(), "Task map: b.fpl");
+  const std::vector<Spot> moved = spotsOf(shown(map), qt::kFinishColour, 20);
+  ASSERT_EQ(moved.size(), 1U);
+  EXPECT_GT(moved.front().x - finishes.front().x, 100);
+
+  map->close();
+  clickRace("a.fpl");
+  EXPECT_EQ(map->windowTitle(), "Task map: b.fpl");
+  form_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  QTest::keyClick(form_->ListFiles, Qt::Key_M, Qt::ControlModifier);
+  EXPECT_TRUE(map->isVisible());
+  EXPECT_EQ(map->windowTitle(), "Task map: a.fpl");
+}
+
+// Columns of the view that are not the palette's base colour from top to bottom.
+int fullColumns(const QImage& image, QRgb base) {
+  int columns = 0;
+  for (int x = 0; x < image.width(); ++x) {
+    int other = 0;
+    for (int y = 0; y < image.height(); ++y)
+      other += image.pixel(x, y) != base ? 1 : 0;
+    columns += other > image.height() * 9 / 10 ? 1 : 0;
+  }
+  return columns;
+}
+
+TEST_F(TaskMapWindowTest, WithoutAPictureTheTaskIsDrawnOverAGrid) {
+  clickRace("c.fpl");
+  TaskMapWindow* map = openByKey();
+  ASSERT_NE(map, nullptr);
+  const QImage image = shown(map);
+  const QRgb base = map->view()->palette().color(QPalette::Base).rgb();
+  EXPECT_TRUE(spotsOf(image, kMark, 70).empty()) << "no picture, so no marks of it";
+  EXPECT_GE(fullColumns(image, base), 2) << "the grid's lines run through the view";
+  int rings = 0;
+  for (const QRgb colour : {qt::kStartColour, qt::kTurnpointColour, qt::kFinishColour})
+    rings += static_cast<int>(spotsOf(image, colour, 20).size());
+  EXPECT_GE(rings, 4) << "the task's markers stand over the grid";
+
+  // The same task over its picture shows the picture in its place.
+  clickRace("a.fpl");
+  const QImage pictured = shown(map);
+  int land = 0;
+  for (int y = 0; y < pictured.height(); ++y) {
+    for (int x = 0; x < pictured.width(); ++x)
+      land += near(pictured.pixel(x, y), kLand, 2) ? 1 : 0;
+  }
+  EXPECT_GT(land, pictured.width() * pictured.height() / 2);
+}
+
+}  // namespace
+}  // namespace map_test
