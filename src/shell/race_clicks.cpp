@@ -17,7 +17,7 @@ void Shell::ListFilesClick() {
   const std::optional<SelectedRace> race = selectedRace();
   if (!race)
     return;
-  taskMap_.follow(race, state_.DirInstall);
+  taskMap_.follow(race, state_.host, state_.DirInstall);
   ListTP();
   window_.setText(Control::nomscene, race->summary.landscape);
   window_.setLight(Control::IsDirOK1, races::landscapeInstalled(state_.host, state_.DirInstall,
@@ -64,7 +64,7 @@ void Shell::ListTP() {
 }
 
 void Shell::openTaskMap() {
-  taskMap_.open(selectedRace(), state_.DirInstall);
+  taskMap_.open(selectedRace(), state_.host, state_.DirInstall);
 }
 
 void Shell::onCCClick() {

@@ -25,29 +25,32 @@ races::MapPicture* MapPictures::open(const std::filesystem::path& file) {
   return &pictures_.front().second;
 }
 
-void TaskMapShown::open(const std::optional<SelectedRace>& race, std::string_view dirInstall) {
+void TaskMapShown::open(const std::optional<SelectedRace>& race, const platform::Host& host,
+                        std::string_view dirInstall) {
   open_ = true;
   if (race)
-    show(*race, dirInstall);
+    show(*race, host, dirInstall);
   else if (changed_)
     changed_();
 }
 
-void TaskMapShown::follow(const std::optional<SelectedRace>& race, std::string_view dirInstall) {
+void TaskMapShown::follow(const std::optional<SelectedRace>& race, const platform::Host& host,
+                          std::string_view dirInstall) {
   if (open_ && race)
-    show(*race, dirInstall);
+    show(*race, host, dirInstall);
 }
 
 void TaskMapShown::close() {
   open_ = false;
 }
 
-void TaskMapShown::show(const SelectedRace& race, std::string_view dirInstall) {
+void TaskMapShown::show(const SelectedRace& race, const platform::Host& host,
+                        std::string_view dirInstall) {
   // The same race again (a click on its row, its plan rewritten) keeps the pilot's view.
   const bool same = race.flightPlan == flightPlan_;
   raceName_ = race.fileName;
   flightPlan_ = race.flightPlan;
-  map_ = races::readTaskMap(race.flightPlan, dirInstall);
+  map_ = races::readTaskMap(host, race.flightPlan, dirInstall);
   picture_ = map_.picture.picture ? pictures_.open(*map_.picture.picture) : nullptr;
   if (!same && sized_)
     view_.fit(map_);

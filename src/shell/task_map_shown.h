@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/host.h"
 #include "races/map_picture.h"
 #include "races/task_map.h"
 #include "shell/map_drawing.h"
@@ -43,9 +44,11 @@ class TaskMapShown {
   void setChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 
   // Opens the map on `race` (none: an empty map until a race is chosen).
-  void open(const std::optional<SelectedRace>& race, std::string_view dirInstall);
+  void open(const std::optional<SelectedRace>& race, const platform::Host& host,
+            std::string_view dirInstall);
   // The map follows the race list's selection while it is open; a selection of none leaves it.
-  void follow(const std::optional<SelectedRace>& race, std::string_view dirInstall);
+  void follow(const std::optional<SelectedRace>& race, const platform::Host& host,
+              std::string_view dirInstall);
   void close();
   bool isOpen() const { return open_; }
 
@@ -67,7 +70,7 @@ class TaskMapShown {
   MapDrawing drawing() const { return drawMap(map_, view_, hasPicture()); }
 
  private:
-  void show(const SelectedRace& race, std::string_view dirInstall);
+  void show(const SelectedRace& race, const platform::Host& host, std::string_view dirInstall);
 
   bool open_ = false;
   bool sized_ = false;

@@ -58,7 +58,7 @@ class TaskMapShownTest : public ::testing::Test {
   testing_support::TempDir install_;
   testing_support::TempDir races_;
   FakeWindow window_;
-  shell::Shell shell_{window_};
+  shell::Shell shell_{window_, platform::Host()};
   int changes_ = 0;
 };
 
