@@ -252,7 +252,7 @@ std::size_t Logbook::shownRace(std::size_t shown) const {
 
 std::string Logbook::totalsText() const {
   const std::string none(text(Text::LogbookNoValue));
-  const auto orNone = [&none](std::string value) { return value.empty() ? none : value; };
+  const auto orNone = [&none](const std::string& value) { return value.empty() ? none : value; };
   return format(
       Text::LogbookTotals,
       {std::to_string(totals_.races), std::to_string(totals_.withYou),
