@@ -70,8 +70,10 @@ TForm1::~TForm1() {
     browse->removeEventFilter(this);
   for (QObject* child : findChildren<QObject*>())
     child->disconnect(this);
-  // The race list's rows are views of the shell's, which goes before the controls do.
+  // The race list's rows are views of the shell's, which goes before the controls do; so is the
+  // logbook's window.
   ListFiles->clear();
+  delete logbook_.data();
 }
 
 void TForm1::wireEvents() {
@@ -96,6 +98,7 @@ void TForm1::wireEvents() {
   reload->setObjectName(QStringLiteral("ReloadShortcut"));
   reload->setContext(Qt::WindowShortcut);
   connect(reload, &QShortcut::activated, this, deferrable(&TForm1::RacesExistClick));
+  wireLogbook();
 
   QAction* browse = CondorPath->findChild<QAction*>(QStringLiteral("CondorPathBrowse"));
   connect(browse, &QAction::triggered, this, [this] { runGuarded([this] { browseForFolder(); }); });

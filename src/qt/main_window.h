@@ -24,6 +24,7 @@
 #include "shell/window.h"
 
 class FormLabel;
+class QMenu;
 class ImageList;
 class QButtonGroup;
 class QGroupBox;
@@ -39,6 +40,10 @@ class QFileSystemWatcher;
 class QTimer;
 class QToolButton;
 class QTreeWidget;
+
+namespace qt {
+class LogbookWindow;
+}
 
 // The application title: error reports carry it as their title.
 inline constexpr char kApplicationTitle[] = "Thermalog3EN";
@@ -92,6 +97,12 @@ class TForm1 : public QWidget, public shell::Window {
   void RaceFolderUpdate();
   // A click on a header of the race list sorts it by that column.
   void ListFilesColumnClick(int column);
+  // The logbook's window (main_window_logbook.cpp), opened by Ctrl+L and the race list's menu.
+  void openLogbook();
+  qt::LogbookWindow* logbook() const;
+  // Selects this row of the race list (an index into the shell's rows) and brings the window
+  // forward.
+  void selectRaceRow(std::size_t row);
 
   // Trace panel. Trace and TracePlain write only in debug mode; appendLine always writes.
   void Trace(const QString& message);
@@ -229,6 +240,11 @@ class TForm1 : public QWidget, public shell::Window {
 
  private:
   void buildLayout();
+  // The race list's context menu, on the race under the pointer, which a right-click first
+  // selects and shows as a click does. Each entry is one line of fillRaceListMenu.
+  void showRaceListMenu(const QPoint& at);
+  void fillRaceListMenu(QMenu& menu);
+  void wireLogbook();
   // The window on its screen (main_window_screen.cpp): the designed size where it fits, else no
   // larger than the screen's free area with a client area that scrolls.
   void keepDesignedPlaces();
@@ -295,4 +311,5 @@ class TForm1 : public QWidget, public shell::Window {
   // The frame the window was last fitted with (none before the window manager framed it).
   QMargins fittedFrame_;
   bool shownOnce_ = false;
+  QPointer<QWidget> logbook_;  // the logbook's window while it is open
 };
