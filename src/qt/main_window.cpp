@@ -81,11 +81,13 @@ TForm1::~TForm1() {
     browse->removeEventFilter(this);
   for (QObject* child : findChildren<QObject*>())
     child->disconnect(this);
-  // The race list's rows are views of the shell's, which goes before the controls do.
+  // The race list's rows are views of the shell's, which goes before the controls do; so is the
+  // logbook's window.
   ListFiles->clear();
   // The map shows the shell's map, which goes before the window's children do.
   shell_.taskMap().setChanged({});
   delete taskMapWindow_;
+  delete logbook_.data();
 }
 
 void TForm1::wireEvents() {
@@ -110,6 +112,7 @@ void TForm1::wireEvents() {
   reload->setObjectName(QStringLiteral("ReloadShortcut"));
   reload->setContext(Qt::WindowShortcut);
   connect(reload, &QShortcut::activated, this, deferrable(&TForm1::RacesExistClick));
+  wireLogbook();
 
   wireTaskMap();
 

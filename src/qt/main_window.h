@@ -27,6 +27,7 @@
 class FormLabel;
 class QAction;
 class TaskMapWindow;
+class QMenu;
 class ImageList;
 class QButtonGroup;
 class QGroupBox;
@@ -42,6 +43,10 @@ class QFileSystemWatcher;
 class QTimer;
 class QToolButton;
 class QTreeWidget;
+
+namespace qt {
+class LogbookWindow;
+}
 
 // The application title: error reports carry it as their title.
 inline constexpr char kApplicationTitle[] = "Thermalog3EN";
@@ -105,6 +110,12 @@ class TForm1 : public QWidget, public shell::Window {
   // The task's map of the selected race in a window of its own, which follows the selection
   // (main_window_map.cpp).
   void showTaskMap();
+  // The logbook's window (main_window_logbook.cpp), opened by Ctrl+L and the race list's menu.
+  void openLogbook();
+  qt::LogbookWindow* logbook() const;
+  // Selects this row of the race list (an index into the shell's rows) and brings the window
+  // forward.
+  void selectRaceRow(std::size_t row);
 
   // Trace panel. Trace and TracePlain write only in debug mode; appendLine always writes.
   void Trace(const QString& message);
@@ -242,6 +253,11 @@ class TForm1 : public QWidget, public shell::Window {
 
  private:
   void buildLayout();
+  // The race list's context menu, on the race under the pointer, which a right-click first
+  // selects and shows as a click does. Each entry is one line of fillRaceListMenu.
+  void showRaceListMenu(const QPoint& at);
+  void fillRaceListMenu(QMenu& menu);
+  void wireLogbook();
   // The window on its screen (main_window_screen.cpp): the designed size where it fits, else no
   // larger than the screen's free area with a client area that scrolls.
   void keepDesignedPlaces();
@@ -313,4 +329,5 @@ class TForm1 : public QWidget, public shell::Window {
   bool shownOnce_ = false;
   TaskMapWindow* taskMapWindow_ = nullptr;
   QList<QAction*> raceListMenuEntries_;
+  QPointer<QWidget> logbook_;  // the logbook's window while it is open
 };

@@ -31,15 +31,7 @@ void TForm1::wireTaskMap() {
   addRaceListMenuEntry(open);
 }
 
+// The race list's menu (fillRaceListMenu) shows these after its own entries.
 void TForm1::addRaceListMenuEntry(QAction* entry) {
-  if (ListFiles->contextMenuPolicy() != Qt::CustomContextMenu) {
-    ListFiles->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ListFiles, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-      QMenu menu(ListFiles);
-      menu.setObjectName(QStringLiteral("ListFilesMenu"));
-      menu.addActions(raceListMenuEntries_);
-      menu.exec(ListFiles->viewport()->mapToGlobal(at));
-    });
-  }
   raceListMenuEntries_.append(entry);
 }

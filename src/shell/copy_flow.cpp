@@ -23,16 +23,20 @@ void Shell::RadioGroup1Click() {
 }
 
 void Shell::ListFilesDblClick() {
-  if (state_.CopyMode == races::CopyTarget::DefaultFlight) {
+  copySelectedRace(state_.CopyMode);
+}
+
+void Shell::copySelectedRace(races::CopyTarget target) {
+  if (target == races::CopyTarget::DefaultFlight) {
     Trace(text(Text::CopyAskedDefault));
-  } else if (state_.CopyMode == races::CopyTarget::UserFlightPlans) {
+  } else if (target == races::CopyTarget::UserFlightPlans) {
     Trace(text(Text::CopyAskedFlightPlans));
   }
   // Taken before the question: the row may be gone once it has been answered.
   const std::optional<SelectedRace> race = selectedRace();
   if (!race)
     return;
-  const races::CopyPlan plan = races::planCopy(state_.host, state_.CopyMode, state_.PersoCondorDir,
+  const races::CopyPlan plan = races::planCopy(state_.host, target, state_.PersoCondorDir,
                                                state_.SecondName, state_.FirstName, race->fileName);
   const std::string& destination = plan.destination;
 
@@ -43,7 +47,7 @@ void Shell::ListFilesDblClick() {
     // Why a copy failed, which the status bar does not say.
     if (!outcome.copied)
       Trace(format(Text::CopyFailedTrace, {copyProblem(outcome)}));
-    status = copyStatus(race->fileName, destination, state_.CopyMode, outcome.copied);
+    status = copyStatus(race->fileName, destination, target, outcome.copied);
   } else {
     status = copyCancelledStatus(race->fileName, destination);
   }

@@ -185,6 +185,7 @@ void Shell::updateRaceFolder(bool onlyWhenChanged) {
   Trace(format(Text::RacesUpdated,
                {std::to_string(changes.added.size()), std::to_string(changes.changed.size()),
                 std::to_string(changes.removed.size())}));
+  refreshLogbook();
 
   if (shown == races::ShownRace::Cleared) {
     clearRaceDetails();

@@ -93,6 +93,7 @@ void Shell::showLoadedRows(int counter, int planCount) {
     window_.setText(Control::Nraces, std::to_string(counter));
     window_.enableControl(Control::ListFiles, true);
   }
+  refreshLogbook();
 }
 
 void Shell::RacesExistClick() {

@@ -14,8 +14,11 @@
 
 #include "platform/dir_scan.h"
 #include "platform/host.h"
+#include "races/flight_plan_copy.h"
+#include "races/logbook_groups.h"
 #include "races/race_follow.h"
 #include "shell/app_state.h"
+#include "shell/logbook.h"
 #include "shell/race_rows.h"
 #include "shell/task_map_shown.h"
 #include "shell/time_stamp.h"
@@ -112,12 +115,27 @@ class Shell {
   void ListFilesDblClick();
   void RadioGroup1Click();
   void onCCClick();
+  // The double-click's question and copy of the selected race, to a destination chosen elsewhere
+  // (the race list's menu); the choice in RadioGroup1 stays as it is.
+  void copySelectedRace(races::CopyTarget target);
   // Shows or hides the trace panel and writes the state's folders and names into it.
   void Image1Click();
 
   // --- The task's map: opened on the selected race, it follows the race list's clicks.
   void openTaskMap();
   TaskMapShown& taskMap() { return taskMap_; }
+  // --- The logbook: the folder's races with the pilot's own results, in a window of its own. It
+  // reads the folder when it opens and again whenever the race list changes, until it closes.
+  void openLogbook(LogbookWindow& window);
+  void closeLogbook();
+  const Logbook& logbook() const { return logbook_; }
+  void LogbookFilterChange(std::string_view search);
+  // YYYY-MM-DD; empty leaves that end open.
+  void LogbookDatesChange(std::string_view from, std::string_view to);
+  void LogbookGroupChange(std::optional<races::LogbookGrouping> grouping);
+  void LogbookColumnClick(int column);
+  // Selects the race of that shown row in the race list and shows it, as a click on it would.
+  void LogbookDblClick(std::size_t shownRow);
 
  private:
   void runOnce(const std::function<void()>& routine);
@@ -126,6 +144,7 @@ class Shell {
   void clearRaceList();
   void clearRaceDetails();
   void showLoadedRows(int counter, int planCount);
+  void refreshLogbook();
   // A load follows the folder it listed: from the journal it started before its scan when every
   // race scanned is listed, else by a read of the whole folder at its first change.
   void followRaceFolder(const std::filesystem::path& folder, bool everyRaceListed);
@@ -155,6 +174,8 @@ class Shell {
   // The stamp of the results file the table shows (none when it shows none), to see it change.
   std::optional<platform::FileStamp> shownResults_;
   TaskMapShown taskMap_;
+  Logbook logbook_;
+  LogbookWindow* logbookWindow_ = nullptr;  // none while the logbook is closed
 };
 
 }  // namespace shell

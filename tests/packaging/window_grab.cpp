@@ -5,6 +5,7 @@
 // of the demo prefix to make the README's picture.
 //
 //   thermalog_window_grab <file.png> [switches of the program...]
+// THERMALOG_GRAB_LOGBOOK=logbook.png also saves the logbook's window.
 //
 // With THERMALOG_GRAB_THEME=dark it shows the window under a dark desktop palette (Breeze Dark's
 // colours), as a pilot with a dark theme sees it.
@@ -100,6 +101,21 @@ int main(int argc, char** argv) {
   if (!form.grab().save(file)) {
     std::fprintf(stderr, "thermalog_window_grab: cannot write %s\n", qPrintable(file));
     return 1;
+  }
+  // The logbook's window too, opened as Ctrl+L opens it.
+  const QString logbookFile = qEnvironmentVariable("THERMALOG_GRAB_LOGBOOK");
+  if (!logbookFile.isEmpty()) {
+    QTest::keyClick(&form, Qt::Key_L, Qt::ControlModifier);
+    auto* logbook = form.findChild<QWidget*>(QStringLiteral("Logbook"));
+    if (logbook == nullptr || !QTest::qWaitForWindowExposed(logbook)) {
+      std::fprintf(stderr, "thermalog_window_grab: the logbook did not open\n");
+      return 1;
+    }
+    QTest::qWait(500);
+    if (!logbook->grab().save(logbookFile)) {
+      std::fprintf(stderr, "thermalog_window_grab: cannot write %s\n", qPrintable(logbookFile));
+      return 1;
+    }
   }
   return 0;
 }

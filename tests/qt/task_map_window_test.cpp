@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QPalette>
 #include <algorithm>
@@ -178,10 +179,20 @@ TEST_F(TaskMapWindowTest, TheRaceListsContextMenuOpensTheMapOfTheSelectedRace) {
     menu->close();
     entry->trigger();
   });
+  // On b's own row: the menu is the menu of the race under the pointer.
   QWidget* viewport = form_->ListFiles->viewport();
-  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(40, 10),
-                          viewport->mapToGlobal(QPoint(40, 10)));
+  QPoint onB;
+  for (int r = 0; r < form_->ListFiles->topLevelItemCount(); ++r) {
+    if (testing_support::cellText(form_->ListFiles, r, 1) == "b.fpl")
+      onB = form_->ListFiles->visualItemRect(form_->ListFiles->topLevelItem(r)).center();
+  }
+  QContextMenuEvent event(QContextMenuEvent::Mouse, onB, viewport->mapToGlobal(onB));
   QApplication::sendEvent(viewport, &event);
+  // The menu pops up without waiting for its answer: the entry runs from the event loop.
+  QElapsedTimer waited;
+  waited.start();
+  while (mapWindow() == nullptr && waited.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   ASSERT_NE(mapWindow(), nullptr);
   EXPECT_TRUE(mapWindow()->isVisible());
   EXPECT_EQ(mapWindow()->windowTitle(), "Task map: b.fpl");
