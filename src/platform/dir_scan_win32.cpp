@@ -58,8 +58,8 @@ std::vector<DirEntry> scanFolder(const std::filesystem::path& folder, std::strin
   return entries;
 }
 
-// Never asked in practice (no journal tells Windows' changed names): the folder's own listing,
-// kept to the names, gives the same sets, stamps and order by construction.
+// The folder's own listing, kept to the names the journal gives, has the same sets, stamps and
+// order as the whole scan by construction; Windows lists a folder without a look-up per entry.
 std::vector<DirEntry> scanFolderEntries(const std::filesystem::path& folder,
                                         const std::vector<std::string>& names,
                                         std::string_view wildcard) {

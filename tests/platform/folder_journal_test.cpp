@@ -4,32 +4,64 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/dir_scan.h"
 #include "support/temp_dir.h"
+#ifdef _WIN32
+#include "win32_test_util.h"
+#endif
 
 namespace {
 
 namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 
-#ifndef _WIN32
-
 struct JournalCase {
   const char* name;
   Names before;                            // files in the folder at the start
   void (*change)(const fs::path& folder);  // what happens after the start
   std::optional<Names> expected;           // none: the journal cannot tell
+  // Wine removes a folder only once every handle on it is closed, the journal's too, and tells
+  // no one before: the journal cannot know, nor could anything else.
+  bool keptByWine = false;
 };
 
 void write(const fs::path& file, const std::string& bytes) {
   std::ofstream out(file, std::ios::binary);
   out << bytes;
+}
+
+// What the journal tells of changes already made. A system may hand a change on a moment after
+// it was made (Wine's journal hears of it through its server), so the journal is read again for a
+// few seconds until every awaited name came, or it tells it cannot. Names beyond those awaited
+// are kept, for the caller to see.
+std::optional<Names> takeAwaiting(platform::FolderJournal& journal,
+                                  const std::optional<Names>& awaited) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  Names heard;
+  for (;;) {
+    const std::optional<Names> names = journal.takeChangedNames();
+    if (!names)
+      return std::nullopt;
+    heard.insert(heard.end(), names->begin(), names->end());
+    std::sort(heard.begin(), heard.end());
+    heard.erase(std::unique(heard.begin(), heard.end()), heard.end());
+    if (awaited && std::includes(heard.begin(), heard.end(), awaited->begin(), awaited->end()))
+      return heard;
+    if (std::chrono::steady_clock::now() > deadline)
+      return heard;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
 }
 
 TEST(FolderJournal, NamesWhatChangedSinceItStartedOrTellsItCannot) {
@@ -62,6 +94,12 @@ TEST(FolderJournal, NamesWhatChangedSinceItStartedOrTellsItCannot) {
          out << "y";
        },
        Names{"a.fpl"}},
+      {"its time set",
+       {"a.fpl", "b.fpl"},
+       [](const fs::path& f) {
+         fs::last_write_time(f / "b.fpl", fs::last_write_time(f / "b.fpl") - std::chrono::hours(1));
+       },
+       Names{"b.fpl"}},
       {"mode changed",
        {"a.fpl"},
        [](const fs::path& f) {
@@ -72,7 +110,15 @@ TEST(FolderJournal, NamesWhatChangedSinceItStartedOrTellsItCannot) {
        {},
        [](const fs::path& f) { fs::create_directory(f / "x.fpl"); },
        Names{"x.fpl"}},
-      {"the folder removed", {"a.fpl"}, [](const fs::path& f) { fs::remove_all(f); }, std::nullopt},
+      {"a name outside ASCII",
+       {},
+       [](const fs::path& f) { write(f / fs::path(u8"\u00e9t\u00e9.fpl"), "x"); },
+       Names{"\xC3\xA9t\xC3\xA9.fpl"}},
+      {"the folder removed",
+       {"a.fpl"},
+       [](const fs::path& f) { fs::remove_all(f); },
+       std::nullopt,
+       true},
       {"the folder moved away",
        {"a.fpl"},
        [](const fs::path& f) { fs::rename(f, f.parent_path() / "Moved"); },
@@ -88,14 +134,19 @@ TEST(FolderJournal, NamesWhatChangedSinceItStartedOrTellsItCannot) {
   };
   for (const JournalCase& c : cases) {
     SCOPED_TRACE(c.name);
+#ifdef _WIN32
+    if (c.keptByWine && testing_support::win32::runningUnderWine())
+      continue;
+#endif
     testing_support::TempDir dir;
     const fs::path folder = dir.makeDir("RaceResults");
     for (const std::string& name : c.before)
       write(folder / name, "x");
     platform::FolderJournal journal(folder);
+    EXPECT_TRUE(journal.started());
     EXPECT_EQ(journal.folder(), folder);
     c.change(folder);
-    EXPECT_EQ(journal.takeChangedNames(), c.expected);
+    EXPECT_EQ(takeAwaiting(journal, c.expected), c.expected);
     // Read once: a second read tells only what changed since, and a journal that could not
     // tell still cannot.
     EXPECT_EQ(journal.takeChangedNames(), c.expected ? std::optional(Names{}) : std::nullopt);
@@ -109,9 +160,9 @@ TEST(FolderJournal, EachNameComesOnceAndAReadStartsAfresh) {
   for (int i = 0; i < 3; ++i)
     write(folder / "a.fpl", std::string(1000 * (i + 1), 'x'));
   write(folder / "a.csv", "Rank\r\n");
-  EXPECT_EQ(journal.takeChangedNames(), (Names{"a.csv", "a.fpl"}));
+  EXPECT_EQ(takeAwaiting(journal, Names{"a.csv", "a.fpl"}), (Names{"a.csv", "a.fpl"}));
   fs::remove(folder / "a.csv");
-  EXPECT_EQ(journal.takeChangedNames(), Names{"a.csv"});
+  EXPECT_EQ(takeAwaiting(journal, Names{"a.csv"}), Names{"a.csv"});
 }
 
 TEST(FolderJournal, AFolderItCannotFollowIsToldAtOnce) {
@@ -125,8 +176,8 @@ TEST(FolderJournal, AFolderItCannotFollowIsToldAtOnce) {
   }
 }
 
-// A system with no inotify instance or watch left refuses the journal: it says so from the start
-// and never tells; one started once the system gives them again follows the folder.
+// A system with no journal left refuses it: it says so from the start and never tells; one
+// started once the system gives them again follows the folder.
 TEST(FolderJournal, ARefusedJournalSaysSoAndNeverTells) {
   testing_support::TempDir dir;
   const fs::path folder = dir.makeDir("RaceResults");
@@ -139,12 +190,30 @@ TEST(FolderJournal, ARefusedJournalSaysSoAndNeverTells) {
   platform::FolderJournal after(folder);
   write(folder / "a.fpl", "x");
   EXPECT_TRUE(before.started());
-  EXPECT_EQ(before.takeChangedNames(), Names{"a.fpl"});
+  EXPECT_EQ(takeAwaiting(before, Names{"a.fpl"}), Names{"a.fpl"});
   EXPECT_FALSE(refused->started());
   EXPECT_EQ(refused->takeChangedNames(), std::nullopt);
   EXPECT_TRUE(after.started());
-  EXPECT_EQ(after.takeChangedNames(), Names{"a.fpl"});
+  EXPECT_EQ(takeAwaiting(after, Names{"a.fpl"}), Names{"a.fpl"});
 }
+
+// A journal moved to another owner keeps what it heard, and goes on hearing.
+TEST(FolderJournal, AMovedJournalGoesOnTelling) {
+  testing_support::TempDir dir;
+  const fs::path folder = dir.makeDir("RaceResults");
+  platform::FolderJournal first(folder);
+  write(folder / "a.fpl", "x");
+  platform::FolderJournal moved(std::move(first));
+  write(folder / "b.fpl", "x");
+  EXPECT_EQ(moved.folder(), folder);
+  EXPECT_EQ(takeAwaiting(moved, Names{"a.fpl", "b.fpl"}), (Names{"a.fpl", "b.fpl"}));
+  platform::FolderJournal other(dir.path());
+  other = std::move(moved);
+  write(folder / "c.fpl", "x");
+  EXPECT_EQ(takeAwaiting(other, Names{"c.fpl"}), Names{"c.fpl"});
+}
+
+#ifndef _WIN32
 
 // More changes than the system keeps for one reader: the names that did not fit are lost, so
 // the journal no longer tells.
@@ -172,14 +241,42 @@ TEST(FolderJournal, ChangesBeyondWhatTheSystemKeepsMeanItCannotTell) {
 
 #else
 
-// Windows keeps no journal here: the whole folder is read at every change.
-TEST(FolderJournal, OnWindowsItAlwaysAsksForTheWholeFolder) {
+// More changes than the system keeps between two reads: the names that did not fit are lost, so
+// the journal no longer tells.
+TEST(FolderJournal, ChangesBeyondWhatTheSystemKeepsMeanItCannotTell) {
   testing_support::TempDir dir;
   const fs::path folder = dir.makeDir("RaceResults");
   platform::FolderJournal journal(folder);
-  dir.write("RaceResults/a.fpl", "x");
-  EXPECT_FALSE(journal.started());  // so that a follower checks the folder itself
-  EXPECT_EQ(journal.takeChangedNames(), std::nullopt);
+  // Each long name takes over 300 bytes of the 64 KiB the journal has the system keep.
+  const std::string stem(150, 'r');
+  for (int i = 0; i < 1000; ++i)
+    write(folder / (stem + std::to_string(i) + ".fpl"), "x");
+  EXPECT_EQ(takeAwaiting(journal, std::nullopt), std::nullopt);
+  // A new journal tells again.
+  platform::FolderJournal fresh(folder);
+  write(folder / "c.fpl", "x");
+  EXPECT_EQ(takeAwaiting(fresh, Names{"c.fpl"}), Names{"c.fpl"});
+}
+
+// The simulator saves into a followed folder and the pilot deletes races and the folder itself
+// as if no one followed it. Windows then ends the journal; Wine keeps the folder until the
+// journal lets it go.
+TEST(FolderJournal, AFollowedFolderCanBeWrittenAndDeleted) {
+  testing_support::TempDir dir;
+  const fs::path folder = dir.makeDir("RaceResults");
+  write(folder / "a.fpl", "x");
+  std::optional<platform::FolderJournal> journal(std::in_place, folder);
+  ASSERT_TRUE(journal->started());
+  write(folder / "b.fpl", "x");
+  EXPECT_TRUE(fs::exists(folder / "b.fpl"));
+  std::error_code error;
+  fs::remove_all(folder, error);
+  EXPECT_FALSE(error) << error.message();
+  if (!testing_support::win32::runningUnderWine()) {
+    EXPECT_EQ(takeAwaiting(*journal, std::nullopt), std::nullopt);
+  }
+  journal.reset();
+  EXPECT_FALSE(fs::exists(folder));
 }
 
 #endif

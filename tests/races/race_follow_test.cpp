@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "support/temp_dir.h"
+#ifdef _WIN32
+#include "platform/win32_test_util.h"
+#endif
 
 namespace {
 
@@ -33,6 +36,18 @@ std::vector<std::string> names(const std::vector<races::RaceFile>& files) {
   for (const races::RaceFile& file : files)
     found.push_back(file.name);
   return found;
+}
+
+// The folder leaves its path. Wine removes a folder only once every handle on it is closed, the
+// journal's too, so there it is moved away.
+void takeAway(const fs::path& folder) {
+#ifdef _WIN32
+  if (testing_support::win32::runningUnderWine()) {
+    fs::rename(folder, folder.parent_path() / "Moved");
+    return;
+  }
+#endif
+  fs::remove_all(folder);
 }
 
 class RaceFolderFollowTest : public ::testing::Test {
@@ -143,7 +158,7 @@ TEST_F(RaceFolderFollowTest, SaysWhenTheSystemRefusesTheJournalAndStillTellsWhat
 TEST_F(RaceFolderFollowTest, AFolderThatIsGoneIsNoLongerFollowed) {
   const std::vector<races::ListedRace> listed = load();
   EXPECT_TRUE(follow_.following());
-  fs::remove_all(races_);
+  takeAway(races_);
   EXPECT_EQ(follow_.changes(listed), std::nullopt);
   EXPECT_FALSE(follow_.following());
   fs::create_directories(races_);
