@@ -10,6 +10,7 @@
 
 #include <utility>
 
+#include "win32/race_rows.h"
 #include "win32/wide.h"
 #include "win32/window_entry.h"
 
@@ -69,9 +70,15 @@ Form::Form(HINSTANCE instance, std::vector<std::string> arguments, FormDelays de
       arguments_(std::move(arguments)),
       delays_(delays),
       onClose_(onClose),
-      shell_(*this) {}
+      shell_(*this, platform::Host()) {
+  shell_.setFollowDelays({delays_.raceFolderQuietMs, delays_.raceFolderPollMs});
+  // A row keeps a text only as far as its cell shows it, and sorts in the user's locale's order.
+  shell_.raceList().setShownCut(&cellCut);
+  shell_.raceList().setCollation(&collationPlaces);
+}
 
 Form::~Form() {
+  folderWatch_.stop();
   if (window_ != nullptr) {
     // No message of the window may reach this object once it is taken down.
     for (HWND part : {window_, scroller_, canvas_})
@@ -108,12 +115,16 @@ bool Form::create(int showCommand) {
   createControls();
   layOut();
   fitToScreen();
+  // The header shows the sort state from the start on, also while the rows are in scan order.
+  showRaceListSort(shell_.raceList().sortColumn(), shell_.raceList().sortAscending());
   enableStartTimer();
   std::vector<std::string> arguments{"thermalog"};
   arguments.insert(arguments.end(), arguments_.begin(), arguments_.end());
   shell_.runGuarded([this, &arguments] { shell_.FormCreate(arguments); });
   ShowWindow(window_, showCommand);
   UpdateWindow(window_);
+  // The pilot moved the keyboard when it is elsewhere by the time the start's load would take it.
+  firstFocus_ = GetFocus();
   return true;
 }
 
@@ -165,7 +176,13 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             "Timer1Timer", [this] { shell_.Timer1Timer(); }, shell::Shell::DeferWhile::AnyRoutine);
         return 0;
       }
+      if (followTimerFired(wParam))
+        return 0;
       break;
+    case kRaceFolderChanged:
+      folderWatch_.noticed();
+      shell_.raceFolderNoticed();
+      return 0;
     case WM_SIZE: {
       // The status bar at the foot, in sight whatever the window's height; the rest scrolls.
       HWND status = control(shell::Control::StatusPanel0);
@@ -203,6 +220,8 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_DESTROY:
       disableStartTimer();
+      folderWatch_.stop();
+      followTimers_.fill(false);
       for (HWND part : {window_, scroller_, canvas_})
         SetWindowLongPtrW(part, GWLP_USERDATA, 0);
       window_ = scroller_ = canvas_ = nullptr;

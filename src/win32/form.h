@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,8 +16,8 @@
 #include "shell/shell.h"
 #include "shell/window.h"
 #include "win32/control_ids.h"
+#include "win32/folder_watch.h"
 #include "win32/pictures.h"
-#include "win32/race_rows.h"
 
 namespace win32 {
 
@@ -25,13 +26,21 @@ inline constexpr wchar_t kFormClass[] = L"TForm1";
 // The application title: error reports carry it as their title.
 inline constexpr char kApplicationTitle[] = "Thermalog3EN";
 
-// The timer of the deferred start.
+// The timer of the deferred start, and the two of the race folder's following.
 inline constexpr UINT_PTR kStartTimerId = 1;
+inline constexpr UINT_PTR kRaceFolderQuietTimerId = 2;
+inline constexpr UINT_PTR kRaceFolderPollTimerId = 3;
+// Posted by the folder watch when a followed folder changed.
+inline constexpr UINT kRaceFolderChanged = WM_APP + 1;
 
 // How long the window waits on its own. Tests shorten it; the program keeps this.
 struct FormDelays {
   // From the window's creation to its start, which reads the simulator's installation.
   UINT startMs = 2000;
+  // The following of the race folder: how long it waits for the folder to be quiet, and how often
+  // it checks a folder whose changes the system does not tell.
+  int raceFolderQuietMs = 500;
+  int raceFolderPollMs = 3000;
 };
 
 // What the window's end means to the thread: the program's window ends its message loop; a
@@ -67,7 +76,6 @@ class Form final : public shell::Window {
   void appendTraceLine(const std::string& line) override;
   void reportError(const std::string& text) override;
   void runPendingEvents() override;
-  std::optional<SelectedRace> selectedRace() const override;
   void setText(shell::Control control, const std::string& text) override;
   void setLines(shell::Control control, const std::vector<std::string>& lines) override;
   void setShown(shell::Control control, bool shown) override;
@@ -77,19 +85,25 @@ class Form final : public shell::Window {
   void showStandings(const std::optional<races::Standings>& standings,
                      std::optional<std::size_t> ownRow) override;
   void clearStandings() override;
-  void followShownRace(const std::filesystem::path& flightPlan,
-                       const std::optional<std::filesystem::path>& results,
-                       const std::optional<platform::FileStamp>& resultsStamp) override;
   int copyTargetChoice() const override;
   CopyAnswer askCopyQuestion(const std::string& question) override;
   bool openAddress(const std::string& url) override;
   void setCaption(const std::string& text) override;
   void enableControl(shell::Control control, bool enabled) override;
-  void clearRows(shell::Control control) override;
   void enableStartTimer() override;
   void disableStartTimer() override;
-  void leaveRaceFolder() override;
-  void loadRaceFolder() override;
+  void changeRaceRows(const RowsChange& change) override;
+  std::optional<std::size_t> selectedRaceRow() const override;
+  void showRaceListHint(bool shown) override;
+  void showRaceListBusy(bool busy) override;
+  void showRaceListSort(int column, bool ascending) override;
+  void focusRaceList() override;
+  void setProgress(int position, int maximum) override;
+  bool followFolder(const std::filesystem::path& folder) override;
+  void followFiles(const std::vector<std::filesystem::path>& files) override;
+  void startFollowTimer(Timer timer, int milliseconds) override;
+  void stopFollowTimer(Timer timer) override;
+  bool followTimerActive(Timer timer) const override;
 
  private:
   friend bool registerFormClass(HINSTANCE instance);
@@ -121,13 +135,15 @@ class Form final : public shell::Window {
   void drawItem(const DRAWITEMSTRUCT& item);
   const Picture* pictureOf(int id) const;
   bool cursorFor(HWND over);
-  // The lists: form_lists.cpp.
+  // The lists: form_lists.cpp, form_races.cpp.
   void createListColumns(HWND list, bool races);
   void raceCell(NMLVDISPINFOW& cell);
-  std::optional<std::size_t> selectedRow() const;
-  void showRaceCount();
-  void loadRaces();
+  LRESULT findRace(const NMLVFINDITEMW& find) const;
+  void selectRaceRow(std::optional<std::size_t> row);
   void askToCopy();
+  // The following: form_follow.cpp.
+  void watchRaceFolder();
+  bool followTimerFired(UINT_PTR id);
   void browseForFolder();
 
   HINSTANCE instance_;
@@ -151,8 +167,14 @@ class Form final : public shell::Window {
   COLORREF listBack_ = RGB(255, 255, 255);
   POINT scroll_{};
   Pictures pictures_;
-  RaceRows rows_;
   bool startTimerRunning_ = false;
+  bool raceListBusy_ = false;
+  bool movingSelection_ = false;
+  HWND firstFocus_ = nullptr;  // where the window put the keyboard as it first showed
+  FolderWatch folderWatch_;
+  std::filesystem::path followedFolder_;
+  std::vector<std::filesystem::path> followedFiles_;
+  std::array<bool, 2> followTimers_{};
   shell::Shell shell_;
 };
 

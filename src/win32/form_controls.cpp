@@ -30,13 +30,6 @@ std::wstring words(shell::Text key) {
   return wide(shell::text(key));
 }
 
-// A hint ends with its last line of words: the instructions close with blank lines that only
-// the panel needs.
-std::wstring hintText(shell::Text key) {
-  const std::string_view hint = shell::text(key);
-  return wide(hint.substr(0, hint.find_last_not_of('\n') + 1));
-}
-
 // The panels' texts break their lines as the system's edit control wants them.
 std::wstring withCrLf(std::wstring_view text) {
   std::wstring out;
@@ -310,7 +303,7 @@ void Form::addTooltips() {
   for (const Design& design : layout::designs()) {
     if (!design.hint)
       continue;
-    const std::wstring hint = hintText(*design.hint);
+    const std::wstring hint = wide(layout::hintText(*design.hint));
     add(controls_[std::size_t(design.id - kFirstControlId)], hint);
     if (design.kind == Kind::Field)
       add(browse_, hint);

@@ -1,19 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Thermalog developers
-// The controls' events, handed to the shell through its guard, and the race list: a virtual list
-// whose cells are read from the rows as it draws them.
+// The controls' events, handed to the shell through its guard, and the lists' columns.
 #include <windows.h>
 // windows.h before the headers that build on it.
 #include <commctrl.h>
 #include <shobjidl.h>
 
-#include <stdexcept>
 #include <string>
 
-#include "env/simulator_places.h"
-#include "races/race_folder.h"
-#include "races/race_list.h"
-#include "races/task_details.h"
 #include "shell/texts.h"
 #include "win32/form.h"
 #include "win32/layout.h"
@@ -33,75 +27,6 @@ void Form::createListColumns(HWND list, bool races) {
     column.iSubItem = int(i);
     SendMessageW(list, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
   }
-}
-
-void Form::raceCell(NMLVDISPINFOW& cell) {
-  if ((cell.item.mask & LVIF_TEXT) == 0 || cell.item.iItem < 0 ||
-      std::size_t(cell.item.iItem) >= rows_.size())
-    return;
-  const std::wstring text = wide(rows_.cell(std::size_t(cell.item.iItem), cell.item.iSubItem));
-  lstrcpynW(cell.item.pszText, text.c_str(), cell.item.cchTextMax);
-}
-
-std::optional<std::size_t> Form::selectedRow() const {
-  const LRESULT index =
-      SendMessageW(control(shell::Control::ListFiles), LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED);
-  if (index < 0 || std::size_t(index) >= rows_.size())
-    return std::nullopt;
-  return std::size_t(index);
-}
-
-void Form::showRaceCount() {
-  SendMessageW(control(shell::Control::ListFiles), LVM_SETITEMCOUNT, rows_.size(), LVSICF_NOSCROLL);
-  InvalidateRect(control(shell::Control::ListFiles), nullptr, TRUE);
-}
-
-// The list's load as the Linux window does it for now: the rows of the race folder's flight plans,
-// the bar and the counter; a plan that cannot be read ends the load with its reason.
-void Form::loadRaces() {
-  AppState& state = shell_.state();
-  shell_.Trace("Loading races from " + state.Dirraces);
-  HWND bar = control(shell::Control::BarFiles);
-  HWND list = control(shell::Control::ListFiles);
-  SendMessageW(bar, PBM_SETPOS, 0, 0);
-  const std::filesystem::path folder = state.raceFolder();
-  const std::vector<races::RaceFile> files = races::listRaceFiles(folder);
-  const int planCount = races::countRaceFiles(files);
-  SendMessageW(bar, PBM_SETRANGE32, 0, planCount);
-  rows_.clear();
-  showRaceCount();
-  leaveRaceFolder();
-  shell_.yieldToEventLoop();
-  int counter = 0;
-  const auto showRows = [&] {
-    showRaceCount();
-    if (counter > 0) {
-      SendMessageW(bar, PBM_SETPOS, std::min(counter, planCount), 0);
-      setText(shell::Control::Nraces, std::to_string(counter));
-      EnableWindow(list, TRUE);
-    }
-  };
-  for (const races::RaceFile& file : files) {
-    RaceRow row{
-        file.name, races::raceDateText(file.name), races::flightPlanPath(folder, file.name), {}, {},
-        false};
-    races::RaceRowRead read = races::readRaceRow(row.flightPlan);
-    if (!read.summary) {
-      rows_.add(std::move(row));
-      showRows();
-      throw std::runtime_error(read.reason);
-    }
-    row.summary = std::move(*read.summary);
-    row.link = races::findCondorClubTask(row.summary.description);
-    row.read = true;
-    rows_.add(std::move(row));
-    ++counter;
-  }
-  showRows();
-  setText(shell::Control::Nraces, std::to_string(counter));
-  shell_.Trace(std::to_string(counter) + " races  found ");
-  if (shell_.startLoading() && IsWindowEnabled(list))
-    SetFocus(list);
 }
 
 void Form::askToCopy() {
@@ -151,7 +76,7 @@ LRESULT Form::handleCommand(int id, int code) {
       return 0;
     case kImage4Id:
       if (code == BN_CLICKED)
-        shell_.runOrDefer("RacesExistClick", [this] { loadRaces(); });
+        shell_.runOrDefer("RacesExistClick", [this] { shell_.RacesExistClick(); });
       return 0;
     case kOnCCId:
       if (code == BN_CLICKED)
@@ -185,28 +110,15 @@ LRESULT Form::handleNotify(NMHDR& header) {
       const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
       const bool selected = (change.uNewState & LVIS_SELECTED) != 0 &&
                             (change.uOldState & LVIS_SELECTED) == 0 && change.iItem >= 0;
-      if (selected && (GetKeyState(VK_LBUTTON) & 0x8000) == 0)
+      if (selected && !movingSelection_ && (GetKeyState(VK_LBUTTON) & 0x8000) == 0)
         shell_.runOrDefer("ListFilesClick", [this] { shell_.ListFilesClick(); });
       return 0;
     }
-    case LVN_ODFINDITEMW: {
-      // The list's own type-ahead would search the captionless first column: the race name's.
-      const auto& find = reinterpret_cast<const NMLVFINDITEMW&>(header);
-      if ((find.lvfi.flags & (LVFI_STRING | LVFI_PARTIAL)) == 0 || find.lvfi.psz == nullptr)
-        return -1;
-      const std::size_t start = find.iStart >= 0 ? std::size_t(find.iStart) : 0;
-      const std::size_t found = rows_.findByName(utf8(find.lvfi.psz), start);
-      return found < rows_.size() ? LRESULT(found) : -1;
-    }
+    case LVN_ODFINDITEMW:
+      return findRace(reinterpret_cast<const NMLVFINDITEMW&>(header));
     case LVN_COLUMNCLICK: {
-      const auto& click = reinterpret_cast<const NMLISTVIEW&>(header);
-      rows_.sortBy(click.iSubItem);
-      HWND list = control(shell::Control::ListFiles);
-      // The rows move under the selection, which would point at another race.
-      LVITEMW none{};
-      none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-      SendMessageW(list, LVM_SETITEMSTATE, WPARAM(-1), reinterpret_cast<LPARAM>(&none));
-      InvalidateRect(list, nullptr, TRUE);
+      const int column = reinterpret_cast<const NMLISTVIEW&>(header).iSubItem;
+      shell_.runGuarded([this, column] { shell_.ListFilesColumnClick(column); });
       return 0;
     }
     default:

@@ -106,6 +106,10 @@ bool Form::cursorFor(HWND over) {
       return false;
     over = under;
   }
+  if (raceListBusy_ && over == control(shell::Control::ListFiles)) {
+    SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32514)));  // IDC_WAIT
+    return true;
+  }
   const layout::Design* design = layout::designOf(GetDlgCtrlID(over));
   if (over == copyItems_[0] || over == copyItems_[1])
     design = layout::designOf(kRadioGroup1Id);

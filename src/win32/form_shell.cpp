@@ -7,7 +7,6 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
-#include "env/simulator_places.h"
 #include "shell/texts.h"
 #include "win32/dialogs.h"
 #include "win32/form.h"
@@ -80,14 +79,6 @@ void Form::runPendingEvents() {
     }
     dispatch(message);
   }
-}
-
-std::optional<shell::Window::SelectedRace> Form::selectedRace() const {
-  const std::optional<std::size_t> index = selectedRow();
-  if (!index)
-    return std::nullopt;
-  const RaceRow& row = rows_.at(*index);
-  return SelectedRace{row.fileName, row.flightPlan, row.summary, row.link};
 }
 
 void Form::setText(shell::Control name, const std::string& text) {
@@ -198,12 +189,6 @@ void Form::clearStandings() {
   SendMessageW(control(shell::Control::ListClass), LVM_DELETEALLITEMS, 0, 0);
 }
 
-void Form::followShownRace(const std::filesystem::path&,
-                           const std::optional<std::filesystem::path>&,
-                           const std::optional<platform::FileStamp>&) {
-  // The live list (the folder's change journal) is bound once the list's rows live in the shell.
-}
-
 int Form::copyTargetChoice() const {
   for (std::size_t i = 0; i < copyItems_.size(); ++i) {
     if (SendMessageW(copyItems_[i], BM_GETCHECK, 0, 0) == BST_CHECKED)
@@ -236,15 +221,6 @@ void Form::enableControl(shell::Control name, bool enabled) {
     EnableWindow(child, enabled);
 }
 
-void Form::clearRows(shell::Control name) {
-  if (name == shell::Control::ListFiles) {
-    rows_.clear();
-    showRaceCount();
-  } else if (HWND list = control(name)) {
-    SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
-  }
-}
-
 void Form::enableStartTimer() {
   // Setting a running timer again would start its count afresh.
   if (!startTimerRunning_ && window_ != nullptr)
@@ -255,22 +231,6 @@ void Form::disableStartTimer() {
   if (startTimerRunning_ && window_ != nullptr)
     KillTimer(window_, kStartTimerId);
   startTimerRunning_ = false;
-}
-
-void Form::leaveRaceFolder() {
-  // The race shown so far belongs to the folder being left.
-  setText(shell::Control::nomscene, env::kUnknown);
-  setLines(shell::Control::Memo2, {});
-  showTaskLength({});
-  clearStandings();
-  setShown(shell::Control::onCC, false);
-  setLight(shell::Control::IsDirOK1, env::Light::Blank);
-  shell_.state().CcTaskId.clear();
-  shell_.state().CcUrl.clear();
-}
-
-void Form::loadRaceFolder() {
-  loadRaces();
 }
 
 }  // namespace win32

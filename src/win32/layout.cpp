@@ -114,6 +114,11 @@ std::span<const Design> designs() {
   return kDesigns;
 }
 
+std::string_view hintText(shell::Text key) {
+  const std::string_view hint = shell::text(key);
+  return hint.substr(0, hint.find_last_not_of('\n') + 1);
+}
+
 const Design* designOf(int id) {
   for (const Design& design : kDesigns) {
     if (design.id == id)

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "shell/texts.h"
 
@@ -60,6 +61,10 @@ struct Column {
   int width;
   bool centred = false;
 };
+
+// A hint as a tooltip shows it: up to its last line of words (the instructions close with blank
+// lines that only the panel needs).
+std::string_view hintText(shell::Text key);
 
 std::span<const Design> designs();
 const Design* designOf(int id);

@@ -2,68 +2,85 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include "win32/race_rows.h"
 
+#include <windows.h>
+
 #include <algorithm>
+#include <numeric>
+
+#include "win32/wide.h"
 
 namespace win32 {
 
 namespace {
 
-char folded(char c) {
-  return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+// The sort key of a text in the user's locale; the folded text itself where the system has none.
+std::string sortKey(std::string_view text) {
+  const std::wstring shown = wide(text);
+  const DWORD flags = LCMAP_SORTKEY | NORM_IGNORECASE;
+  const int size = LCMapStringEx(LOCALE_NAME_USER_DEFAULT, flags, shown.c_str(), int(shown.size()),
+                                 nullptr, 0, nullptr, nullptr, 0);
+  std::string key(std::size_t(std::max(size, 0)), '\0');
+  if (size > 0 &&
+      LCMapStringEx(LOCALE_NAME_USER_DEFAULT, flags, shown.c_str(), int(shown.size()),
+                    reinterpret_cast<LPWSTR>(key.data()), size, nullptr, nullptr, 0) == size) {
+    // The key ends with a zero byte, which compares as nothing.
+    key.resize(std::size_t(size) - 1);
+    return key;
+  }
+  std::wstring folded = shown;
+  CharLowerBuffW(folded.data(), DWORD(folded.size()));
+  return utf8(folded);
+}
+
+bool startsWithFolded(std::wstring_view text, std::wstring_view prefix) {
+  return text.size() >= prefix.size() &&
+         CompareStringEx(LOCALE_NAME_USER_DEFAULT, NORM_IGNORECASE, text.data(), int(prefix.size()),
+                         prefix.data(), int(prefix.size()), nullptr, nullptr, 0) == CSTR_EQUAL;
 }
 
 }  // namespace
 
-std::string RaceRows::cell(std::size_t index, int column) const {
-  const RaceRow& row = rows_[index];
-  switch (column) {
-    case 1:
-      return row.fileName;
-    case 2:
-      return row.date;
-    case 3:
-      return row.read ? row.summary.landscape : std::string();
-    case 4:
-      return row.read ? row.summary.planeClass : std::string();
-    case 5:
-      return row.read ? row.summary.description : std::string();
-    default:
-      return {};
+std::optional<std::string> cellCut(std::string_view text) {
+  // Characters are counted as UTF-16 units, as the cell's buffer counts them; a byte that starts
+  // no sequence shows as one.
+  std::size_t units = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if ((byte & 0xC0) == 0x80)
+      continue;
+    const std::size_t width = byte >= 0xF0 ? 2 : 1;
+    if (units + width > kCellCharacters)
+      return utf8(wide(text.substr(0, i)));
+    units += width;
   }
+  return std::nullopt;
 }
 
-void RaceRows::sortBy(int column) {
-  descending_ = column == sortColumn_ ? !descending_ : false;
-  sortColumn_ = column;
-  if (column <= 0)
-    return;
-  std::vector<std::string> keys(rows_.size());
-  std::vector<std::size_t> order(rows_.size());
-  for (std::size_t i = 0; i < rows_.size(); ++i) {
-    keys[i] = cell(i, column);
-    std::transform(keys[i].begin(), keys[i].end(), keys[i].begin(), folded);
-    order[i] = i;
+std::vector<std::size_t> collationPlaces(const std::vector<std::string_view>& texts) {
+  std::vector<std::string> keys;
+  keys.reserve(texts.size());
+  for (const std::string_view text : texts)
+    keys.push_back(sortKey(text));
+  std::vector<std::size_t> order(texts.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+  std::vector<std::size_t> places(texts.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const bool same = i > 0 && keys[order[i]] == keys[order[i - 1]];
+    places[order[i]] = same ? places[order[i - 1]] : i;
   }
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return descending_ ? keys[b] < keys[a] : keys[a] < keys[b];
-  });
-  std::vector<RaceRow> sorted;
-  sorted.reserve(rows_.size());
-  for (std::size_t i : order)
-    sorted.push_back(std::move(rows_[i]));
-  rows_ = std::move(sorted);
+  return places;
 }
 
-std::size_t RaceRows::findByName(const std::string& prefix, std::size_t start) const {
-  for (std::size_t step = 0; step < rows_.size(); ++step) {
-    const std::size_t i = (start + step) % rows_.size();
-    const std::string& name = rows_[i].fileName;
-    if (name.size() >= prefix.size() &&
-        std::equal(prefix.begin(), prefix.end(), name.begin(),
-                   [](char a, char b) { return folded(a) == folded(b); }))
+std::optional<std::size_t> rowWithName(const shell::RaceList& rows, std::wstring_view prefix,
+                                       std::size_t start) {
+  for (std::size_t step = 0; step < rows.size(); ++step) {
+    const std::size_t i = (start + step) % rows.size();
+    if (startsWithFolded(wide(rows.cellText(i, 1)), prefix))
       return i;
   }
-  return rows_.size();
+  return std::nullopt;
 }
 
 }  // namespace win32

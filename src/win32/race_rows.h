@@ -3,45 +3,30 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "races/race_folder.h"
-#include "races/race_list.h"
-#include "races/task_details.h"
+#include "shell/race_rows.h"
 
+// What the Win32 race list adds to the shell's rows: how much of a text its cells can show, the
+// user's locale's order of texts, and the type-ahead on the race name.
 namespace win32 {
 
-// The rows of the virtual race list, which asks for a cell's text as it draws it.
-struct RaceRow {
-  std::string fileName;
-  std::string date;
-  std::filesystem::path flightPlan;
-  races::RaceSummary summary;
-  races::CondorClubTask link;
-  bool read = false;  // false: only its name and date are known
-};
+// The list view hands a cell's text a buffer of 260 characters: a row keeps no more than that of
+// a long text, with U+FFFD where the bytes are not UTF-8 as the cell shows them.
+inline constexpr std::size_t kCellCharacters = 259;
+std::optional<std::string> cellCut(std::string_view text);
 
-class RaceRows {
- public:
-  void clear() { rows_.clear(); }
-  void add(RaceRow row) { rows_.push_back(std::move(row)); }
-  std::size_t size() const { return rows_.size(); }
-  const RaceRow& at(std::size_t index) const { return rows_[index]; }
-  // A cell's text by the list's columns: Num (empty), the race's file name, its date, its
-  // landscape, class and description (the last three once the plan is read).
-  std::string cell(std::size_t index, int column) const;
-  // Sorts by a column, ascending, the same column again descending. Num sorts nothing.
-  void sortBy(int column);
-  // The first row from `start` on (wrapping) whose race name starts with `prefix`, without
-  // regard to case; size() when none.
-  std::size_t findByName(const std::string& prefix, std::size_t start) const;
+// For each text its place in the order of the user's locale, case ignored, digits as characters,
+// from the system's own sort keys (LCMapStringEx): Windows' twin of the collator the Linux window
+// sorts with. Texts of equal keys share a place.
+std::vector<std::size_t> collationPlaces(const std::vector<std::string_view>& texts);
 
- private:
-  std::vector<RaceRow> rows_;
-  int sortColumn_ = -1;
-  bool descending_ = false;
-};
+// The first row from `start` on, wrapping round, whose race name starts with `prefix`, case
+// ignored as the system ignores it; none when no row does.
+std::optional<std::size_t> rowWithName(const shell::RaceList& rows, std::wstring_view prefix,
+                                       std::size_t start);
 
 }  // namespace win32

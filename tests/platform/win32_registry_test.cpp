@@ -191,7 +191,8 @@ TEST_F(Win32Registry, OtherKindsWithDataThrowNamingTheValue) {
 
 TEST_F(Win32Registry, AValueOfAnotherKindFailsWithItsName) {
   RegistryKey key;
-  ASSERT_TRUE(key.open(platform::RegistrySnapshot{}, RegistryRoot::CurrentUser, path));
+  ASSERT_TRUE(
+      key.open(platform::RegistrySnapshot{platform::Host()}, RegistryRoot::CurrentUser, path));
   try {
     key.readText("count");
     ADD_FAILURE() << "no failure";

@@ -87,6 +87,9 @@ TEST(Win32Start, AHeaderClickSortsTheRaces) {
       shown.push_back(cellOf(list, row, 2));
     return shown;
   };
+  // The list starts sorted by its date, ascending: another column, then the date again starts
+  // ascending; the same column once more turns it round.
+  clickHeader(1);
   clickHeader(2);
   std::vector<std::string> ascending = dates();
   EXPECT_TRUE(std::is_sorted(ascending.begin(), ascending.end()));
