@@ -95,7 +95,7 @@ void Form::changeRaceRows(const RowsChange& change) {
     }
     case Kind::Changed:
       for (const std::size_t row : change.rows)
-        SendMessageW(list, LVM_REDRAWITEMS, row, row);
+        SendMessageW(list, LVM_REDRAWITEMS, static_cast<WPARAM>(row), static_cast<LPARAM>(row));
       return;
     case Kind::Reordered: {
       // The selection stays on its race, in the race's new place.
