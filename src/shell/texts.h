@@ -147,6 +147,9 @@ enum class Text : std::size_t {
   IndicatorNotChecked,
   IndicatorOk,
   IndicatorMissing,
+  // The names the Windows window's indicators carry before their state.
+  IndicatorRaceFolder,
+  IndicatorLandscapeFolder,
   // The error report's buttons.
   ReportContinue,
   ReportQuit,

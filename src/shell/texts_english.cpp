@@ -153,6 +153,8 @@ constexpr TextTable kTable = {{
     {Text::IndicatorNotChecked, "indicator.not-checked", "Not checked"},
     {Text::IndicatorOk, "indicator.ok", "Ok"},
     {Text::IndicatorMissing, "indicator.missing", "Missing"},
+    {Text::IndicatorRaceFolder, "indicator.race-folder", "Races folder"},
+    {Text::IndicatorLandscapeFolder, "indicator.landscape-folder", "Landscape folder"},
     // The error report's buttons.
     {Text::ReportContinue, "report.continue", "Continue"},
     {Text::ReportQuit, "report.quit", "Quit"},

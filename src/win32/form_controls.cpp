@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "shell/texts.h"
+#include "win32/drawn_controls.h"
 #include "win32/form.h"
 #include "win32/layout.h"
 #include "win32/wide.h"
@@ -145,6 +146,7 @@ void Form::createControls() {
             reinterpret_cast<HMENU>(INT_PTR(kCopyToDefaultId + int(i))), instance_, nullptr);
       }
       SendMessageW(copyItems_[0], BM_SETCHECK, BST_CHECKED, 0);
+      drawGroupCaptionWhole(child);
     } else if (design.kind == Kind::Field) {
       // The edit field takes any length of path.
       SendMessageW(child, EM_SETLIMITTEXT, 0, 0);
@@ -154,6 +156,7 @@ void Form::createControls() {
                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, 0, 0, 0, 0, canvas_,
                           reinterpret_cast<HMENU>(INT_PTR(kBrowseId)), instance_, nullptr);
     } else if (design.kind == Kind::Bar) {
+      fillFromTheTop(child);
       SendMessageW(child, PBM_SETRANGE32, 0, 100);
       SendMessageW(child, PBM_SETPOS, 0, 0);
     } else if (design.kind == Kind::Status) {

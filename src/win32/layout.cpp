@@ -22,7 +22,7 @@ constexpr Box at(int x, int y) {
 constexpr Design kDesigns[] = {
     {kListFilesId, List, {24, 136, 784, 421}, kNone, T::WindowInstructions, kNone, RaceList, Hand},
     {kIsDirOKId, Indicator, {24, 112, 20, 20}, kNone, kNone, T::NameFlightPlansFolder},
-    {kRacesExistId, Indicator, {152, 112, 20, 20}, kNone, kNone, T::NameRaceFolder},
+    {kRacesExistId, Indicator, {152, 112, 20, 20}, kNone, kNone, T::IndicatorRaceFolder},
     {kPilotId, Label, at(667, 23), T::WindowPilot, kNone, kNone, Heading},
     {kPilotiniokId, Indicator, {640, 24, 20, 20}, kNone, kNone, T::NamePilotProfile},
     {kPrenomId, Label, at(640, 80), T::WindowFirstName},
@@ -58,7 +58,7 @@ constexpr Design kDesigns[] = {
     {kResultRace1Id, Label, at(816, 208), T::WindowTurnpointsTitle, kNone, kNone, Heading},
     {kResultRace2Id, Label, at(816, 592), T::WindowInstructionsTitle, kNone, kNone, Heading},
     {kStatusBar1Id, Status, {0, 788, 1058, 23}},
-    {kIsDirOK1Id, Indicator, {816, 168, 20, 20}, kNone, kNone, T::NameLandscape},
+    {kIsDirOK1Id, Indicator, {816, 168, 20, 20}, kNone, kNone, T::IndicatorLandscapeFolder},
     {kLabel5Id, Label, at(816, 136), T::WindowSceneryTitle, kNone, kNone, Heading},
     {kNomsceneId, Label, at(848, 168), T::WindowNoValue},
     {kImage3Id, Picture, {392, 3, 110, 76}, kNone, kNone, T::NameEmblem},

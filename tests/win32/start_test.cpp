@@ -29,7 +29,8 @@ TEST(Win32Start, ReadsTheInstallationIntoTheLightsThePilotAndTheFolderField) {
   EXPECT_EQ(textOf(findControl(window, win32::kCondorPathId)), installation.userFolder());
   EXPECT_EQ(textOf(findControl(window, win32::kPilotiniokId)), "Pilot profile: Ok");
   EXPECT_EQ(textOf(findControl(window, win32::kIsDirOKId)), "FlightPlans folder: Ok");
-  EXPECT_EQ(textOf(findControl(window, win32::kRacesExistId)), "RaceResults folder: Ok");
+  EXPECT_EQ(textOf(findControl(window, win32::kRacesExistId)), "Races folder: Ok");
+  EXPECT_EQ(textOf(findControl(window, win32::kIsDirOK1Id)), "Landscape folder: Not checked");
   EXPECT_EQ(textOf(findControl(window, win32::kPrenomId)), "Anna");
   EXPECT_EQ(textOf(findControl(window, win32::kNomId)), "Kestrel");
   EXPECT_EQ(textOf(findControl(window, win32::kCNnameId)), "AK");
