@@ -115,15 +115,37 @@ void paintLegs(QPainter& painter, const shell::MapDrawing& drawing, const QPalet
   }
 }
 
+// The label's top-left corner beside its marker, in the mark's quarter, beyond the labels of the
+// earlier marks at the same place.
+QPointF labelCorner(const shell::MapDrawing::Mark& mark, QSizeF box) {
+  const double x = mark.labelSide > 0 ? mark.x + shell::kMarkRadius + 3
+                                      : mark.x - shell::kMarkRadius - 3 - box.width();
+  const double y = mark.labelBelow > 0
+                       ? mark.y + shell::kMarkRadius - 2 + mark.stacked * box.height()
+                       : mark.y - shell::kMarkRadius + 2 - (mark.stacked + 1) * box.height();
+  return {x, y};
+}
+
 void paintMarks(QPainter& painter, const shell::MapDrawing& drawing, const QPalette& palette) {
   for (const shell::MapDrawing::Mark& mark : drawing.marks) {
     QPainterPath ring;
     ring.addEllipse(QPointF(mark.x, mark.y), shell::kMarkRadius - 1.5, shell::kMarkRadius - 1.5);
-    strokeWithHalo(painter, ring, markColour(mark.role), 3, palette);
+    if (mark.stacked == 0) {
+      strokeWithHalo(painter, ring, markColour(mark.role), 3, palette);
+      continue;
+    }
+    // A mark at the place of an earlier one (a finish back at the start) dashes its ring over
+    // the earlier ring, so that both colours show and the ring stays the marker's size.
+    QPen dashed(markColour(mark.role), 3, Qt::CustomDashLine, Qt::FlatCap);
+    dashed.setDashPattern({2, 2});
+    painter.strokePath(ring, dashed);
   }
+  const QFontMetricsF metrics(painter.font());
   for (const shell::MapDrawing::Mark& mark : drawing.marks) {
-    label(painter, QString::fromStdString(mark.label),
-          QPointF(mark.x + shell::kMarkRadius + 3, mark.y + shell::kMarkRadius - 2), palette);
+    const QString text = QString::fromStdString(mark.label);
+    const QSizeF box(metrics.horizontalAdvance(text) + 2 * kLabelPadding,
+                     metrics.height() + 2 * kLabelPadding);
+    label(painter, text, labelCorner(mark, box), palette);
   }
 }
 

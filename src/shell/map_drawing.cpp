@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include "shell/map_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "races/task_length.h"
 #include "shell/texts.h"
@@ -55,6 +57,41 @@ std::vector<double> gridLines(double origin, double spacing, int extent) {
   return lines;
 }
 
+// Marks this close in view pixels stand at one place.
+constexpr double kSamePlace = 1.0;
+
+bool samePlace(double x, double y, double otherX, double otherY) {
+  return std::hypot(x - otherX, y - otherY) < kSamePlace;
+}
+
+// The quarter beside (x, y) that the legs from or to it keep furthest from: the one whose
+// diagonal makes the widest smallest angle with them, east and below when they leave several
+// alike (and when there is no leg).
+void placeLabel(MapDrawing::Mark& mark, const std::vector<MapDrawing::Leg>& legs) {
+  std::vector<std::pair<double, double>> away;
+  for (const MapDrawing::Leg& leg : legs) {
+    if (samePlace(leg.fromX, leg.fromY, mark.x, mark.y))
+      away.emplace_back(leg.toX - mark.x, leg.toY - mark.y);
+    if (samePlace(leg.toX, leg.toY, mark.x, mark.y))
+      away.emplace_back(leg.fromX - mark.x, leg.fromY - mark.y);
+  }
+  constexpr int kQuarters[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+  double best = 2;
+  for (const auto& quarter : kQuarters) {
+    double nearest = -1;  // the cosine of the smallest angle to a leg
+    for (const auto& [dx, dy] : away) {
+      const double length = std::hypot(dx, dy);
+      if (length > 0)
+        nearest = std::max(nearest, (dx * quarter[0] + dy * quarter[1]) / (length * std::sqrt(2)));
+    }
+    if (nearest < best - 1e-9) {
+      best = nearest;
+      mark.labelSide = quarter[0];
+      mark.labelBelow = quarter[1];
+    }
+  }
+}
+
 }  // namespace
 
 MapDrawing drawMap(const races::TaskMap& map, const MapView& view, bool picture) {
@@ -86,6 +123,23 @@ MapDrawing drawMap(const races::TaskMap& map, const MapView& view, bool picture)
     drawing.legs.push_back({view.viewX(*from.column), view.viewY(*from.row), view.viewX(*to.column),
                             view.viewY(*to.row),
                             format(Text::MapLegLength, {races::kilometresText(*leg.metres)})});
+  }
+
+  for (std::size_t i = 0; i < drawing.marks.size(); ++i) {
+    MapDrawing::Mark& mark = drawing.marks[i];
+    const MapDrawing::Mark* first = nullptr;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (samePlace(drawing.marks[j].x, drawing.marks[j].y, mark.x, mark.y)) {
+        first = first == nullptr ? &drawing.marks[j] : first;
+        ++mark.stacked;
+      }
+    }
+    if (first == nullptr) {
+      placeLabel(mark, drawing.legs);
+    } else {
+      mark.labelSide = first->labelSide;
+      mark.labelBelow = first->labelBelow;
+    }
   }
 
   const MapScale scale = chooseMapScale(view.step(), view.width() * kScaleShare);

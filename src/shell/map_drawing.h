@@ -20,6 +20,13 @@ struct MapDrawing {
     double x = 0;
     double y = 0;
     std::string label;  // the name, the start's and the finish's as the turnpoint panel says
+    // The label stands beside the marker towards (labelSide, labelBelow), each +1 or -1 (east
+    // and below, or west and above), in the quarter the point's legs leave freest. The marks of
+    // earlier points at the same place (a finish back at the start) come first: `stacked` of
+    // them, this mark's ring over theirs and its label beyond their labels.
+    int labelSide = 1;
+    int labelBelow = 1;
+    int stacked = 0;
   };
   struct Leg {
     double fromX = 0;

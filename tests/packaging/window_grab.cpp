@@ -5,7 +5,8 @@
 // of the demo prefix to make the README's picture.
 //
 //   thermalog_window_grab <file.png> [switches of the program...]
-// THERMALOG_GRAB_LOGBOOK=logbook.png also saves the logbook's window.
+// THERMALOG_GRAB_LOGBOOK=logbook.png also saves the logbook's window, THERMALOG_GRAB_MAP=map.png
+// the task map's window on the selected race.
 //
 // With THERMALOG_GRAB_THEME=dark it shows the window under a dark desktop palette (Breeze Dark's
 // colours), as a pilot with a dark theme sees it.
@@ -114,6 +115,25 @@ int main(int argc, char** argv) {
     QTest::qWait(500);
     if (!logbook->grab().save(logbookFile)) {
       std::fprintf(stderr, "thermalog_window_grab: cannot write %s\n", qPrintable(logbookFile));
+      return 1;
+    }
+    logbook->close();
+  }
+  // The task map's window, opened as Ctrl+M opens it, at the size it opens with.
+  const QString mapFile = qEnvironmentVariable("THERMALOG_GRAB_MAP");
+  if (!mapFile.isEmpty()) {
+    form.activateWindow();
+    // Offscreen, activation may not be reported; the shortcut is tried either way.
+    static_cast<void>(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_M, Qt::ControlModifier);
+    auto* map = form.findChild<QWidget*>(QStringLiteral("TaskMap"));
+    if (map == nullptr || !QTest::qWaitForWindowExposed(map)) {
+      std::fprintf(stderr, "thermalog_window_grab: the task map did not open\n");
+      return 1;
+    }
+    QTest::qWait(500);
+    if (!map->grab().save(mapFile)) {
+      std::fprintf(stderr, "thermalog_window_grab: cannot write %s\n", qPrintable(mapFile));
       return 1;
     }
   }

@@ -222,6 +222,30 @@ TEST_F(TaskMapWindowTest, TheMapFollowsTheSelectionAndStopsOnceClosed) {
   EXPECT_EQ(map->windowTitle(), "Task map: a.fpl");
 }
 
+// b's finish is back at its start: both rings show there, the finish's dashed over the start's.
+TEST_F(TaskMapWindowTest, AFinishAtTheStartLeavesTheStartsRingInSight) {
+  clickRace("b.fpl");
+  TaskMapWindow* map = openByKey();
+  ASSERT_NE(map, nullptr);
+  const QImage image = shown(map);
+  const std::vector<Spot> marks = spotsOf(image, kMark, 70);
+  ASSERT_EQ(marks.size(), 2U);
+  // The picture's marks: the start and finish's, and the turnpoint's.
+  int both = 0;
+  for (const Spot& mark : marks) {
+    const std::optional<Spot> start = ringAround(image, mark.x, mark.y, qt::kStartColour);
+    const std::optional<Spot> finish = ringAround(image, mark.x, mark.y, qt::kFinishColour);
+    if (!start && !finish)
+      continue;
+    ++both;
+    ASSERT_TRUE(start.has_value()) << "the start's ring is hidden under the finish's";
+    ASSERT_TRUE(finish.has_value());
+    EXPECT_NEAR(start->x, mark.x, 1.5);
+    EXPECT_NEAR(start->y, mark.y, 1.5);
+  }
+  EXPECT_EQ(both, 1);
+}
+
 // Columns of the view that are not the palette's base colour from top to bottom.
 int fullColumns(const QImage& image, QRgb base) {
   int columns = 0;

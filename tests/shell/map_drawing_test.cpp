@@ -149,5 +149,55 @@ TEST(MapDrawingTest, PointsWithoutAPlaceDrawNoMarkAndNoLeg) {
   EXPECT_TRUE(drawing.legs.empty());
 }
 
+// A turnpoint's name stands in the quarter beside its marker that its legs leave clear, so that
+// neither leg runs under it.
+TEST(MapDrawingTest, ATurnpointsLabelStandsInTheQuarterItsLegsLeaveFree) {
+  const struct {
+    const char* name;
+    PlanPoint before;  // the leg in comes from here
+    PlanPoint after;   // and the leg out goes here, both around Bravo at (100, 100)
+    int side;
+    int below;
+  } cases[] = {
+      {"in from the north-west, out to the north-east", {"A", 50, 50}, {"C", 150, 50}, 1, 1},
+      {"in from the west, out to the south-east", {"A", 40, 100}, {"C", 150, 150}, 1, -1},
+      {"in from the north, out to the east", {"A", 100, 40}, {"C", 160, 100}, -1, 1},
+      {"in from the east, out to the south", {"A", 160, 100}, {"C", 100, 160}, -1, -1},
+      {"in from the south-west, out to the south-east", {"A", 50, 150}, {"C", 150, 150}, 1, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const races::TaskMap map = placed(
+        testing_support::mapPlan("Flat3", 400, 300, {c.before, {"Bravo", 100, 100}, c.after}));
+    const shell::MapDrawing drawing = shell::drawMap(map, halfView(map), true);
+    ASSERT_EQ(drawing.marks.size(), 3U);
+    EXPECT_EQ(drawing.marks[1].labelSide, c.side);
+    EXPECT_EQ(drawing.marks[1].labelBelow, c.below);
+    EXPECT_EQ(drawing.marks[1].stacked, 0);
+  }
+}
+
+// A finish back at the start: both marks are drawn, the finish's beyond the start's, its label in
+// the same quarter below the start's, that quarter free of the first leg and of the last.
+TEST(MapDrawingTest, AFinishAtTheStartIsStackedBesideIt) {
+  const races::TaskMap map = placed(testing_support::mapPlan(
+      "Flat3", 400, 300,
+      {{"Home", 100, 100}, {"East", 160, 100}, {"South", 100, 160}, {"Home", 100, 100}}));
+  const shell::MapDrawing drawing = shell::drawMap(map, halfView(map), true);
+  ASSERT_EQ(drawing.marks.size(), 4U);
+  const shell::MapDrawing::Mark& start = drawing.marks[0];
+  const shell::MapDrawing::Mark& finish = drawing.marks[3];
+  EXPECT_EQ(start.stacked, 0);
+  EXPECT_EQ(finish.stacked, 1);
+  EXPECT_EQ(finish.label, "Arrival: Home");
+  // The legs leave home to the east and come back from the south.
+  EXPECT_EQ(start.labelSide, -1);
+  EXPECT_EQ(start.labelBelow, -1);
+  EXPECT_EQ(finish.labelSide, start.labelSide);
+  EXPECT_EQ(finish.labelBelow, start.labelBelow);
+  EXPECT_EQ(drawing.marks[1].stacked, 0);
+  EXPECT_EQ(drawing.marks[2].stacked, 0);
+}
+
 }  // namespace
 }  // namespace shell_test
