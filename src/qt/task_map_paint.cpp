@@ -115,18 +115,8 @@ void paintLegs(QPainter& painter, const shell::MapDrawing& drawing, const QPalet
   }
 }
 
-// The label's top-left corner beside its marker, in the mark's quarter, beyond the labels of the
-// earlier marks at the same place.
-QPointF labelCorner(const shell::MapDrawing::Mark& mark, QSizeF box) {
-  const double x = mark.labelSide > 0 ? mark.x + shell::kMarkRadius + 3
-                                      : mark.x - shell::kMarkRadius - 3 - box.width();
-  const double y = mark.labelBelow > 0
-                       ? mark.y + shell::kMarkRadius - 2 + mark.stacked * box.height()
-                       : mark.y - shell::kMarkRadius + 2 - (mark.stacked + 1) * box.height();
-  return {x, y};
-}
-
-void paintMarks(QPainter& painter, const shell::MapDrawing& drawing, const QPalette& palette) {
+void paintMarks(QPainter& painter, const shell::MapDrawing& drawing, const QPalette& palette,
+                int width, int height) {
   for (const shell::MapDrawing::Mark& mark : drawing.marks) {
     QPainterPath ring;
     ring.addEllipse(QPointF(mark.x, mark.y), shell::kMarkRadius - 1.5, shell::kMarkRadius - 1.5);
@@ -145,7 +135,9 @@ void paintMarks(QPainter& painter, const shell::MapDrawing& drawing, const QPale
     const QString text = QString::fromStdString(mark.label);
     const QSizeF box(metrics.horizontalAdvance(text) + 2 * kLabelPadding,
                      metrics.height() + 2 * kLabelPadding);
-    label(painter, text, labelCorner(mark, box), palette);
+    const shell::LabelCorner corner =
+        shell::markLabelCorner(mark, box.width(), box.height(), width, height);
+    label(painter, text, QPointF(corner.x, corner.y), palette);
   }
 }
 
@@ -207,7 +199,7 @@ void paintMapDrawing(QPainter& painter, const shell::MapDrawing& drawing, const 
   }
   paintZones(painter, drawing, palette);
   paintLegs(painter, drawing, palette);
-  paintMarks(painter, drawing, palette);
+  paintMarks(painter, drawing, palette, width, height);
   paintNorthAndScale(painter, drawing, palette, width, height);
 }
 

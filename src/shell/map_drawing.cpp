@@ -154,4 +154,25 @@ MapDrawing drawMap(const races::TaskMap& map, const MapView& view, bool picture)
   return drawing;
 }
 
+LabelCorner markLabelCorner(const MapDrawing::Mark& mark, double width, double height,
+                            double viewWidth, double viewHeight) {
+  const auto across = [&](int side) {
+    return side > 0 ? mark.x + kMarkRadius + 3 : mark.x - kMarkRadius - 3 - width;
+  };
+  const auto along = [&](int below) {
+    return below > 0 ? mark.y + kMarkRadius - 2 + mark.stacked * height
+                     : mark.y - kMarkRadius + 2 - (mark.stacked + 1) * height;
+  };
+  LabelCorner corner{across(mark.labelSide), along(mark.labelBelow)};
+  const auto outside = [](double from, double size, double limit) {
+    return from < 0 || from + size > limit;
+  };
+  if (outside(corner.x, width, viewWidth) && !outside(across(-mark.labelSide), width, viewWidth))
+    corner.x = across(-mark.labelSide);
+  if (outside(corner.y, height, viewHeight) &&
+      !outside(along(-mark.labelBelow), height, viewHeight))
+    corner.y = along(-mark.labelBelow);
+  return corner;
+}
+
 }  // namespace shell

@@ -66,6 +66,17 @@ struct MapDrawing {
 // the picture's own mark of the turnpoint shows through.
 inline constexpr double kMarkRadius = 7;
 
+// The top-left corner of a mark's label of this size (view pixels, its padding included): beside
+// the marker in the mark's quarter, beyond the labels of the earlier marks at the same place. A
+// label that would leave a view of viewWidth x viewHeight stands on the marker's other side
+// instead, so that a name at the view's edge is read whole.
+struct LabelCorner {
+  double x = 0;
+  double y = 0;
+};
+LabelCorner markLabelCorner(const MapDrawing::Mark& mark, double width, double height,
+                            double viewWidth, double viewHeight);
+
 // The drawing of `map` in `view`; `picture` tells whether a picture is shown under it.
 MapDrawing drawMap(const races::TaskMap& map, const MapView& view, bool picture);
 

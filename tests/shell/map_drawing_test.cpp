@@ -199,5 +199,38 @@ TEST(MapDrawingTest, AFinishAtTheStartIsStackedBesideIt) {
   EXPECT_EQ(drawing.marks[2].stacked, 0);
 }
 
+// A name near the view's edge turns to the marker's other side, so it is read whole; a label that
+// fits stays in its quarter, and one that fits on neither side stays where its quarter puts it.
+TEST(MapDrawingTest, ALabelThatWouldLeaveTheViewStandsOnTheOtherSide) {
+  const struct {
+    const char* name;
+    double x;
+    double y;
+    int side;
+    int below;
+    double width;
+    double expectedX;
+    double expectedY;
+  } cases[] = {
+      {"fits east and below", 100, 100, 1, 1, 80, 110, 105},
+      {"west edge turns east", 20, 100, -1, 1, 80, 30, 105},
+      {"east edge turns west", 380, 100, 1, 1, 80, 290, 105},
+      {"bottom edge turns up", 100, 290, 1, 1, 80, 110, 265},
+      {"top edge turns down", 100, 5, 1, -1, 80, 110, 10},
+      {"too wide for either side", 200, 100, 1, 1, 500, 210, 105},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    shell::MapDrawing::Mark mark;
+    mark.x = c.x;
+    mark.y = c.y;
+    mark.labelSide = c.side;
+    mark.labelBelow = c.below;
+    const shell::LabelCorner corner = shell::markLabelCorner(mark, c.width, 20, 400, 300);
+    EXPECT_DOUBLE_EQ(corner.x, c.expectedX);
+    EXPECT_DOUBLE_EQ(corner.y, c.expectedY);
+  }
+}
+
 }  // namespace
 }  // namespace shell_test
