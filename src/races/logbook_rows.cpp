@@ -14,6 +14,7 @@
 #include "races/results_table.h"
 #include "races/standing_numbers.h"
 #include "races/task_length.h"
+#include "races/task_points.h"
 #include "text/ascii.h"
 #include "text/ini_lookup.h"
 #include "text/results_line.h"
@@ -24,9 +25,6 @@
 namespace races {
 
 namespace {
-
-// As the task's length reads its points: a damaged Count must not make millions of keys.
-constexpr int kMaxTaskPoints = 1000;
 
 bool isDigit(char c) {
   return c >= '0' && c <= '9';
@@ -49,16 +47,12 @@ std::optional<int> wholeValue(std::string_view text) {
 // The landscape and the points from the start to the arrival, each rounded to the metre: a task
 // saved again by the simulator writes the same positions, perhaps in their last digits apart.
 std::string taskKeyOf(const text::IniLookup& plan, const std::string& landscape) {
-  const int count = plan.readInteger("Task", "Count", -1);
-  if (count < 3 || count > kMaxTaskPoints)
+  const std::optional<std::vector<std::string>> values =
+      taskPointValues(plan, {"TPPosX", "TPPosY"});
+  if (!values)
     return {};
-  std::vector<std::string> keys;
-  for (int i = 1; i < count; ++i) {
-    keys.push_back("TPPosX" + std::to_string(i));
-    keys.push_back("TPPosY" + std::to_string(i));
-  }
   std::string key = landscape;
-  for (const std::string& value : plan.readTexts("Task", keys, "")) {
+  for (const std::string& value : *values) {
     const std::optional<double> position = decimalNumber(value);
     if (!position)
       return {};
@@ -76,9 +70,8 @@ void readPlan(const text::IniLookup& plan, LogbookRow& row) {
   row.glider = text::utf8OrWindows1252(plan.readText("Plane", "Name", env::kUnknown));
   if (const std::optional<TaskLength> length = taskLength(plan))
     row.taskKm = kilometresShown(length->metres());
-  const int count = plan.readInteger("Task", "Count", -1);
-  if (count >= 3 && count <= kMaxTaskPoints)
-    row.turnpoints = count - 3;
+  if (const std::optional<int> count = taskPointCount(plan))
+    row.turnpoints = *count - 3;
   row.startType = wholeValue(plan.readText("GameOptions", "StartType", ""));
   row.startTime = decimalNumber(plan.readText("GameOptions", "StartTime", ""));
   row.taskKey = taskKeyOf(plan, row.landscape);
