@@ -77,46 +77,22 @@ void readPlan(const text::IniLookup& plan, LogbookRow& row) {
   row.taskKey = taskKeyOf(plan, row.landscape);
 }
 
-// The results reader's blank: any byte up to 32.
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && static_cast<unsigned char>(text.front()) <= 0x20)
-    text.remove_prefix(1);
-  while (!text.empty() && static_cast<unsigned char>(text.back()) <= 0x20)
-    text.remove_suffix(1);
-  return text;
-}
-
-bool contains(std::string_view line, std::string_view part) {
-  return std::search(line.begin(), line.end(), part.begin(), part.end(), [](char a, char b) {
-           return text::foldAscii(a) == text::foldAscii(b);
-         }) != line.end();
-}
-
 }  // namespace
 
 OwnResultsLine readOwnResultsLine(text::TextLines lines, const PilotNames& pilot) {
   OwnResultsLine read;
   read.lines = lines.count();
-  // The line ownStanding finds holds the first name, or the CN, in its bytes: the other lines
-  // need not be cut into fields, which is most of the time of a logbook of thousands of races.
-  // A quote in either could be written doubled inside a quoted field: then every line is cut.
-  std::vector<std::string_view> needles;
-  for (const std::string_view name : {trimmed(pilot.firstName), trimmed(pilot.cn)}) {
-    if (!name.empty() && name != env::kUnknown)
-      needles.push_back(name);
-  }
-  if (needles.empty())
+  // Most lines need not be cut into fields, which is most of the time of a logbook of thousands
+  // of races.
+  const OwnLineFilter filter(pilot);
+  if (filter.none())
     return read;
-  const bool everyLine = std::any_of(needles.begin(), needles.end(), [](std::string_view name) {
-    return name.find('"') != std::string_view::npos;
-  });
   const std::size_t shown = std::min(standingsIn(read.lines), kShownStandings);
   std::vector<ResultsRowTexts> candidates;
   std::string_view line;
   lines.next(line);  // the header
   for (std::size_t i = 0; i < shown && lines.next(line); ++i) {
-    if (everyLine || std::any_of(needles.begin(), needles.end(),
-                                 [line](std::string_view name) { return contains(line, name); }))
+    if (filter.mayHold(line))
       candidates.push_back(ResultsRow(text::SplitResultsLine(line, kResultsFields)));
   }
   const std::optional<std::size_t> own = ownStanding(candidates, pilot);
