@@ -14,6 +14,7 @@
 #include "races/results_table.h"
 #include "races/standing_numbers.h"
 #include "races/task_length.h"
+#include "races/task_points.h"
 #include "text/ascii.h"
 #include "text/ini_lookup.h"
 #include "text/results_line.h"
@@ -24,9 +25,6 @@
 namespace races {
 
 namespace {
-
-// As the task's length reads its points: a damaged Count must not make millions of keys.
-constexpr int kMaxTaskPoints = 1000;
 
 bool isDigit(char c) {
   return c >= '0' && c <= '9';
@@ -49,16 +47,12 @@ std::optional<int> wholeValue(std::string_view text) {
 // The landscape and the points from the start to the arrival, each rounded to the metre: a task
 // saved again by the simulator writes the same positions, perhaps in their last digits apart.
 std::string taskKeyOf(const text::IniLookup& plan, const std::string& landscape) {
-  const int count = plan.readInteger("Task", "Count", -1);
-  if (count < 3 || count > kMaxTaskPoints)
+  const std::optional<std::vector<std::string>> values =
+      taskPointValues(plan, {"TPPosX", "TPPosY"});
+  if (!values)
     return {};
-  std::vector<std::string> keys;
-  for (int i = 1; i < count; ++i) {
-    keys.push_back("TPPosX" + std::to_string(i));
-    keys.push_back("TPPosY" + std::to_string(i));
-  }
   std::string key = landscape;
-  for (const std::string& value : plan.readTexts("Task", keys, "")) {
+  for (const std::string& value : *values) {
     const std::optional<double> position = decimalNumber(value);
     if (!position)
       return {};
@@ -76,27 +70,11 @@ void readPlan(const text::IniLookup& plan, LogbookRow& row) {
   row.glider = text::utf8OrWindows1252(plan.readText("Plane", "Name", env::kUnknown));
   if (const std::optional<TaskLength> length = taskLength(plan))
     row.taskKm = kilometresShown(length->metres());
-  const int count = plan.readInteger("Task", "Count", -1);
-  if (count >= 3 && count <= kMaxTaskPoints)
-    row.turnpoints = count - 3;
+  if (const std::optional<int> count = taskPointCount(plan))
+    row.turnpoints = *count - 3;
   row.startType = wholeValue(plan.readText("GameOptions", "StartType", ""));
   row.startTime = decimalNumber(plan.readText("GameOptions", "StartTime", ""));
   row.taskKey = taskKeyOf(plan, row.landscape);
-}
-
-// The results reader's blank: any byte up to 32.
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && static_cast<unsigned char>(text.front()) <= 0x20)
-    text.remove_prefix(1);
-  while (!text.empty() && static_cast<unsigned char>(text.back()) <= 0x20)
-    text.remove_suffix(1);
-  return text;
-}
-
-bool contains(std::string_view line, std::string_view part) {
-  return std::search(line.begin(), line.end(), part.begin(), part.end(), [](char a, char b) {
-           return text::foldAscii(a) == text::foldAscii(b);
-         }) != line.end();
 }
 
 }  // namespace
@@ -104,26 +82,17 @@ bool contains(std::string_view line, std::string_view part) {
 OwnResultsLine readOwnResultsLine(text::TextLines lines, const PilotNames& pilot) {
   OwnResultsLine read;
   read.lines = lines.count();
-  // The line ownStanding finds holds the first name, or the CN, in its bytes: the other lines
-  // need not be cut into fields, which is most of the time of a logbook of thousands of races.
-  // A quote in either could be written doubled inside a quoted field: then every line is cut.
-  std::vector<std::string_view> needles;
-  for (const std::string_view name : {trimmed(pilot.firstName), trimmed(pilot.cn)}) {
-    if (!name.empty() && name != env::kUnknown)
-      needles.push_back(name);
-  }
-  if (needles.empty())
+  // Most lines need not be cut into fields, which is most of the time of a logbook of thousands
+  // of races.
+  const OwnLineFilter filter(pilot);
+  if (filter.none())
     return read;
-  const bool everyLine = std::any_of(needles.begin(), needles.end(), [](std::string_view name) {
-    return name.find('"') != std::string_view::npos;
-  });
   const std::size_t shown = std::min(standingsIn(read.lines), kShownStandings);
   std::vector<ResultsRowTexts> candidates;
   std::string_view line;
   lines.next(line);  // the header
   for (std::size_t i = 0; i < shown && lines.next(line); ++i) {
-    if (everyLine || std::any_of(needles.begin(), needles.end(),
-                                 [line](std::string_view name) { return contains(line, name); }))
+    if (filter.mayHold(line))
       candidates.push_back(ResultsRow(text::SplitResultsLine(line, kResultsFields)));
   }
   const std::optional<std::size_t> own = ownStanding(candidates, pilot);

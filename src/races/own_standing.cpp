@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #include "races/own_standing.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "env/simulator_places.h"
@@ -56,6 +57,25 @@ std::optional<std::size_t> ownStanding(const std::vector<ResultsRowTexts>& rows,
     found = i;
   }
   return found;
+}
+
+OwnLineFilter::OwnLineFilter(const PilotNames& pilot) {
+  for (const std::string_view mark : {trimmed(pilot.firstName), trimmed(pilot.cn)}) {
+    if (names(mark))
+      marks_.push_back(mark);
+  }
+  everyLine_ = std::any_of(marks_.begin(), marks_.end(), [](std::string_view mark) {
+    return mark.find('"') != std::string_view::npos;
+  });
+}
+
+bool OwnLineFilter::mayHold(std::string_view line) const {
+  return everyLine_ || std::any_of(marks_.begin(), marks_.end(), [line](std::string_view mark) {
+           return std::search(line.begin(), line.end(), mark.begin(), mark.end(),
+                              [](char a, char b) {
+                                return text::foldAscii(a) == text::foldAscii(b);
+                              }) != line.end();
+         });
 }
 
 PilotStandings readPilotStandings(text::TextLines lines, const PilotNames& pilot) {

@@ -29,6 +29,23 @@ struct PilotNames {
 std::optional<std::size_t> ownStanding(const std::vector<ResultsRowTexts>& rows,
                                        const PilotNames& pilot);
 
+// Which lines of a results file may hold the pilot's own line (ownStanding), told from their bytes
+// before they are cut into fields: that line holds the first name or the CN, letters without
+// case. A quote in either could be written doubled inside a quoted field: then every line may.
+// The filter keeps views of the pilot's texts.
+class OwnLineFilter {
+ public:
+  explicit OwnLineFilter(const PilotNames& pilot);
+
+  // Neither the first name nor the CN names anyone: no line can be the pilot's.
+  bool none() const { return marks_.empty(); }
+  bool mayHold(std::string_view line) const;
+
+ private:
+  std::vector<std::string_view> marks_;
+  bool everyLine_ = false;
+};
+
 // A results file's standings as every view shows them (toValidUtf8), and the pilot's own line
 // among them. The line is found on the file's own bytes, before they are made valid UTF-8: the
 // profile's names are bytes as well, and two names that differ in a byte that is not UTF-8 would

@@ -1,31 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 // Where a task's points, zones and legs lie on its landscape's map.
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <string>
-#include <system_error>
 
 #include "races/task_details.h"
 #include "races/task_map.h"
-#include "text/ini_lookup.h"
+#include "races/task_points.h"
 
 namespace races {
 
 namespace {
-
-// As the task's length: a damaged Count must not make the reader look up millions of keys.
-constexpr int kMaxTaskPoints = 1000;
-
-std::optional<double> number(std::string_view value) {
-  double parsed = 0;
-  const char* const end = value.data() + value.size();
-  const auto [stop, error] = std::from_chars(value.data(), end, parsed);
-  if (value.empty() || error != std::errc() || stop != end || !std::isfinite(parsed))
-    return std::nullopt;
-  return parsed;
-}
 
 double degrees(double radians) {
   return radians * 180.0 / std::numbers::pi;
@@ -41,19 +27,14 @@ double normalised(double bearing) {
   return positive >= 360.0 ? 0.0 : positive;
 }
 
-struct Position {
-  double x = 0;  // metres west of the landscape's south-east corner
-  double y = 0;  // metres north of it
-};
-
-MapLeg leg(const std::optional<Position>& from, const std::optional<Position>& to) {
+MapLeg leg(const std::optional<TaskPosition>& from, const std::optional<TaskPosition>& to) {
   MapLeg leg;
   if (!from || !to)
     return leg;
+  leg.metres = legMetres(*from, *to);
   // X grows west: a leg's eastward part is the fall of X.
   const double east = from->x - to->x;
   const double north = to->y - from->y;
-  leg.metres = std::hypot(east, north);
   if (*leg.metres > 0)
     leg.bearing = normalised(degrees(std::atan2(east, north)));
   return leg;
@@ -88,35 +69,24 @@ void placeTask(const text::IniLookup& flightPlan, const std::optional<MapSize>& 
                TaskMap& map) {
   map.points.clear();
   map.legs.clear();
-  const int count = flightPlan.readInteger("Task", "Count", -1);
-  if (count < 3 || count > kMaxTaskPoints)
+  const std::optional<std::vector<std::string>> values =
+      taskPointValues(flightPlan, {"TPPosX", "TPPosY", "TPRadius", "TPAngle"});
+  if (!values)
     return;
-  std::vector<std::string> keys;
-  for (int i = 1; i < count; ++i) {
-    for (const char* key : {"TPPosX", "TPPosY", "TPRadius", "TPAngle"})
-      keys.push_back(key + std::to_string(i));
-  }
-  const std::vector<std::string> values = flightPlan.readTexts("Task", keys, "");
   const std::vector<std::string> names = taskPointNames(flightPlan);
 
-  std::vector<std::optional<Position>> positions;
-  for (int i = 1; i < count; ++i) {
-    const std::size_t at = static_cast<std::size_t>(i - 1) * 4;
-    const std::optional<double> x = number(values[at]);
-    const std::optional<double> y = number(values[at + 1]);
-    const std::optional<double> radius = number(values[at + 2]);
-    const std::optional<double> angle = number(values[at + 3]);
+  std::vector<std::optional<TaskPosition>> positions;
+  for (std::size_t at = 0; at < values->size(); at += 4) {
+    const std::optional<TaskPosition> position = taskPosition((*values)[at], (*values)[at + 1]);
+    const std::optional<double> radius = taskNumber((*values)[at + 2]);
+    const std::optional<double> angle = taskNumber((*values)[at + 3]);
     MapPoint point;
-    point.name = names[static_cast<std::size_t>(i)];
-    if (x && y) {
-      positions.emplace_back(Position{*x, *y});
-      if (size) {
-        point.column = size->width - *x / kMetresPerPixel;
-        point.row = size->height - *y / kMetresPerPixel;
-      }
-    } else {
-      positions.emplace_back();
+    point.name = names[at / 4 + 1];
+    if (position && size) {
+      point.column = size->width - position->x / kMetresPerPixel;
+      point.row = size->height - position->y / kMetresPerPixel;
     }
+    positions.push_back(position);
     if (angle) {
       point.zone.kind = *angle == 360.0   ? ZoneKind::Cylinder
                         : *angle == 180.0 ? ZoneKind::Line
