@@ -344,6 +344,18 @@ void Form::dispatch(MSG& message) {
       SendMessageW(control(shell::Control::Image4), BM_CLICK, 0, 0);
       return;
     }
+    if (inForm && message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0) {
+      // A multi-line edit box asks for every key, Tab too, and would hold the keyboard: the
+      // window's read-only texts pass it on to the next control, so that Tab reaches them all.
+      const LRESULT wants =
+          SendMessageW(focus, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&message));
+      if ((wants & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) != 0) {
+        HWND next = GetNextDlgTabItem(window_, focus, GetKeyState(VK_SHIFT) < 0);
+        if (next != nullptr && next != focus)
+          SetFocus(next);
+        return;
+      }
+    }
     if (inForm && message.wParam == VK_RETURN) {
       if (focus == control(shell::Control::ListFiles)) {
         // Return on the race list asks the copy question, as a double-click does.
