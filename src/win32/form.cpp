@@ -10,6 +10,7 @@
 
 #include <utility>
 
+#include "win32/logbook_window.h"
 #include "win32/race_rows.h"
 #include "win32/wide.h"
 #include "win32/window_entry.h"
@@ -329,6 +330,12 @@ LRESULT Form::handleCanvas(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_MOUSEWHEEL:
       return SendMessageW(scroller_, message, wParam, lParam);
+    case WM_CONTEXTMENU:
+      if (reinterpret_cast<HWND>(wParam) == control(shell::Control::ListFiles)) {
+        shell_.runGuarded([this, lParam] { showRaceListMenu(lParam); });
+        return 0;
+      }
+      break;
     default:
       break;
   }
@@ -339,6 +346,10 @@ void Form::dispatch(MSG& message) {
   if (message.message == WM_KEYDOWN && window_ != nullptr) {
     HWND focus = GetFocus();
     const bool inForm = focus != nullptr && (focus == window_ || IsChild(window_, focus));
+    if (inForm && message.wParam == 'L' && GetKeyState(VK_CONTROL) < 0) {
+      shell_.runGuarded([this] { openLogbook(); });
+      return;
+    }
     if (inForm && message.wParam == VK_F5) {
       // F5 reloads the list as the reload picture does, from anywhere in the window.
       SendMessageW(control(shell::Control::Image4), BM_CLICK, 0, 0);
@@ -369,6 +380,8 @@ void Form::dispatch(MSG& message) {
       }
     }
   }
+  if (dispatchLogbook(message))
+    return;
   if (window_ == nullptr || !IsDialogMessageW(window_, &message)) {
     TranslateMessage(&message);
     DispatchMessageW(&message);

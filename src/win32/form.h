@@ -21,6 +21,8 @@
 
 namespace win32 {
 
+class LogbookWindow;
+
 // The window's class name, which tests and other programs look for.
 inline constexpr wchar_t kFormClass[] = L"TForm1";
 // The application title: error reports carry it as their title.
@@ -71,6 +73,9 @@ class Form final : public shell::Window {
   UINT dpi() const { return dpi_; }
   // One message of the loop, with the window's keys: Return and F5, Tab among the controls.
   void dispatch(MSG& message);
+  // The logbook's window, owned by this one: opened, or brought forward; none while closed.
+  void openLogbook();
+  HWND logbookHandle() const;
 
   // shell::Window
   void appendTraceLine(const std::string& line) override;
@@ -145,6 +150,9 @@ class Form final : public shell::Window {
   void watchRaceFolder();
   bool followTimerFired(UINT_PTR id);
   void browseForFolder();
+  // The logbook and the race list's menu: form_logbook.cpp.
+  bool dispatchLogbook(MSG& message);
+  void showRaceListMenu(LPARAM at);
 
   HINSTANCE instance_;
   std::vector<std::string> arguments_;
@@ -176,6 +184,7 @@ class Form final : public shell::Window {
   std::vector<std::filesystem::path> followedFiles_;
   std::array<bool, 2> followTimers_{};
   shell::Shell shell_;
+  std::unique_ptr<LogbookWindow> logbook_;  // after the shell: it leaves the shell as it goes
 };
 
 }  // namespace win32

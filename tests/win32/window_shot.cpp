@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 // Opens the window on the demo's races, chooses the first race and writes a picture of the window
-// as the screen shows it into a PNG file (scripts/screenshot-windows).
+// as the screen shows it into a PNG file (scripts/screenshot-windows). With --logbook, the
+// logbook's window on the logbook's test races instead.
 //
-//   win32_window_shot.exe FILE.png
+//   win32_window_shot.exe [--logbook] FILE.png
 #include <windows.h>
 // windows.h before the headers that build on it.
 #include <commctrl.h>
@@ -11,8 +12,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 #include "win32/form_fixture.h"
+#include "win32/logbook_window.h"
 
 namespace {
 
@@ -46,12 +49,23 @@ bool savePng(HBITMAP bitmap, int width, int height, const wchar_t* file) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 2) {
-    std::fputs("usage: win32_window_shot FILE.png\n", stderr);
+  const bool logbook = argc == 3 && std::wstring_view(argv[1]) == L"--logbook";
+  if (argc != 2 && !logbook) {
+    std::fputs("usage: win32_window_shot [--logbook] FILE.png\n", stderr);
     return 2;
   }
+  const wchar_t* file = argv[argc - 1];
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   const win32_testing::Installation installation;
+  if (logbook) {
+    namespace fs = std::filesystem;
+    const fs::path races = installation.racesPath();
+    fs::remove_all(races);
+    fs::create_directories(races);
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(L"Z:" THERMALOG_TEST_FIXTURES "/logbook")))
+      fs::copy_file(entry.path(), races / entry.path().filename());
+  }
   const auto form = win32_testing::startedForm();
   if (form == nullptr)
     return 1;
@@ -66,10 +80,17 @@ int wmain(int argc, wchar_t** argv) {
   click.hdr = {list, UINT_PTR(win32::kListFilesId), UINT(NM_CLICK)};
   SendMessageW(GetParent(list), WM_NOTIFY, win32::kListFilesId, reinterpret_cast<LPARAM>(&click));
   SetForegroundWindow(form->handle());
+  HWND shown = form->handle();
+  if (logbook) {
+    form->openLogbook();
+    shown = form->logbookHandle();
+    if (shown == nullptr)
+      return 1;
+  }
   win32_testing::pumpFor(*form, 800);
 
   RECT box;
-  GetWindowRect(form->handle(), &box);
+  GetWindowRect(shown, &box);
   const int width = box.right - box.left;
   const int height = box.bottom - box.top;
   HDC screen = GetDC(nullptr);
@@ -78,7 +99,7 @@ int wmain(int argc, wchar_t** argv) {
   HGDIOBJ old = SelectObject(memory, bitmap);
   BitBlt(memory, 0, 0, width, height, screen, box.left, box.top, SRCCOPY);
   SelectObject(memory, old);
-  const bool saved = savePng(bitmap, width, height, argv[1]);
+  const bool saved = savePng(bitmap, width, height, file);
   DeleteObject(bitmap);
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);
