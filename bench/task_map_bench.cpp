@@ -13,16 +13,16 @@
 #include <string>
 #include <system_error>
 
+#include "big_landscape.h"
 #include "races/map_picture.h"
 #include "races/task_map.h"
-#include "support/bmp_file.h"
 #include "text/ini_lookup.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSide = 10000;
+constexpr int kSide = bench_support::kBigSide;
 constexpr int kViewColumns = 1000;
 constexpr int kViewRows = 700;
 
@@ -33,21 +33,8 @@ struct Landscape {
 
   Landscape() {
     install = fs::temp_directory_path() / ("thermalog-map-bench-" + std::to_string(std::rand()));
-    const fs::path folder = install / "Landscapes" / "Big3";
-    const testing_support::BmpLayout layout{kSide, kSide, 32, false, false};
-    testing_support::writeBmp(folder / "Big3.bmp", layout, [](int x, int y) {
-      return static_cast<std::uint32_t>(((x / 64) * 40) & 0xFF) << 16 |
-             static_cast<std::uint32_t>(((y / 64) * 40) & 0xFF) << 8 | 0x40U;
-    });
-    testing_support::writeTrn(folder / "Big3.trn", kSide, kSide);
-    // A 300 km triangle in the landscape's middle.
-    plan =
-        "[Task]\r\nLandscape=Big3\r\nCount=5\r\nTPName0=Field\r\nTPPosX0=400000\r\n"
-        "TPPosY0=400000\r\nTPName1=Start\r\nTPPosX1=400000\r\nTPPosY1=400000\r\nTPRadius1=3000\r\n"
-        "TPAngle1=180\r\nTPName2=One\r\nTPPosX2=300000\r\nTPPosY2=500000\r\nTPRadius2=500\r\n"
-        "TPAngle2=360\r\nTPName3=Two\r\nTPPosX3=500000\r\nTPPosY3=600000\r\nTPRadius3=3000\r\n"
-        "TPAngle3=90\r\nTPName4=Finish\r\nTPPosX4=400000\r\nTPPosY4=400000\r\nTPRadius4=1000\r\n"
-        "TPAngle4=180\r\n";
+    bench_support::writeBigLandscape(install);
+    plan = bench_support::bigLandscapePlan();
   }
   ~Landscape() {
     std::error_code error;

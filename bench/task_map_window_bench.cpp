@@ -19,16 +19,15 @@
 #include <string>
 #include <system_error>
 
+#include "big_landscape.h"
 #include "qt/task_map_window.h"
 #include "shell/race_rows.h"
 #include "shell/task_map_shown.h"
-#include "support/bmp_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSide = 10000;
 constexpr int kViewWidth = 1000;
 constexpr int kViewHeight = 700;
 
@@ -42,21 +41,9 @@ struct Landscape {
   Landscape() {
     root = fs::temp_directory_path() / ("thermalog-map-window-bench-" + std::to_string(::getpid()));
     install = root / "Condor";
-    const fs::path folder = install / "Landscapes" / "Big3";
-    const testing_support::BmpLayout layout{kSide, kSide, 32, false, false};
-    testing_support::writeBmp(folder / "Big3.bmp", layout, [](int x, int y) {
-      return static_cast<std::uint32_t>(((x / 64) * 40) & 0xFF) << 16 |
-             static_cast<std::uint32_t>(((y / 64) * 40) & 0xFF) << 8 | 0x40U;
-    });
-    testing_support::writeTrn(folder / "Big3.trn", kSide, kSide);
+    bench_support::writeBigLandscape(install);
     plan = root / "Race 1 on 2027.01.03.fpl";
-    std::ofstream(plan, std::ios::binary)
-        << "[Task]\r\nLandscape=Big3\r\nCount=5\r\nTPName0=Field\r\nTPPosX0=400000\r\n"
-           "TPPosY0=400000\r\nTPName1=Start\r\nTPPosX1=400000\r\nTPPosY1=400000\r\n"
-           "TPRadius1=3000\r\nTPAngle1=180\r\nTPName2=One\r\nTPPosX2=300000\r\nTPPosY2=500000\r\n"
-           "TPRadius2=500\r\nTPAngle2=360\r\nTPName3=Two\r\nTPPosX3=500000\r\nTPPosY3=600000\r\n"
-           "TPRadius3=3000\r\nTPAngle3=90\r\nTPName4=Finish\r\nTPPosX4=400000\r\n"
-           "TPPosY4=400000\r\nTPRadius4=1000\r\nTPAngle4=180\r\n";
+    std::ofstream(plan, std::ios::binary) << bench_support::bigLandscapePlan();
   }
   ~Landscape() {
     std::error_code error;
