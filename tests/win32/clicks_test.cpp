@@ -31,20 +31,9 @@ class Win32Clicks : public testing::Test {
         *form_, [this] { return SendMessageW(list_, LVM_GETITEMCOUNT, 0, 0) > 0; }));
   }
 
-  int rowOf(const std::string& race) const {
-    const int rows = int(SendMessageW(list_, LVM_GETITEMCOUNT, 0, 0));
-    for (int row = 0; row < rows; ++row) {
-      if (win32_testing::cellOf(list_, row, 1) == race)
-        return row;
-    }
-    return -1;
-  }
+  int rowOf(const std::string& race) const { return win32_testing::rowOfRace(list_, race); }
 
-  void select(int row) {
-    LVITEMW item{};
-    item.stateMask = item.state = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessageW(list_, LVM_SETITEMSTATE, WPARAM(row), reinterpret_cast<LPARAM>(&item));
-  }
+  void select(int row) { win32_testing::selectRow(list_, row); }
 
   // The list's notification of a click or a double-click, as a mouse gives it.
   void notify(UINT code, int row) {

@@ -139,6 +139,21 @@ std::string cellOf(HWND list, int row, int column) {
   return win32::utf8(buffer);
 }
 
+int rowOfRace(HWND list, const std::string& race) {
+  const int rows = int(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+  for (int row = 0; row < rows; ++row) {
+    if (cellOf(list, row, 1) == race)
+      return row;
+  }
+  return -1;
+}
+
+void selectRow(HWND list, int row) {
+  LVITEMW item{};
+  item.stateMask = item.state = LVIS_SELECTED | LVIS_FOCUSED;
+  SendMessageW(list, LVM_SETITEMSTATE, WPARAM(row), reinterpret_cast<LPARAM>(&item));
+}
+
 std::string statusPart(HWND bar, int part) {
   const LRESULT length = LOWORD(SendMessageW(bar, SB_GETTEXTLENGTHW, WPARAM(part), 0));
   std::wstring text(std::size_t(length) + 1, L'\0');

@@ -26,6 +26,10 @@ RECT placeOf(HWND form, HWND control);
 std::string textOf(HWND window);
 // A cell of a report list view, read with LVM_GETITEMTEXTW.
 std::string cellOf(HWND list, int row, int column);
+// The row of the race list whose name column reads `race`; -1 when none does.
+int rowOfRace(HWND list, const std::string& race);
+// Selects and focuses a row of a list view, as a click would, without the click's notification.
+void selectRow(HWND list, int row);
 // A status bar part's text, without its tab characters.
 std::string statusPart(HWND bar, int part);
 

@@ -29,15 +29,10 @@ class Win32Keyboard : public testing::Test {
     ASSERT_TRUE(win32_testing::pumpUntil(
         *form_, [this] { return SendMessageW(list_, LVM_GETITEMCOUNT, 0, 0) > 0; }));
     // A race with a CondorClub task, so that its button is shown.
-    const int rows = int(SendMessageW(list_, LVM_GETITEMCOUNT, 0, 0));
-    int row = 0;
-    while (row < rows && win32_testing::cellOf(list_, row, 1) != kRace)
-      ++row;
-    ASSERT_LT(row, rows);
+    const int row = win32_testing::rowOfRace(list_, kRace);
+    ASSERT_GE(row, 0);
     SetFocus(list_);
-    LVITEMW item{};
-    item.stateMask = item.state = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessageW(list_, LVM_SETITEMSTATE, WPARAM(row), reinterpret_cast<LPARAM>(&item));
+    win32_testing::selectRow(list_, row);
     ASSERT_TRUE(win32_testing::pumpUntil(
         *form_, [this] { return IsWindowVisible(findControl(form_->handle(), win32::kOnCCId)); }));
   }
