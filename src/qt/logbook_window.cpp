@@ -65,11 +65,12 @@ QDateEdit* dateEdit(const char* name) {
 }  // namespace
 
 LogbookWindow::LogbookWindow(shell::Shell& shell, Guard guard, SelectRace selectRace,
-                             QWidget* parent)
+                             ShowTaskMap showTaskMap, QWidget* parent)
     : QWidget(parent, Qt::Window),
       shell_(shell),
       guard_(std::move(guard)),
-      selectRace_(std::move(selectRace)) {
+      selectRace_(std::move(selectRace)),
+      showTaskMap_(std::move(showTaskMap)) {
   setObjectName(QStringLiteral("Logbook"));
   setWindowTitle(word(shell::Text::LogbookTitle));
   buildLayout();
@@ -191,6 +192,10 @@ void LogbookWindow::showLogbook() {
 
 void LogbookWindow::selectRaceRow(std::size_t row) {
   selectRace_(row);
+}
+
+void LogbookWindow::showTaskMap() {
+  showTaskMap_();
 }
 
 // Small screens: the window opens no larger than the free area, the table and chart sharing it.
