@@ -52,7 +52,8 @@ class LogbookWindow : public QWidget, public shell::LogbookWindow {
 
  protected:
   void changeEvent(QEvent* event) override;
-  // Double-clicks on the table's rows, caught where they arrive, as the race list's are.
+  // Double-clicks on the table's rows, caught where they arrive, as the race list's are; the
+  // pointer's moves, to show the hand over the cells that open the map.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
