@@ -3,6 +3,7 @@
 #include "qt/logbook_model.h"
 
 #include "qt/shown_text.h"
+#include "shell/texts.h"
 
 namespace qt {
 
@@ -27,6 +28,8 @@ QVariant LogbookModel::data(const QModelIndex& index, int role) const {
     return {};
   if (role == Qt::DisplayRole)
     return shown(logbook_.cellText(static_cast<std::size_t>(index.row()), index.column()));
+  if (role == Qt::ToolTipRole && index.column() == logbook_.taskMapColumn())
+    return shown(shell::text(shell::Text::LogbookTaskMapHint));
   if (role == Qt::TextAlignmentRole && logbook_.numberColumn(index.column()))
     return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
   return {};

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -65,11 +66,12 @@ QDateEdit* dateEdit(const char* name) {
 }  // namespace
 
 LogbookWindow::LogbookWindow(shell::Shell& shell, Guard guard, SelectRace selectRace,
-                             QWidget* parent)
+                             ShowTaskMap showTaskMap, QWidget* parent)
     : QWidget(parent, Qt::Window),
       shell_(shell),
       guard_(std::move(guard)),
-      selectRace_(std::move(selectRace)) {
+      selectRace_(std::move(selectRace)),
+      showTaskMap_(std::move(showTaskMap)) {
   setObjectName(QStringLiteral("Logbook"));
   setWindowTitle(word(shell::Text::LogbookTitle));
   buildLayout();
@@ -159,6 +161,23 @@ void LogbookWindow::wireEvents() {
   });
   connect(LogbookTable->header(), &QHeaderView::sectionClicked, this,
           [this](int column) { guard_([this, column] { shell_.LogbookColumnClick(column); }); });
+  connect(LogbookTable, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+    const auto row = static_cast<std::size_t>(index.row());
+    const int column = index.column();
+    guard_([this, row, column] { shell_.LogbookCellClick(row, column); });
+  });
+  // The main window's key for the map, here on the table's current row.
+  auto* map = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this);
+  map->setObjectName(QStringLiteral("LogbookTaskMap"));
+  map->setContext(Qt::WindowShortcut);
+  connect(map, &QShortcut::activated, this, [this] {
+    const QModelIndex current = LogbookTable->currentIndex();
+    if (!current.isValid())
+      return;
+    const auto row = static_cast<std::size_t>(current.row());
+    guard_([this, row] { shell_.LogbookTaskMap(row); });
+  });
+  LogbookTable->viewport()->setMouseTracking(true);
   LogbookTable->viewport()->installEventFilter(this);
 }
 
@@ -171,6 +190,12 @@ bool LogbookWindow::eventFilter(QObject* watched, QEvent* event) {
       guard_([this, row] { shell_.LogbookDblClick(row); });
       return true;
     }
+  }
+  if (watched == LogbookTable->viewport() && event->type() == QEvent::MouseMove) {
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    const QModelIndex index = LogbookTable->indexAt(mouse->position().toPoint());
+    const bool opensMap = index.isValid() && index.column() == shell_.logbook().taskMapColumn();
+    LogbookTable->viewport()->setCursor(opensMap ? Qt::PointingHandCursor : Qt::ArrowCursor);
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -191,6 +216,10 @@ void LogbookWindow::showLogbook() {
 
 void LogbookWindow::selectRaceRow(std::size_t row) {
   selectRace_(row);
+}
+
+void LogbookWindow::showTaskMap() {
+  showTaskMap_();
 }
 
 // Small screens: the window opens no larger than the free area, the table and chart sharing it.

@@ -33,11 +33,14 @@ class LogbookWindow : public QWidget, public shell::LogbookWindow {
  public:
   using Guard = std::function<void(const std::function<void()>&)>;
   using SelectRace = std::function<void(std::size_t)>;
-  LogbookWindow(shell::Shell& shell, Guard guard, SelectRace selectRace, QWidget* parent);
+  using ShowTaskMap = std::function<void()>;
+  LogbookWindow(shell::Shell& shell, Guard guard, SelectRace selectRace, ShowTaskMap showTaskMap,
+                QWidget* parent);
   ~LogbookWindow() override;
 
   void showLogbook() override;
   void selectRaceRow(std::size_t row) override;
+  void showTaskMap() override;
 
   QTreeView* LogbookTable = nullptr;
   QLineEdit* LogbookFilter = nullptr;
@@ -49,7 +52,8 @@ class LogbookWindow : public QWidget, public shell::LogbookWindow {
 
  protected:
   void changeEvent(QEvent* event) override;
-  // Double-clicks on the table's rows, caught where they arrive, as the race list's are.
+  // Double-clicks on the table's rows, caught where they arrive, as the race list's are; the
+  // pointer's moves, to show the hand over the cells that open the map.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -62,6 +66,7 @@ class LogbookWindow : public QWidget, public shell::LogbookWindow {
   shell::Shell& shell_;
   Guard guard_;
   SelectRace selectRace_;
+  ShowTaskMap showTaskMap_;
   LogbookModel* model_ = nullptr;
 };
 

@@ -39,7 +39,7 @@ void TForm1::openLogbook() {
   if (logbook_ == nullptr) {
     auto* window = new qt::LogbookWindow(
         shell_, [this](const std::function<void()>& routine) { runGuarded(routine); },
-        [this](std::size_t row) { selectRaceRow(row); }, this);
+        [this](std::size_t row) { selectRaceRow(row); }, [this] { showTaskMap(); }, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     logbook_ = window;
     window->show();

@@ -250,6 +250,23 @@ std::size_t Logbook::shownRace(std::size_t shown) const {
   return group.best.value_or(group.rows.front());
 }
 
+std::optional<int> Logbook::taskMapColumn() const {
+  if (grouping_ && *grouping_ != races::LogbookGrouping::Task)
+    return std::nullopt;
+  const auto columnOf = [](const auto& columns) {
+    return static_cast<int>(std::find(columns.begin(), columns.end(), Text::LogbookColumnTaskKm) -
+                            columns.begin());
+  };
+  return grouping_ ? columnOf(kGroupColumns) : columnOf(kRaceColumns);
+}
+
+std::optional<std::size_t> Logbook::taskMapRace(std::size_t shown) const {
+  if (shown >= order_.size() || !taskMapColumn())
+    return std::nullopt;
+  const std::size_t item = order_[shown];
+  return grouping_ ? groups_[item].rows.front() : item;
+}
+
 std::string Logbook::totalsText() const {
   const std::string none(text(Text::LogbookNoValue));
   const auto orNone = [&none](const std::string& value) { return value.empty() ? none : value; };

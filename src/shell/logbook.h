@@ -61,6 +61,13 @@ class Logbook {
   // The race a shown row stands for: a group's row stands for the pilot's best race in it, else
   // its first.
   std::size_t shownRace(std::size_t shown) const;
+  // The task length's column, whose cell opens the map of its row's task: among the races', and
+  // among the groups' when they are tasks; none when the groups are of anything else, whose rows
+  // hold tasks of their own each.
+  std::optional<int> taskMapColumn() const;
+  // The race whose map a shown row's task length opens: its race, or the first of its task's
+  // group (they all fly that task); none for a row that is not shown or has no task column.
+  std::optional<std::size_t> taskMapRace(std::size_t shown) const;
 
   // The rows the search and the dates keep, in the logbook's order, and their totals.
   const std::vector<std::size_t>& selection() const { return selection_; }
@@ -105,6 +112,9 @@ class LogbookWindow {
   // Selects this row of the main window's race list (an index into the shell's rows) and brings
   // the main window forward.
   virtual void selectRaceRow(std::size_t row) = 0;
+  // Shows the main window's map window, on the race selected in its race list, above the
+  // logbook.
+  virtual void showTaskMap() = 0;
 
  protected:
   ~LogbookWindow() = default;

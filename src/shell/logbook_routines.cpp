@@ -59,15 +59,34 @@ void Shell::LogbookColumnClick(int column) {
 void Shell::LogbookDblClick(std::size_t shownRow) {
   if (logbookWindow_ == nullptr || shownRow >= logbook_.shownCount())
     return;
-  const std::string& file = logbook_.rows()[logbook_.shownRace(shownRow)].file;
+  selectLogbookRace(logbook_.shownRace(shownRow));
+}
+
+void Shell::LogbookCellClick(std::size_t shownRow, int column) {
+  if (column == logbook_.taskMapColumn())
+    LogbookTaskMap(shownRow);
+}
+
+void Shell::LogbookTaskMap(std::size_t shownRow) {
+  if (logbookWindow_ == nullptr)
+    return;
+  const std::optional<std::size_t> race = logbook_.taskMapRace(shownRow);
+  // The map shows the race list's selection: a race the list lacks has none to show.
+  if (race && selectLogbookRace(*race))
+    logbookWindow_->showTaskMap();
+}
+
+bool Shell::selectLogbookRace(std::size_t race) {
+  const std::string& file = logbook_.rows()[race].file;
   for (std::size_t i = 0; i < raceList_.size(); ++i) {
     if (raceList_[i].fileName == file) {
       logbookWindow_->selectRaceRow(i);
       // As a click on that row shows it.
       ListFilesClick();
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 }  // namespace shell

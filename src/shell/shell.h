@@ -136,6 +136,12 @@ class Shell {
   void LogbookColumnClick(int column);
   // Selects the race of that shown row in the race list and shows it, as a click on it would.
   void LogbookDblClick(std::size_t shownRow);
+  // A click on a shown row's cell: on its task length it selects the task's race as the
+  // double-click does and opens the map on it; elsewhere it does nothing.
+  void LogbookCellClick(std::size_t shownRow, int column);
+  // Selects the race of a shown row's task and opens the map on it: the task length's click, and
+  // the logbook's key for the current row.
+  void LogbookTaskMap(std::size_t shownRow);
 
  private:
   void runOnce(const std::function<void()>& routine);
@@ -145,6 +151,8 @@ class Shell {
   void clearRaceDetails();
   void showLoadedRows(int counter, int planCount);
   void refreshLogbook();
+  // Selects the logbook's race in the race list and shows it; false when the list lacks it.
+  bool selectLogbookRace(std::size_t race);
   // A load follows the folder it listed: from the journal it started before its scan when every
   // race scanned is listed, else by a read of the whole folder at its first change.
   void followRaceFolder(const std::filesystem::path& folder, bool everyRaceListed);

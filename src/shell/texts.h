@@ -197,6 +197,7 @@ enum class Text : std::size_t {
   LogbookMenuEntry,
   LogbookMenuCopyTo,
   LogbookMenuCondorClub,
+  LogbookTaskMapHint,
   LogbookSearchHint,
   LogbookFrom,
   LogbookTo,

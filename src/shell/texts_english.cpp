@@ -208,6 +208,7 @@ constexpr TextTable kTable = {{
     {Text::LogbookMenuEntry, "logbook.menu.open", "Logbook..."},
     {Text::LogbookMenuCopyTo, "logbook.menu.copy-to", "Copy to {1}"},
     {Text::LogbookMenuCondorClub, "logbook.menu.condorclub", "Open on CondorClub"},
+    {Text::LogbookTaskMapHint, "logbook.task-map.hint", "Click to open the task's map (Ctrl+M)"},
     {Text::LogbookSearchHint, "logbook.search.hint",
      "Search landscape, class, glider, description"},
     {Text::LogbookFrom, "logbook.from", "From"},

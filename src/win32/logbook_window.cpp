@@ -64,8 +64,12 @@ bool registerClasses(HINSTANCE instance, WNDPROC window, WNDPROC chart) {
 }  // namespace
 
 LogbookWindow::LogbookWindow(HINSTANCE instance, shell::Shell& shell,
-                             std::function<void(std::size_t)> selectRaceRow)
-    : instance_(instance), shell_(shell), selectRaceRow_(std::move(selectRaceRow)) {}
+                             std::function<void(std::size_t)> selectRaceRow,
+                             std::function<void()> showTaskMap)
+    : instance_(instance),
+      shell_(shell),
+      selectRaceRow_(std::move(selectRaceRow)),
+      showTaskMap_(std::move(showTaskMap)) {}
 
 LogbookWindow::~LogbookWindow() {
   if (window_ != nullptr) {
@@ -224,6 +228,11 @@ void LogbookWindow::showLogbook() {
 
 void LogbookWindow::selectRaceRow(std::size_t row) {
   selectRaceRow_(row);
+}
+
+void LogbookWindow::showTaskMap() {
+  if (showTaskMap_)
+    showTaskMap_();
 }
 
 void LogbookWindow::datesChanged() {

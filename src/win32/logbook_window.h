@@ -35,8 +35,10 @@ enum LogbookControlId : int {
 // the shell and show the shell's logbook as it is after each.
 class LogbookWindow final : public shell::LogbookWindow {
  public:
+  // `showTaskMap` shows TForm1's map window on its selected race; none leaves the map unopened.
   LogbookWindow(HINSTANCE instance, shell::Shell& shell,
-                std::function<void(std::size_t)> selectRaceRow);
+                std::function<void(std::size_t)> selectRaceRow,
+                std::function<void()> showTaskMap = {});
   ~LogbookWindow();
   LogbookWindow(const LogbookWindow&) = delete;
   LogbookWindow& operator=(const LogbookWindow&) = delete;
@@ -50,6 +52,7 @@ class LogbookWindow final : public shell::LogbookWindow {
   // shell::LogbookWindow
   void showLogbook() override;
   void selectRaceRow(std::size_t row) override;
+  void showTaskMap() override;
 
  private:
   static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -67,6 +70,7 @@ class LogbookWindow final : public shell::LogbookWindow {
   HINSTANCE instance_;
   shell::Shell& shell_;
   std::function<void(std::size_t)> selectRaceRow_;
+  std::function<void()> showTaskMap_;
   HWND window_ = nullptr;
   HWND table_ = nullptr;
   HWND filter_ = nullptr;

@@ -28,6 +28,7 @@
 
 #include "qt/form_label.h"
 #include "qt/main_window.h"
+#include "qt/task_map_window.h"
 #include "support/gui_helpers.h"
 #include "support/temp_dir.h"
 #include "support/window_test.h"
@@ -101,6 +102,20 @@ class LogbookWindowTest : public testing_support::WindowTestBase {
     QPointer<QMenu> gone(menu);
     menu->close();
     QTRY_VERIFY(gone.isNull());
+  }
+  // The table's column headed so, looked up as the pilot reads it.
+  int columnHeaded(const QString& header) const {
+    for (int c = 0; c < table()->model()->columnCount(); ++c) {
+      if (table()->model()->headerData(c, Qt::Horizontal).toString() == header)
+        return c;
+    }
+    ADD_FAILURE() << "no column " << header.toStdString();
+    return 0;
+  }
+  QWidget* taskMap() const { return form_->findChild<TaskMapWindow*>(QStringLiteral("TaskMap")); }
+  QString selectedRace() const {
+    QTreeWidgetItem* current = form_->ListFiles->currentItem();
+    return current == nullptr ? QString() : current->text(1);
   }
   int raceRow(const QString& name) const {
     for (int r = 0; r < form_->ListFiles->topLevelItemCount(); ++r) {
@@ -234,6 +249,73 @@ TEST_F(LogbookWindowTest, ADoubleClickSelectsThatRaceInTheMainWindow) {
   ASSERT_NE(current, nullptr);
   EXPECT_EQ(form_->ListFiles->indexOfTopLevelItem(current), raceRow("Race 3 on 2026.07.02.fpl"));
   EXPECT_EQ(form_->nomscene->text(), "Slovenia3");
+}
+
+TEST_F(LogbookWindowTest, AClickOnTheTaskLengthSelectsTheRaceAndShowsItsMapAbove) {
+  openByKey();
+  const int taskKm = columnHeaded("Task km");
+  testing_support::clickRow(table(), 3, taskKm);
+  EXPECT_EQ(selectedRace(), "Race 4 on 2026.07.15.fpl");
+  EXPECT_EQ(form_->nomscene->text(), "Slovenia3");
+  QWidget* map = taskMap();
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(map->isVisible());
+  EXPECT_EQ(map->windowTitle(), "Task map: Race 4 on 2026.07.15.fpl");
+  QTRY_COMPARE(QApplication::activeWindow(), map);
+
+  // Another row's task length moves the map to its race.
+  testing_support::clickRow(table(), 0, taskKm);
+  EXPECT_EQ(map->windowTitle(), "Task map: Race 1 on 2026.06.10.fpl");
+  EXPECT_EQ(selectedRace(), "Race 1 on 2026.06.10.fpl");
+}
+
+TEST_F(LogbookWindowTest, AClickOnAnotherCellOpensNoMap) {
+  openByKey();
+  const int taskKm = columnHeaded("Task km");
+  for (const int column : {0, 1, taskKm + 1, table()->model()->columnCount() - 1}) {
+    SCOPED_TRACE(column);
+    testing_support::clickRow(table(), 2, column);
+    EXPECT_EQ(taskMap(), nullptr);
+    EXPECT_EQ(selectedRace(), QString());
+  }
+}
+
+TEST_F(LogbookWindowTest, TheTaskLengthShowsAHandAndAHintWhereItOpensTheMap) {
+  openByKey();
+  QWidget* viewport = table()->viewport();
+  const struct {
+    const char* name;
+    int grouping;  // LogbookGroup's entry: 0 none, 3 landscape, 6 task
+    const char* column;
+    bool opensMap;
+  } cases[] = {
+      {"a race's task length", 0, "Task km", true},
+      {"a race's name", 0, "Race", false},
+      {"a task's length", 6, "Task km", true},
+      {"a task's name", 6, "Group", false},
+      // A landscape's races fly tasks of their own each.
+      {"a landscape's task lengths", 3, "Task km", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    part<QComboBox>("LogbookGroup")->setCurrentIndex(c.grouping);
+    const int column = columnHeaded(c.column);
+    QTest::mouseMove(viewport, testing_support::rowCentre(table(), 0, column));
+    EXPECT_EQ(viewport->cursor().shape(), c.opensMap ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    const QVariant hint = table()->model()->index(0, column).data(Qt::ToolTipRole);
+    EXPECT_EQ(hint.toString(), c.opensMap ? "Click to open the task's map (Ctrl+M)" : "");
+  }
+}
+
+TEST_F(LogbookWindowTest, CtrlMInTheLogbookOpensTheMapOfTheCurrentRow) {
+  openByKey();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(logbook()));
+  table()->setCurrentIndex(table()->model()->index(2, 0));
+  QTest::keyClick(table(), Qt::Key_M, Qt::ControlModifier);
+  EXPECT_EQ(selectedRace(), "Race 3 on 2026.07.02.fpl");
+  ASSERT_NE(taskMap(), nullptr);
+  EXPECT_TRUE(taskMap()->isVisible());
+  EXPECT_EQ(taskMap()->windowTitle(), "Task map: Race 3 on 2026.07.02.fpl");
 }
 
 TEST_F(LogbookWindowTest, TheMenuCopiesToEitherDestinationAndKeepsTheChoice) {

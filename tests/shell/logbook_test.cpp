@@ -21,7 +21,8 @@ using Lines = std::vector<std::string>;
 
 const fs::path kFixtures = THERMALOG_TEST_FIXTURES "/logbook";
 
-// The logbook's window: what it was told to show, and the race it selected in the main list.
+// The logbook's window: what it was told to show, the race it selected in the main list, and the
+// main list's selection each time it was asked for the map.
 class FakeLogbookWindow : public shell::LogbookWindow {
  public:
   explicit FakeLogbookWindow(FakeWindow& main) : main_(main) {}
@@ -30,9 +31,11 @@ class FakeLogbookWindow : public shell::LogbookWindow {
     main_.selectedRow = row;
     selected.push_back(row);
   }
+  void showTaskMap() override { maps.push_back(main_.selectedRow); }
 
   int shown = 0;
   std::vector<std::size_t> selected;
+  std::vector<std::optional<std::size_t>> maps;
 
  private:
   FakeWindow& main_;
@@ -225,6 +228,91 @@ TEST_F(LogbookTest, ADoubleClickSelectsThatRaceInTheRaceListAndShowsIt) {
   // As a click on the row shows a race.
   EXPECT_EQ(window_.texts[shell::Control::nomscene], "AA3");
   EXPECT_EQ(window_.reports, Lines{});
+}
+
+TEST_F(LogbookTest, AClickOnTheTaskLengthSelectsTheRaceAndOpensItsMap) {
+  shell_.runGuarded([this] { shell_.Loadraces(); });
+  open();
+  const int taskKm = 5;
+  ASSERT_EQ(logbook().header(taskKm), "Task km");
+  const struct {
+    const char* name;
+    std::optional<races::LogbookGrouping> grouping;
+    std::size_t row;
+    int column;
+    std::optional<std::string> race;  // the race selected and mapped; none: nothing happens
+  } cases[] = {
+      {"the task length of a race", std::nullopt, 2, taskKm, "Race 3 on 2026.07.02.fpl"},
+      {"the last race", std::nullopt, 4, taskKm, "Race 5 on 2027.01.05.fpl"},
+      {"the race's name", std::nullopt, 2, 1, std::nullopt},
+      {"the flown km", std::nullopt, 2, 9, std::nullopt},
+      {"a row beyond those shown", std::nullopt, 5, taskKm, std::nullopt},
+      // Races 1 and 2 fly one task: its first race, though race 2 is the pilot's best.
+      {"a task's group", races::LogbookGrouping::Task, 0, 4, "Race 1 on 2026.06.10.fpl"},
+      {"a task's group, another column", races::LogbookGrouping::Task, 0, 5, std::nullopt},
+      {"a task's group beyond those shown", races::LogbookGrouping::Task, 3, 4, std::nullopt},
+      {"a landscape's group", races::LogbookGrouping::Landscape, 1, 4, std::nullopt},
+      {"a year's group", races::LogbookGrouping::Year, 0, 4, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    shell_.LogbookGroupChange(c.grouping);
+    window_.selectedRow.reset();
+    logbookWindow_.selected.clear();
+    logbookWindow_.maps.clear();
+    window_.texts[shell::Control::nomscene].clear();
+    shell_.runGuarded([this, &c] { shell_.LogbookCellClick(c.row, c.column); });
+    if (!c.race) {
+      EXPECT_EQ(logbookWindow_.selected, std::vector<std::size_t>{});
+      EXPECT_EQ(logbookWindow_.maps.size(), 0U);
+      continue;
+    }
+    ASSERT_EQ(logbookWindow_.selected.size(), 1U);
+    EXPECT_EQ(shell_.raceList()[logbookWindow_.selected[0]].fileName, *c.race);
+    // The map is asked for once the race is selected, and the race shown as a click shows it.
+    EXPECT_EQ(logbookWindow_.maps,
+              (std::vector<std::optional<std::size_t>>{logbookWindow_.selected[0]}));
+    EXPECT_FALSE(window_.texts[shell::Control::nomscene].empty());
+  }
+  EXPECT_EQ(window_.reports, Lines{});
+}
+
+TEST_F(LogbookTest, TheTaskLengthIsTheColumnThatOpensTheMapWhereRowsAreTasks) {
+  open();
+  const struct {
+    const char* name;
+    std::optional<races::LogbookGrouping> grouping;
+    std::optional<int> column;
+  } cases[] = {
+      {"races", std::nullopt, 5},
+      {"tasks", races::LogbookGrouping::Task, 4},
+      {"months", races::LogbookGrouping::Month, std::nullopt},
+      {"gliders", races::LogbookGrouping::Glider, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    shell_.LogbookGroupChange(c.grouping);
+    EXPECT_EQ(logbook().taskMapColumn(), c.column);
+    if (c.column) {
+      EXPECT_EQ(logbook().header(*c.column), "Task km");
+    }
+  }
+}
+
+TEST_F(LogbookTest, TheMapKeyOpensTheMapOfARaceTheRaceListHoldsOnly) {
+  open();
+  // Before the race list is loaded it holds none of the logbook's races: nothing to show.
+  shell_.runGuarded([this] { shell_.LogbookTaskMap(0); });
+  EXPECT_EQ(logbookWindow_.maps.size(), 0U);
+  shell_.runGuarded([this] { shell_.Loadraces(); });
+  shell_.runGuarded([this] { shell_.LogbookTaskMap(1); });
+  ASSERT_EQ(logbookWindow_.selected.size(), 1U);
+  EXPECT_EQ(shell_.raceList()[logbookWindow_.selected[0]].fileName, "Race 2 on 2026.06.20.fpl");
+  EXPECT_EQ(logbookWindow_.maps.size(), 1U);
+  // Closed, the logbook asks for nothing.
+  shell_.closeLogbook();
+  shell_.runGuarded([this] { shell_.LogbookTaskMap(1); });
+  EXPECT_EQ(logbookWindow_.maps.size(), 1U);
 }
 
 TEST_F(LogbookTest, TheMenusCopyAsksForItsOwnDestinationAndKeepsTheChoice) {
