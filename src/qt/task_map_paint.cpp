@@ -10,13 +10,14 @@
 #include <QPolygonF>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace qt {
 
 namespace {
 
-constexpr double kHalo = 2;
-constexpr double kLabelPadding = 3;
+constexpr double kHalo = shell::kMapHalo;
+constexpr double kLabelPadding = shell::kMapLabelPadding;
 
 // A true bearing's direction on screen, north up: (east, south) for (x, y).
 QPointF along(double bearing, double length) {
@@ -83,26 +84,23 @@ QPainterPath zoneShape(const shell::MapDrawing::Zone& zone) {
 
 void paintZones(QPainter& painter, const shell::MapDrawing& drawing, const QPalette& palette) {
   QColor fill(kZoneColour);
-  fill.setAlpha(45);
+  fill.setAlpha(shell::kZoneFillAlpha);
   for (const shell::MapDrawing::Zone& zone : drawing.zones) {
     const QPainterPath shape = zoneShape(zone);
     if (zone.kind != races::ZoneKind::Line)
       painter.fillPath(shape, fill);
-    strokeWithHalo(painter, shape, QColor(kZoneColour), 1.5, palette);
+    strokeWithHalo(painter, shape, QColor(kZoneColour), shell::kZoneLineWidth, palette);
   }
 }
 
 void paintLegs(QPainter& painter, const shell::MapDrawing& drawing, const QPalette& palette) {
   for (const shell::MapDrawing::Leg& leg : drawing.legs) {
-    const QLineF line(leg.fromX, leg.fromY, leg.toX, leg.toY);
-    // The leg ends at the markers' rings.
-    if (line.length() <= 2 * shell::kMarkRadius)
+    const std::optional<shell::ViewSegment> line = shell::legLine(leg);
+    if (!line)
       continue;
-    const QLineF unit = line.unitVector();
-    const QPointF inset = (unit.p2() - unit.p1()) * shell::kMarkRadius;
-    QPainterPath path(line.p1() + inset);
-    path.lineTo(line.p2() - inset);
-    strokeWithHalo(painter, path, QColor(kLegColour), 2.5, palette);
+    QPainterPath path(QPointF(line->from.x, line->from.y));
+    path.lineTo(line->to.x, line->to.y);
+    strokeWithHalo(painter, path, QColor(kLegColour), shell::kLegLineWidth, palette);
   }
   for (const shell::MapDrawing::Leg& leg : drawing.legs) {
     const QString text = QString::fromStdString(leg.label);
@@ -119,14 +117,14 @@ void paintMarks(QPainter& painter, const shell::MapDrawing& drawing, const QPale
                 int width, int height) {
   for (const shell::MapDrawing::Mark& mark : drawing.marks) {
     QPainterPath ring;
-    ring.addEllipse(QPointF(mark.x, mark.y), shell::kMarkRadius - 1.5, shell::kMarkRadius - 1.5);
+    ring.addEllipse(QPointF(mark.x, mark.y), shell::kRingRadius, shell::kRingRadius);
     if (mark.stacked == 0) {
-      strokeWithHalo(painter, ring, markColour(mark.role), 3, palette);
+      strokeWithHalo(painter, ring, markColour(mark.role), shell::kRingLineWidth, palette);
       continue;
     }
     // A mark at the place of an earlier one (a finish back at the start) dashes its ring over
     // the earlier ring, so that both colours show and the ring stays the marker's size.
-    QPen dashed(markColour(mark.role), 3, Qt::CustomDashLine, Qt::FlatCap);
+    QPen dashed(markColour(mark.role), shell::kRingLineWidth, Qt::CustomDashLine, Qt::FlatCap);
     dashed.setDashPattern({2, 2});
     painter.strokePath(ring, dashed);
   }
@@ -146,43 +144,37 @@ void paintNorthAndScale(QPainter& painter, const shell::MapDrawing& drawing,
   const QColor ink = palette.color(QPalette::WindowText);
   const QFontMetricsF metrics(painter.font());
   // The north arrow in the top-right corner: the picture's top is north.
-  const QPointF tip(width - 24, 12);
-  QPainterPath arrow(tip);
-  arrow.lineTo(tip + QPointF(8, 22));
-  arrow.lineTo(tip + QPointF(0, 16));
-  arrow.lineTo(tip + QPointF(-8, 22));
+  const shell::NorthArrow north = shell::northArrow(width);
+  QPainterPath arrow(QPointF(north.outline[0].x, north.outline[0].y));
+  for (std::size_t i = 1; i < north.outline.size(); ++i)
+    arrow.lineTo(north.outline[i].x, north.outline[i].y);
   arrow.closeSubpath();
-  strokeWithHalo(painter, arrow, ink, 1, palette);
+  strokeWithHalo(painter, arrow, ink, shell::kNorthLineWidth, palette);
   painter.fillPath(arrow, ink);
-  const QString north = QString::fromStdString(drawing.north);
-  label(painter, north, tip + QPointF(-metrics.horizontalAdvance(north) / 2 - kLabelPadding, 26),
+  const QString letter = QString::fromStdString(drawing.north);
+  label(painter, letter,
+        QPointF(north.labelTop.x - metrics.horizontalAdvance(letter) / 2 - kLabelPadding,
+                north.labelTop.y),
         palette);
 
   // The kilometre scale in the bottom-left corner.
   if (drawing.scale.lengthPx <= 0)
     return;
-  const double y = height - 14;
-  QPainterPath bar(QPointF(12, y - 5));
-  bar.lineTo(12, y);
-  bar.lineTo(12 + drawing.scale.lengthPx, y);
-  bar.lineTo(12 + drawing.scale.lengthPx, y - 5);
-  strokeWithHalo(painter, bar, ink, 2, palette);
+  const shell::ScaleBar scale = shell::scaleBar(height, drawing.scale.lengthPx);
+  QPainterPath bar(QPointF(scale.line[0].x, scale.line[0].y));
+  for (std::size_t i = 1; i < scale.line.size(); ++i)
+    bar.lineTo(scale.line[i].x, scale.line[i].y);
+  strokeWithHalo(painter, bar, ink, shell::kScaleLineWidth, palette);
   label(painter, QString::fromStdString(drawing.scale.label),
-        QPointF(12, y - 10 - metrics.height() - 2 * kLabelPadding), palette);
+        QPointF(scale.labelBottomLeft.x,
+                scale.labelBottomLeft.y - metrics.height() - 2 * kLabelPadding),
+        palette);
 }
 
 }  // namespace
 
 QColor markColour(shell::MapDrawing::Role role) {
-  switch (role) {
-    case shell::MapDrawing::Role::Start:
-      return QColor(kStartColour);
-    case shell::MapDrawing::Role::Finish:
-      return QColor(kFinishColour);
-    case shell::MapDrawing::Role::Turnpoint:
-      break;
-  }
-  return QColor(kTurnpointColour);
+  return QColor(QRgb(0xFF000000U | shell::markRgb(role)));
 }
 
 void paintMapDrawing(QPainter& painter, const shell::MapDrawing& drawing, const QPalette& palette,

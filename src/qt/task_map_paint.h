@@ -5,19 +5,19 @@
 #include <QColor>
 
 #include "shell/map_drawing.h"
+#include "shell/map_style.h"
 
 class QPainter;
 class QPalette;
 
 namespace qt {
 
-// The task's own colours, strong on a landscape's greens and browns and apart from each other;
-// each is drawn over a halo of the palette's base so that it stands out from any picture.
-inline constexpr QRgb kStartColour = 0xFF00A040;
-inline constexpr QRgb kTurnpointColour = 0xFFE000E0;
-inline constexpr QRgb kFinishColour = 0xFFE02000;
-inline constexpr QRgb kLegColour = 0xFFD01060;
-inline constexpr QRgb kZoneColour = 0xFF1060E0;
+// The task's own colours, opaque; each is drawn over a halo of the palette's base.
+inline constexpr QRgb kStartColour = 0xFF000000U | shell::kMapStartColour;
+inline constexpr QRgb kTurnpointColour = 0xFF000000U | shell::kMapTurnpointColour;
+inline constexpr QRgb kFinishColour = 0xFF000000U | shell::kMapFinishColour;
+inline constexpr QRgb kLegColour = 0xFF000000U | shell::kMapLegColour;
+inline constexpr QRgb kZoneColour = 0xFF000000U | shell::kMapZoneColour;
 
 QColor markColour(shell::MapDrawing::Role role);
 

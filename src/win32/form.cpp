@@ -12,6 +12,7 @@
 
 #include "win32/logbook_window.h"
 #include "win32/race_rows.h"
+#include "win32/task_map_window.h"
 #include "win32/wide.h"
 #include "win32/window_entry.h"
 
@@ -350,6 +351,10 @@ void Form::dispatch(MSG& message) {
       shell_.runGuarded([this] { openLogbook(); });
       return;
     }
+    if (inForm && message.wParam == 'M' && GetKeyState(VK_CONTROL) < 0) {
+      shell_.runGuarded([this] { showTaskMap(); });
+      return;
+    }
     if (inForm && message.wParam == VK_F5) {
       // F5 reloads the list as the reload picture does, from anywhere in the window.
       SendMessageW(control(shell::Control::Image4), BM_CLICK, 0, 0);
@@ -380,7 +385,7 @@ void Form::dispatch(MSG& message) {
       }
     }
   }
-  if (dispatchLogbook(message))
+  if (dispatchLogbook(message) || dispatchTaskMap(message))
     return;
   if (window_ == nullptr || !IsDialogMessageW(window_, &message)) {
     TranslateMessage(&message);

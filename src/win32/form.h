@@ -22,6 +22,7 @@
 namespace win32 {
 
 class LogbookWindow;
+class TaskMapWindow;
 
 // The window's class name, which tests and other programs look for.
 inline constexpr wchar_t kFormClass[] = L"TForm1";
@@ -76,6 +77,9 @@ class Form final : public shell::Window {
   // The logbook's window, owned by this one: opened, or brought forward; none while closed.
   void openLogbook();
   HWND logbookHandle() const;
+  // The task's map, owned by this one: opened on the selected race, or brought forward.
+  void showTaskMap();
+  HWND taskMapHandle() const;
 
   // shell::Window
   void appendTraceLine(const std::string& line) override;
@@ -153,6 +157,8 @@ class Form final : public shell::Window {
   // The logbook and the race list's menu: form_logbook.cpp.
   bool dispatchLogbook(MSG& message);
   void showRaceListMenu(LPARAM at);
+  // The task's map: form_map.cpp.
+  bool dispatchTaskMap(const MSG& message);
 
   HINSTANCE instance_;
   std::vector<std::string> arguments_;
@@ -185,6 +191,7 @@ class Form final : public shell::Window {
   std::array<bool, 2> followTimers_{};
   shell::Shell shell_;
   std::unique_ptr<LogbookWindow> logbook_;  // after the shell: it leaves the shell as it goes
+  std::unique_ptr<TaskMapWindow> taskMap_;  // likewise
 };
 
 }  // namespace win32

@@ -24,6 +24,7 @@ enum MenuCommand : UINT {
   kMenuCopyDefault,
   kMenuCopyUser,
   kMenuCondorClub,
+  kMenuTaskMap,
 };
 
 std::wstring copyCaption(shell::Text destination) {
@@ -84,12 +85,18 @@ void Form::showRaceListMenu(LPARAM at) {
   if (raceSelected && isShown(shell::Control::onCC))
     AppendMenuW(menu, MF_STRING, kMenuCondorClub,
                 wide(shell::text(shell::Text::LogbookMenuCondorClub)).c_str());
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  const std::wstring map = wide(shell::text(shell::Text::MapOpen)) + L"\tCtrl+M";
+  AppendMenuW(menu, MF_STRING, kMenuTaskMap, map.c_str());
   const auto chosen = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON,
                                           place.x, place.y, 0, window_, nullptr));
   DestroyMenu(menu);
   switch (chosen) {
     case kMenuLogbook:
       shell_.runGuarded([this] { openLogbook(); });
+      break;
+    case kMenuTaskMap:
+      shell_.runGuarded([this] { showTaskMap(); });
       break;
     case kMenuCopyDefault:
       shell_.runGuarded([this] { shell_.copySelectedRace(races::CopyTarget::DefaultFlight); });

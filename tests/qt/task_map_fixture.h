@@ -18,55 +18,26 @@
 #include "qt/form_label.h"
 #include "qt/main_window.h"
 #include "qt/task_map_window.h"
-#include "support/bmp_file.h"
 #include "support/gui_helpers.h"
-#include "support/map_plan.h"
+#include "support/marked_landscape.h"
 #include "support/window_test.h"
 
 namespace map_test {
 
 using testing_support::PlanPoint;
 
-inline constexpr int kWidth = 400;
-inline constexpr int kHeight = 300;
-inline constexpr std::uint32_t kLand = 0x708C60;
-inline constexpr std::uint32_t kMark = 0x0000FF;
-
-// Each point at the middle of a pixel where a cross of the mark's colour meets, its arms reaching
-// beyond the marker drawn over it.
-inline const std::vector<PlanPoint> kTask = {
-    {"Alpha", 61.5, 81.5, 0, 180},
-    {"Bravo", 301.5, 71.5, 1500, 360},
-    {"Charlie", 221.5, 231.5, 900, 90},
-    {"Delta", 101.5, 221.5, 0, 180},
-};
-
-inline constexpr int kArm = 8;
-
-inline std::uint32_t landscapeColour(int x, int y) {
-  for (const PlanPoint& p : kTask) {
-    const int column = static_cast<int>(p.column);
-    const int row = static_cast<int>(p.row);
-    if ((y == row && std::abs(x - column) <= kArm) || (x == column && std::abs(y - row) <= kArm))
-      return kMark;
-  }
-  return kLand;
-}
+inline constexpr int kWidth = testing_support::kMarkedWidth;
+inline constexpr int kHeight = testing_support::kMarkedHeight;
+inline constexpr std::uint32_t kLand = testing_support::kMarkedLand;
+inline constexpr std::uint32_t kMark = testing_support::kMarkedCross;
+inline const std::vector<PlanPoint>& kTask = testing_support::kMarkedTask;
 
 class TaskMapWindowTest : public testing_support::WindowTestBase {
  protected:
   TaskMapWindowTest() {
     install_ = temp_.makeDir("Condor");
     races_ = temp_.makeDir("Condor3/RaceResults");
-    const auto marked = install_ / "Landscapes" / "Marked3";
-    testing_support::writeBmp(marked / "Marked3.bmp", {kWidth, kHeight, 32}, landscapeColour);
-    testing_support::writeTrn(marked / "Marked3.trn", kWidth, kHeight);
-    // A landscape installed without its picture.
-    testing_support::writeTrn(install_ / "Landscapes" / "Bare3" / "Bare3.trn", kWidth, kHeight);
-    temp_.write(races_ / "a.fpl", testing_support::mapPlan("Marked3", kWidth, kHeight, kTask));
-    temp_.write(races_ / "b.fpl", testing_support::mapPlan("Marked3", kWidth, kHeight,
-                                                           {kTask[1], kTask[2], kTask[1]}));
-    temp_.write(races_ / "c.fpl", testing_support::mapPlan("Bare3", kWidth, kHeight, kTask));
+    testing_support::writeMarkedRaces(install_, races_);
   }
 
   void SetUp() override {

@@ -2,18 +2,21 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 // Opens the window on the demo's races, chooses the first race and writes a picture of the window
 // as the screen shows it into a PNG file (scripts/screenshot-windows). With --logbook, the
-// logbook's window on the logbook's test races instead.
+// logbook's window on the logbook's test races instead; with --map, the task map's window on the
+// map tests' marked landscape.
 //
-//   win32_window_shot.exe [--logbook] FILE.png
+//   win32_window_shot.exe [--logbook | --map] FILE.png
 #include <windows.h>
 // windows.h before the headers that build on it.
 #include <commctrl.h>
 #include <wincodec.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
 
+#include "support/marked_landscape.h"
 #include "win32/form_fixture.h"
 #include "win32/logbook_window.h"
 
@@ -50,8 +53,9 @@ bool savePng(HBITMAP bitmap, int width, int height, const wchar_t* file) {
 
 int wmain(int argc, wchar_t** argv) {
   const bool logbook = argc == 3 && std::wstring_view(argv[1]) == L"--logbook";
-  if (argc != 2 && !logbook) {
-    std::fputs("usage: win32_window_shot [--logbook] FILE.png\n", stderr);
+  const bool map = argc == 3 && std::wstring_view(argv[1]) == L"--map";
+  if (argc != 2 && !logbook && !map) {
+    std::fputs("usage: win32_window_shot [--logbook | --map] FILE.png\n", stderr);
     return 2;
   }
   const wchar_t* file = argv[argc - 1];
@@ -66,24 +70,35 @@ int wmain(int argc, wchar_t** argv) {
          fs::directory_iterator(fs::path(L"Z:" THERMALOG_TEST_FIXTURES "/logbook")))
       fs::copy_file(entry.path(), races / entry.path().filename());
   }
+  if (map) {
+    std::filesystem::remove_all(installation.racesPath());
+    testing_support::writeMarkedRaces(installation.userPath().parent_path().parent_path(),
+                                      installation.racesPath());
+  }
   const auto form = win32_testing::startedForm();
   if (form == nullptr)
     return 1;
   HWND list = win32_testing::findControl(form->handle(), win32::kListFilesId);
   win32_testing::pumpUntil(*form,
                            [list] { return SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) > 0; });
-  // The first race chosen, as a click does.
-  LVITEMW item{};
-  item.stateMask = item.state = LVIS_SELECTED | LVIS_FOCUSED;
-  SendMessageW(list, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&item));
+  // The first race chosen (the marked task for the map), as a click does.
+  const int row = map ? std::max(0, win32_testing::rowOfRace(list, "a.fpl")) : 0;
+  win32_testing::selectRow(list, row);
   NMITEMACTIVATE click{};
   click.hdr = {list, UINT_PTR(win32::kListFilesId), UINT(NM_CLICK)};
+  click.iItem = row;
   SendMessageW(GetParent(list), WM_NOTIFY, win32::kListFilesId, reinterpret_cast<LPARAM>(&click));
   SetForegroundWindow(form->handle());
   HWND shown = form->handle();
   if (logbook) {
     form->openLogbook();
     shown = form->logbookHandle();
+    if (shown == nullptr)
+      return 1;
+  }
+  if (map) {
+    form->showTaskMap();
+    shown = form->taskMapHandle();
     if (shown == nullptr)
       return 1;
   }
