@@ -36,13 +36,16 @@ std::wstring copyCaption(shell::Text destination) {
 void Form::openLogbook() {
   if (logbook_ == nullptr || logbook_->handle() == nullptr) {
     logbook_.reset();
-    auto window = std::make_unique<LogbookWindow>(instance_, shell_, [this](std::size_t row) {
-      selectRaceRow(row);
-      HWND list = control(shell::Control::ListFiles);
-      SendMessageW(list, LVM_ENSUREVISIBLE, WPARAM(row), FALSE);
-      SetForegroundWindow(window_);
-      SetFocus(list);
-    });
+    auto window = std::make_unique<LogbookWindow>(
+        instance_, shell_,
+        [this](std::size_t row) {
+          selectRaceRow(row);
+          HWND list = control(shell::Control::ListFiles);
+          SendMessageW(list, LVM_ENSUREVISIBLE, WPARAM(row), FALSE);
+          SetForegroundWindow(window_);
+          SetFocus(list);
+        },
+        [this] { showTaskMap(); });
     if (!window->create(window_))
       return;
     logbook_ = std::move(window);

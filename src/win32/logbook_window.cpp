@@ -247,7 +247,28 @@ void LogbookWindow::datesChanged() {
 }
 
 bool LogbookWindow::dispatch(MSG& message) {
-  return window_ != nullptr && IsDialogMessageW(window_, &message);
+  if (window_ == nullptr)
+    return false;
+  if (message.message == WM_KEYDOWN && message.wParam == 'M' && GetKeyState(VK_CONTROL) < 0 &&
+      (message.hwnd == window_ || IsChild(window_, message.hwnd))) {
+    // Ctrl+M here opens the map of the logbook's current row, not of the main list's selection.
+    const auto row = int(SendMessageW(table_, LVM_GETNEXTITEM, WPARAM(-1), LVNI_FOCUSED));
+    if (row >= 0)
+      shell_.runGuarded([this, row] { shell_.LogbookTaskMap(std::size_t(row)); });
+    return true;
+  }
+  return IsDialogMessageW(window_, &message);
+}
+
+// The cell under the pointer, row and column, when the pointer is over the table's rows.
+std::optional<std::pair<std::size_t, int>> LogbookWindow::cellAtPointer() const {
+  LVHITTESTINFO hit{};
+  GetCursorPos(&hit.pt);
+  ScreenToClient(table_, &hit.pt);
+  const auto row = int(SendMessageW(table_, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+  if (row < 0 || (hit.flags & LVHT_ONITEM) == 0)
+    return std::nullopt;
+  return std::pair{std::size_t(row), hit.iSubItem};
 }
 
 LRESULT CALLBACK LogbookWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -303,6 +324,16 @@ LRESULT LogbookWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_NOTIFY:
       return handleNotify(*reinterpret_cast<NMHDR*>(lParam));
+    case WM_SETCURSOR:
+      // The pointing hand over the cells a click opens the map from.
+      if (reinterpret_cast<HWND>(wParam) == table_ && LOWORD(lParam) == HTCLIENT) {
+        const auto cell = cellAtPointer();
+        if (cell.has_value() && cell->second == shell_.logbook().taskMapColumn()) {
+          SetCursor(LoadCursorW(nullptr, IDC_HAND));
+          return TRUE;
+        }
+      }
+      break;
     case WM_CLOSE:
       DestroyWindow(window_);
       return 0;
@@ -337,6 +368,15 @@ LRESULT LogbookWindow::handleNotify(NMHDR& header) {
     case LVN_COLUMNCLICK: {
       const int column = reinterpret_cast<const NMLISTVIEW&>(header).iSubItem;
       shell_.runGuarded([this, column] { shell_.LogbookColumnClick(column); });
+      return 0;
+    }
+    case NM_CLICK: {
+      const auto& click = reinterpret_cast<const NMITEMACTIVATE&>(header);
+      const int row = click.iItem;
+      const int column = click.iSubItem;
+      if (row >= 0)
+        shell_.runGuarded(
+            [this, row, column] { shell_.LogbookCellClick(std::size_t(row), column); });
       return 0;
     }
     case NM_DBLCLK: {

@@ -8,7 +8,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "shell/logbook.h"
 #include "shell/shell.h"
@@ -35,10 +37,9 @@ enum LogbookControlId : int {
 // the shell and show the shell's logbook as it is after each.
 class LogbookWindow final : public shell::LogbookWindow {
  public:
-  // `showTaskMap` shows TForm1's map window on its selected race; none leaves the map unopened.
+  // `showTaskMap` shows TForm1's map window on its selected race, above the logbook.
   LogbookWindow(HINSTANCE instance, shell::Shell& shell,
-                std::function<void(std::size_t)> selectRaceRow,
-                std::function<void()> showTaskMap = {});
+                std::function<void(std::size_t)> selectRaceRow, std::function<void()> showTaskMap);
   ~LogbookWindow();
   LogbookWindow(const LogbookWindow&) = delete;
   LogbookWindow& operator=(const LogbookWindow&) = delete;
@@ -59,6 +60,7 @@ class LogbookWindow final : public shell::LogbookWindow {
   static LRESULT CALLBACK chartProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT handleNotify(NMHDR& header);
+  std::optional<std::pair<std::size_t, int>> cellAtPointer() const;
   void createControls();
   void layOut();
   int scaled(int units) const;

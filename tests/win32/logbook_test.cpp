@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 // The logbook's window through its real controls, opened from the real TForm1: by Ctrl+L and by
-// the race list's menu, its filter, its header, its totals, its chart and its double-click.
+// the race list's menu, its filter, its header, its totals, its chart, its double-click and the
+// task length that opens the race's map.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "win32/form_fixture.h"
 #include "win32/logbook_window.h"
+#include "win32/task_map_window.h"
 #include "win32/wide.h"
 
 namespace {
@@ -140,6 +142,42 @@ class Win32Logbook : public testing::Test {
     click.iItem = -1;
     click.iSubItem = column;
     SendMessageW(logbook(), WM_NOTIFY, win32::kLogbookTableId, reinterpret_cast<LPARAM>(&click));
+  }
+
+  // The column whose header says so.
+  int columnHeaded(const std::wstring& caption) const {
+    for (int c = 0;; ++c) {
+      wchar_t text[100]{};
+      LVCOLUMNW column{};
+      column.mask = LVCF_TEXT;
+      column.pszText = text;
+      column.cchTextMax = 100;
+      if (!SendMessageW(table(), LVM_GETCOLUMNW, WPARAM(c), reinterpret_cast<LPARAM>(&column)))
+        return -1;
+      if (caption == text)
+        return c;
+    }
+  }
+
+  // A click of the mouse in the middle of a cell.
+  void clickCell(int row, int column) {
+    RECT box{LVIR_BOUNDS, column, 0, 0};
+    ASSERT_NE(
+        SendMessageW(table(), LVM_GETSUBITEMRECT, WPARAM(row), reinterpret_cast<LPARAM>(&box)), 0);
+    const LPARAM at = MAKELPARAM((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    SendMessageW(table(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(table(), WM_LBUTTONUP, 0, at);
+    win32_testing::pumpFor(*form_, 100);
+  }
+
+  HWND mapWindow() const {
+    HWND found = FindWindowW(win32::kTaskMapClass, nullptr);
+    return found != nullptr && GetWindow(found, GW_OWNER) == form_->handle() ? found : nullptr;
+  }
+
+  std::string selectedRace() const {
+    const int selected = int(SendMessageW(list_, LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED));
+    return selected < 0 ? std::string() : cellOf(list_, selected, 1);
   }
 
   int headerArrow(int column) const {
@@ -300,6 +338,62 @@ TEST_F(Win32Logbook, ADoubleClickSelectsThatRaceInTheMainWindow) {
   ASSERT_GE(selected, 0);
   EXPECT_EQ(cellOf(list_, selected, 1), "Race 3 on 2026.07.02.fpl");
   EXPECT_EQ(textOf(findControl(form_->handle(), win32::kNomsceneId)), "Slovenia3");
+}
+
+TEST_F(Win32Logbook, AClickOnTheTaskLengthSelectsTheRaceAndShowsItsMapAbove) {
+  pressCtrlL();
+  ASSERT_NE(logbook(), nullptr);
+  const int taskKm = columnHeaded(L"Task km");
+  ASSERT_GE(taskKm, 0);
+  clickCell(3, taskKm);
+  EXPECT_EQ(selectedRace(), "Race 4 on 2026.07.15.fpl");
+  EXPECT_EQ(textOf(findControl(form_->handle(), win32::kNomsceneId)), "Slovenia3");
+  HWND map = mapWindow();
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(IsWindowVisible(map));
+  EXPECT_EQ(textOf(map), "Task map: Race 4 on 2026.07.15.fpl");
+  EXPECT_EQ(GetForegroundWindow(), map);
+
+  // Another row's task length moves the map to its race.
+  SetForegroundWindow(logbook());
+  clickCell(0, taskKm);
+  EXPECT_EQ(textOf(map), "Task map: Race 1 on 2026.06.10.fpl");
+  EXPECT_EQ(selectedRace(), "Race 1 on 2026.06.10.fpl");
+}
+
+TEST_F(Win32Logbook, AClickOnAnotherCellOpensNoMap) {
+  pressCtrlL();
+  ASSERT_NE(logbook(), nullptr);
+  const int taskKm = columnHeaded(L"Task km");
+  ASSERT_GE(taskKm, 0);
+  for (const int column : {0, 1, taskKm + 1}) {
+    SCOPED_TRACE(column);
+    clickCell(2, column);
+    EXPECT_EQ(mapWindow(), nullptr);
+    EXPECT_EQ(selectedRace(), "");
+  }
+}
+
+TEST_F(Win32Logbook, CtrlMInTheLogbookOpensTheMapOfItsCurrentRow) {
+  pressCtrlL();
+  ASSERT_NE(logbook(), nullptr);
+  LVITEMW current{};
+  current.stateMask = current.state = LVIS_SELECTED | LVIS_FOCUSED;
+  SendMessageW(table(), LVM_SETITEMSTATE, 1, reinterpret_cast<LPARAM>(&current));
+  SetFocus(table());
+  BYTE keys[256]{};
+  GetKeyboardState(keys);
+  keys[VK_CONTROL] = 0x80;
+  SetKeyboardState(keys);
+  MSG press{table(), WM_KEYDOWN, 'M', 0, 0, {}};
+  form_->dispatch(press);
+  keys[VK_CONTROL] = 0;
+  SetKeyboardState(keys);
+  win32_testing::pumpFor(*form_, 100);
+  const std::string race = cellOf(table(), 1, 1);
+  ASSERT_NE(mapWindow(), nullptr);
+  EXPECT_EQ(selectedRace(), race);
+  EXPECT_EQ(textOf(mapWindow()), "Task map: " + race);
 }
 
 }  // namespace
