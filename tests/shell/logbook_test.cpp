@@ -11,6 +11,7 @@
 
 #include "fake_window.h"
 #include "shell/shell.h"
+#include "support/journal_probe.h"
 #include "support/temp_dir.h"
 
 namespace shell_test {
@@ -204,15 +205,19 @@ TEST_F(LogbookTest, FollowsTheRaceListAndStopsWhenClosed) {
   open();
   shell_.runGuarded([this] { shell_.Loadraces(); });
   EXPECT_EQ(logbookWindow_.shown, 2);
+  testing_support::JournalProbe saved(temp_.path());
   fs::copy_file(temp_.path() / "Race 1 on 2026.06.10.fpl",
                 temp_.path() / "Race 6 on 2027.02.01.fpl");
+  ASSERT_TRUE(saved.awaitChanged({"Race 6 on 2027.02.01.fpl"}));
   shell_.runGuarded([this] { shell_.RaceFolderUpdate(); });
   EXPECT_EQ(logbookWindow_.shown, 3);
   EXPECT_EQ(logbook().rows().size(), 6U);
   EXPECT_EQ(files().back(), "Race 6 on 2027.02.01.fpl");
 
   shell_.closeLogbook();
+  testing_support::JournalProbe removed(temp_.path());
   fs::remove(temp_.path() / "Race 6 on 2027.02.01.fpl");
+  ASSERT_TRUE(removed.awaitChanged({"Race 6 on 2027.02.01.fpl"}));
   shell_.runGuarded([this] { shell_.RaceFolderUpdate(); });
   EXPECT_EQ(logbookWindow_.shown, 3);
   EXPECT_EQ(window_.reports, Lines{});

@@ -11,6 +11,7 @@
 #include "fake_window.h"
 #include "platform/folder_journal.h"
 #include "shell/shell.h"
+#include "support/journal_probe.h"
 #include "support/temp_dir.h"
 #include "support/unopenable_file.h"
 
@@ -211,9 +212,11 @@ TEST_F(RaceListTest, TheFollowUpdateAddsRemovesAndChangesRowsAndKeepsTheSelected
   shell_.runGuarded([this] { shell_.ListFilesClick(); });
   ASSERT_EQ(window_.texts[shell::Control::nomscene], "AA3");
 
+  testing_support::JournalProbe saved(temp_.path());
   fs::remove(temp_.path() / "a.fpl");
   temp_.write("b.fpl", plan("Slovenia3", "second, saved again"));
   temp_.write("d.fpl", plan("AA3", "fourth"));
+  ASSERT_TRUE(saved.awaitChanged({"a.fpl", "b.fpl", "d.fpl"}));
   window_.forgetEffects();
   shell_.runGuarded([this] { shell_.RaceFolderUpdate(); });
 
@@ -232,7 +235,9 @@ TEST_F(RaceListTest, TheFollowUpdateAddsRemovesAndChangesRowsAndKeepsTheSelected
   EXPECT_EQ(window_.texts.count(shell::Control::nomscene), 0U);
 
   // The shown race gone: its details go with it.
+  testing_support::JournalProbe removed(temp_.path());
   fs::remove(temp_.path() / "c.fpl");
+  ASSERT_TRUE(removed.awaitChanged({"c.fpl"}));
   shell_.runGuarded([this] { shell_.RaceFolderUpdate(); });
   EXPECT_FALSE(shell_.selectedRace());
   EXPECT_EQ(window_.texts[shell::Control::nomscene], "---");
