@@ -67,6 +67,8 @@ QWidget* TForm1::control(shell::Control name) const {
       return ResultRace1;
     case C::ResultRace2:
       return ResultRace2;
+    case C::StatusBar1:
+      return StatusBar1;
     case C::StatusPanel0:
       return StatusPanel0;
     case C::StatusPanel1:
