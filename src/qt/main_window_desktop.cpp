@@ -14,13 +14,13 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <string_view>
-#include <utility>
 
 #include "qt/colours.h"
 #include "qt/form_label.h"
 #include "qt/list_views.h"
 #include "qt/main_window.h"
 #include "qt/pictures.h"
+#include "shell/layout.h"
 #include "shell/texts.h"
 
 namespace {
@@ -134,37 +134,21 @@ void TForm1::paintPictures() {
 }
 
 void TForm1::nameControls() {
+  namespace layout = shell::layout;
   // Buttons before any name is given: a screen reader that is listening builds its view of a
   // control when the control's name changes.
-  for (FormLabel* picture : {Image4, onCC, Image1})
-    picture->setButton(true);
-  Image1->setAccessibleName(words(Words::NameFoldersFound));
-  Image2->setAccessibleName(words(Words::NameCopyArrow));
-  Image3->setAccessibleName(words(Words::NameEmblem));
-  Image4->setAccessibleName(words(Words::NameReload));
-  Image5->setAccessibleName(words(Words::NameLanguage));
-  onCC->setAccessibleName(words(Words::NameCondorClub));
-  IsDirOK->setAccessibleName(words(Words::NameFlightPlansFolder));
-  RacesExist->setAccessibleName(words(Words::NameRaceFolder));
-  pilotiniok->setAccessibleName(words(Words::NamePilotProfile));
-  IsDirOK1->setAccessibleName(words(Words::NameLandscape));
-  ListFiles->setAccessibleName(words(Words::NameRaceList));
-  ListClass->setAccessibleName(words(Words::NameResults));
-  Memo1->setAccessibleName(words(Words::NameTrace));
-  Memo2->setAccessibleName(words(Words::NameTurnpoints));
-  Memo3->setAccessibleName(words(Words::NameInstructions));
-  CondorPath->setAccessibleName(words(Words::NameUserFolder));
-  BarFiles->setAccessibleName(words(Words::NameRacesLoaded));
-
-  // The labels that carry values are named for what they hold; their text is the description.
-  const std::pair<FormLabel*, Words> values[] = {
-      {CNname, Words::NameCompetitionNumber}, {Prenom, Words::NameFirstName},
-      {nom, Words::NameSecondName},           {Nraces, Words::NameRacesFound},
-      {nomscene, Words::NameScenery},
-  };
-  for (const auto& [label, name] : values) {
-    label->setAccessibleName(words(name));
-    label->setTextAsDescription(true);
+  for (const layout::Design& design : layout::designs()) {
+    if (design.flags & layout::Button)
+      qobject_cast<FormLabel*>(control(design.control))->setButton(true);
+  }
+  for (const layout::Design& design : layout::designs()) {
+    if (!design.name)
+      continue;
+    QWidget* named = control(design.control);
+    named->setAccessibleName(words(*design.name));
+    // The labels that carry values are named for what they hold; their text is the description.
+    if (design.kind == layout::Kind::Label)
+      qobject_cast<FormLabel*>(named)->setTextAsDescription(true);
   }
 
   // The pictures that act on a click, and the folder field's browse button, are buttons for the

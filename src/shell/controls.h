@@ -30,6 +30,7 @@ enum class Control {
   Label4,
   ResultRace1,
   ResultRace2,
+  StatusBar1,  // the status bar as a whole; the shell writes into its two panels
   StatusPanel0,
   StatusPanel1,
   IsDirOK1,

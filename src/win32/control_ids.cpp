@@ -53,6 +53,7 @@ int controlId(shell::Control control) {
       return kResultRace1Id;
     case C::ResultRace2:
       return kResultRace2Id;
+    case C::StatusBar1:
     case C::StatusPanel0:
     case C::StatusPanel1:
       return kStatusBar1Id;

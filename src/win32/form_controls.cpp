@@ -22,8 +22,8 @@ using layout::Design;
 using layout::Face;
 using layout::Kind;
 
-// The designed client area and the window's designed place, in 96-dpi units.
-constexpr SIZE kDesignedClient{1058, 811};
+// The designed client area, in 96-dpi units.
+constexpr SIZE kDesignedClient{shell::layout::kClientWidth, shell::layout::kClientHeight};
 constexpr int kStatusHeight = 23;
 constexpr int kCanvasHeight = kDesignedClient.cy - kStatusHeight;
 
@@ -67,7 +67,7 @@ DWORD styleOf(const Design& design) {
       return style;
     case Kind::List:
       style |= WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS;
-      return design.id == kListFilesId ? style | LVS_OWNERDATA : style;
+      return design.control == shell::Control::ListFiles ? style | LVS_OWNERDATA : style;
     case Kind::Group:
       return style | BS_GROUPBOX;
     case Kind::Field:
@@ -104,8 +104,9 @@ const wchar_t* classOf(const Design& design) {
 
 std::wstring initialText(const Design& design) {
   if (design.kind == Kind::Indicator)
-    return words(*design.name) + L": " + words(shell::Text::IndicatorNotChecked);
-  if (design.name)
+    return words(layout::stateName(design)) + L": " + words(shell::Text::IndicatorNotChecked);
+  // A picture's window text names it for screen readers; the other controls' is what they show.
+  if (design.kind == Kind::Picture)
     return words(*design.name);
   if (!design.text)
     return {};
@@ -120,6 +121,7 @@ int Form::scaled(int units) const {
 
 void Form::createControls() {
   for (const Design& design : layout::designs()) {
+    const int id = layout::idOf(design);
     // The status bar stays at the window's foot, out of the scrolling part.
     HWND parent = design.kind == Kind::Status ? window_ : canvas_;
     const DWORD extended = design.kind == Kind::Group ? WS_EX_TRANSPARENT
@@ -128,17 +130,17 @@ void Form::createControls() {
                                : 0;
     HWND child = CreateWindowExW(extended, classOf(design), initialText(design).c_str(),
                                  styleOf(design) & ~WS_BORDER, 0, 0, 0, 0, parent,
-                                 reinterpret_cast<HMENU>(INT_PTR(design.id)), instance_, nullptr);
-    controls_[std::size_t(design.id - kFirstControlId)] = child;
+                                 reinterpret_cast<HMENU>(INT_PTR(id)), instance_, nullptr);
+    controls_[std::size_t(id - kFirstControlId)] = child;
     if (design.kind == Kind::List) {
       const DWORD listExtended = LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER;
       SendMessageW(child, LVM_SETEXTENDEDLISTVIEWSTYLE, listExtended, listExtended);
       SetWindowLongPtrW(child, GWL_EXSTYLE,
                         GetWindowLongPtrW(child, GWL_EXSTYLE) | WS_EX_CLIENTEDGE);
-      createListColumns(child, design.id == kListFilesId);
+      createListColumns(child, design.control == shell::Control::ListFiles);
     } else if (design.kind == Kind::Group) {
-      const shell::Text items[] = {shell::Text::WindowCopyToDefault, shell::Text::WindowCopyToUser};
-      for (std::size_t i = 0; i < 2; ++i) {
+      const auto items = shell::layout::copyChoices();
+      for (std::size_t i = 0; i < copyItems_.size(); ++i) {
         const DWORD first = i == 0 ? WS_GROUP : 0;
         copyItems_[i] = CreateWindowExW(
             0, L"BUTTON", words(items[i]).c_str(),
@@ -245,15 +247,16 @@ void Form::layOut() {
   makeFonts();
   pictures_.load(dpi_);
   for (const Design& design : layout::designs()) {
-    HWND child = controls_[std::size_t(design.id - kFirstControlId)];
-    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(design.id)), FALSE);
+    const int id = layout::idOf(design);
+    HWND child = controls_[std::size_t(id - kFirstControlId)];
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(id)), FALSE);
     const layout::Box box = design.box;
     int width = scaled(box.width);
     if (design.kind == Kind::Field)
       width = scaled(box.width - layout::kBrowseWidth);
     SetWindowPos(child, nullptr, scaled(box.x), scaled(box.y), width, scaled(box.height),
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    if (design.kind == Kind::Label && box.width == 0)
+    if (design.kind == Kind::Label && box.sizesItself())
       sizeLabel(child);
     if (design.kind == Kind::Group) {
       // The items share the box below its caption, one above the other.
@@ -266,7 +269,7 @@ void Form::layOut() {
                      scaled(box.width - 16), itemHeight, SWP_NOZORDER | SWP_NOACTIVATE);
       }
     } else if (design.kind == Kind::Field) {
-      SendMessageW(browse_, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(design.id)), FALSE);
+      SendMessageW(browse_, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(id)), FALSE);
       SetWindowPos(browse_, nullptr, scaled(box.x + box.width - layout::kBrowseWidth),
                    scaled(box.y), scaled(layout::kBrowseWidth), scaled(box.height),
                    SWP_NOZORDER | SWP_NOACTIVATE);
@@ -274,8 +277,7 @@ void Form::layOut() {
       const int parts[] = {scaled(layout::kStatusFirstPart), -1};
       SendMessageW(child, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
     } else if (design.kind == Kind::List) {
-      const auto columns =
-          design.id == kListFilesId ? layout::raceColumns() : layout::resultColumns();
+      const auto columns = layout::columnsOf(design);
       for (std::size_t i = 0; i < columns.size(); ++i)
         SendMessageW(child, LVM_SETCOLUMNWIDTH, i, scaled(columns[i].width));
     }
@@ -307,7 +309,7 @@ void Form::addTooltips() {
     if (!design.hint)
       continue;
     const std::wstring hint = wide(layout::hintText(*design.hint));
-    add(controls_[std::size_t(design.id - kFirstControlId)], hint);
+    add(controls_[std::size_t(layout::idOf(design) - kFirstControlId)], hint);
     if (design.kind == Kind::Field)
       add(browse_, hint);
     if (design.kind == Kind::Group) {

@@ -16,7 +16,8 @@
 namespace win32 {
 
 void Form::createListColumns(HWND list, bool races) {
-  const auto columns = races ? layout::raceColumns() : layout::resultColumns();
+  const auto columns = layout::columnsOf(
+      *shell::layout::designOf(races ? shell::Control::ListFiles : shell::Control::ListClass));
   for (std::size_t i = 0; i < columns.size(); ++i) {
     std::wstring caption = columns[i].caption ? wide(shell::text(*columns[i].caption)) : L"";
     LVCOLUMNW column{};

@@ -98,7 +98,7 @@ void Form::setText(shell::Control name, const std::string& text) {
     return;
   }
   SetWindowTextW(child, wide(text).c_str());
-  if (design != nullptr && design->kind == layout::Kind::Label && design->box.width == 0)
+  if (design != nullptr && design->kind == layout::Kind::Label && design->box.sizesItself())
     sizeLabel(child);
 }
 
@@ -120,11 +120,12 @@ bool Form::isShown(shell::Control name) const {
 void Form::setLight(shell::Control name, env::Light light) {
   HWND indicator = control(name);
   const layout::Design* design = layout::designOf(controlId(name));
-  if (indicator == nullptr || design == nullptr || !design->name)
+  if (indicator == nullptr || design == nullptr || design->kind != layout::Kind::Indicator)
     return;
-  lights_[std::size_t(design->id - kFirstControlId)] = light;
+  lights_[std::size_t(controlId(name) - kFirstControlId)] = light;
   // The window text says the state with the picture, for screen readers.
-  const std::wstring said = wide(shell::text(*design->name)) + L": " + lightWords(light);
+  const std::wstring said =
+      wide(shell::text(layout::stateName(*design))) + L": " + lightWords(light);
   SetWindowTextW(indicator, said.c_str());
   InvalidateRect(indicator, nullptr, TRUE);
 }

@@ -2,78 +2,40 @@
 // SPDX-FileCopyrightText: 2026 Thermalog developers
 #pragma once
 
-#include <optional>
 #include <span>
-#include <string_view>
 
+#include "shell/layout.h"
 #include "shell/texts.h"
 
-// The window's fixed layout, in 96-dpi units: every control at its designed place and size, in
-// creation order, as the Linux window lays it out.
+// The shell's designed layout as this window finds its controls: by their control IDs.
 namespace win32::layout {
 
-enum class Kind {
-  Label,      // a text that sizes itself to its measured text
-  Picture,    // a picture drawn from its top left corner
-  Indicator,  // a picture of a state, blank at first
-  Text,       // a text panel
-  List,       // a report-style list
-  Group,      // the radio group
-  Field,      // the folder's edit field with its browse button
-  Bar,        // the progress bar
-  Status,     // the status bar with its two parts
-};
+using shell::layout::Box;
+using shell::layout::Column;
+using shell::layout::Design;
+using shell::layout::designs;
+using shell::layout::Face;
+using shell::layout::hintText;
+using shell::layout::Kind;
+using shell::layout::kStatusFirstPart;
 
-// The faces of the design; Window: the window's own.
-enum class Face { Window, Heading, Title, Note, Bold, RaceList, Digit, FixedPitch, Desktop };
+using shell::layout::Button;
+using shell::layout::Disabled;
+using shell::layout::Forbidden;
+using shell::layout::Hand;
+using shell::layout::Hidden;
+using shell::layout::OnBackground;
+using shell::layout::ReadOnly;
 
-enum Flag : unsigned {
-  Hand = 1,       // the pointing hand over it
-  Forbidden = 2,  // the forbidden cursor over it
-  Disabled = 4,
-  Hidden = 8,
-  ReadOnly = 16,
-  OnBackground = 32,  // a fixed text on the window's colour, not a document to scroll
-  Button = 64,        // a picture that acts on a click, reached by Tab too
-  Blue = 128,         // blue text on the window's colour
-};
-
-struct Box {
-  int x;
-  int y;
-  int width;  // 0 with height 0: a label that sizes itself
-  int height;
-};
-
-struct Design {
-  int id;
-  Kind kind;
-  Box box;
-  std::optional<shell::Text> text = {};  // caption, title or contents
-  std::optional<shell::Text> hint = {};  // tooltip
-  std::optional<shell::Text> name = {};  // a picture's name for screen readers: its window text
-  Face face = Face::Window;
-  unsigned flags = 0;
-};
-
-struct Column {
-  std::optional<shell::Text> caption;
-  int width;
-  bool centred = false;
-};
-
-// A hint as a tooltip shows it: up to its last line of words (the instructions close with blank
-// lines that only the panel needs).
-std::string_view hintText(shell::Text key);
-
-std::span<const Design> designs();
+int idOf(const Design& design);
 const Design* designOf(int id);
-std::span<const Column> raceColumns();
-std::span<const Column> resultColumns();
+std::span<const Column> columnsOf(const Design& list);
+
+// An indicator's window text, which a screen reader reads here, is its name, ": " and its state;
+// in it the races' and the landscape's indicators name the folder they check.
+shell::Text stateName(const Design& indicator);
 
 // The browse button: the right-most part of the folder field's designed box.
 inline constexpr int kBrowseWidth = 23;
-// The status bar's first part, from the window's left edge.
-inline constexpr int kStatusFirstPart = 900;
 
 }  // namespace win32::layout

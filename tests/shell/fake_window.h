@@ -63,6 +63,8 @@ inline std::string controlName(shell::Control control) {
       return "ResultRace1";
     case shell::Control::ResultRace2:
       return "ResultRace2";
+    case shell::Control::StatusBar1:
+      return "StatusBar1";
     case shell::Control::StatusPanel0:
       return "StatusPanel0";
     case shell::Control::StatusPanel1:
