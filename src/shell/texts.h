@@ -192,6 +192,7 @@ enum class Text : std::size_t {
   MapSaveTitle,
   MapSaveFilter,
   MapSaveFailed,
+  NoticeOk,
   // The logbook: its window, its columns, its totals, its chart, and the race list's menu.
   LogbookTitle,
   LogbookMenuEntry,

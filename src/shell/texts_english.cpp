@@ -203,6 +203,7 @@ constexpr TextTable kTable = {{
     {Text::MapSaveTitle, "map.save.title", "Save the map as PNG"},
     {Text::MapSaveFilter, "map.save.filter", "PNG pictures (*.png)"},
     {Text::MapSaveFailed, "map.save.failed", "The map could not be saved to {1}"},
+    {Text::NoticeOk, "notice.ok", "OK"},
     // The logbook: its window, its columns, its totals, its chart, and the race list's menu.
     {Text::LogbookTitle, "logbook.title", "Logbook"},
     {Text::LogbookMenuEntry, "logbook.menu.open", "Logbook..."},

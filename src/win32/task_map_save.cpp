@@ -10,11 +10,12 @@
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "shell/task_map_shown.h"
 #include "shell/texts.h"
+#include "win32/dialogs.h"
+#include "win32/form.h"
 #include "win32/task_map_window.h"
 #include "win32/wide.h"
 
@@ -72,10 +73,16 @@ void TaskMapWindow::saveView() {
     if (!file)
       return;
   }
-  writePng(*file);
+  if (!writePng(*file)) {
+    // A warning to read and close, as the Qt window gives: the pilot has nothing to quit for.
+    const std::wstring ok = wide(shell::text(shell::Text::NoticeOk));
+    askWithButtons(window_, wide(kApplicationTitle),
+                   wide(shell::format(shell::Text::MapSaveFailed, {utf8(*file)})), IDI_WARNING,
+                   {{IDOK, ok}}, IDOK, IDOK);
+  }
 }
 
-void TaskMapWindow::writePng(const std::filesystem::path& file) {
+bool TaskMapWindow::writePng(const std::filesystem::path& file) {
   render();
   IWICImagingFactory* factory = nullptr;
   IWICBitmap* image = nullptr;
@@ -83,6 +90,7 @@ void TaskMapWindow::writePng(const std::filesystem::path& file) {
   IWICBitmapEncoder* encoder = nullptr;
   IWICBitmapFrameEncode* frame = nullptr;
   const UINT stride = UINT(frame_.width()) * 4;
+  bool opened = false;
   const bool saved =
       frame_.pixels() != nullptr &&
       SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
@@ -91,7 +99,7 @@ void TaskMapWindow::writePng(const std::filesystem::path& file) {
           UINT(frame_.width()), UINT(frame_.height()), GUID_WICPixelFormat32bppBGR, stride,
           stride * UINT(frame_.height()), reinterpret_cast<BYTE*>(frame_.pixels()), &image)) &&
       SUCCEEDED(factory->CreateStream(&stream)) &&
-      SUCCEEDED(stream->InitializeFromFilename(file.c_str(), GENERIC_WRITE)) &&
+      (opened = SUCCEEDED(stream->InitializeFromFilename(file.c_str(), GENERIC_WRITE))) &&
       SUCCEEDED(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder)) &&
       SUCCEEDED(encoder->Initialize(stream, WICBitmapEncoderNoCache)) &&
       SUCCEEDED(encoder->CreateNewFrame(&frame, nullptr)) &&
@@ -102,8 +110,10 @@ void TaskMapWindow::writePng(const std::filesystem::path& file) {
   for (IUnknown* object : std::initializer_list<IUnknown*>{frame, encoder, stream, image, factory})
     if (object != nullptr)
       object->Release();
-  if (!saved)
-    throw std::runtime_error(shell::format(shell::Text::MapSaveFailed, {utf8(file.wstring())}));
+  // No half-written picture is left behind under the name the pilot chose.
+  if (!saved && opened)
+    DeleteFileW(file.c_str());
+  return saved;
 }
 
 }  // namespace win32

@@ -82,7 +82,8 @@ class TaskMapWindow {
   void render();
   void drawPicture();
   void drawOver(const shell::MapDrawing& drawing);
-  void writePng(const std::filesystem::path& file);
+  // False when the picture could not be written whole.
+  bool writePng(const std::filesystem::path& file);
 
   HINSTANCE instance_;
   shell::Shell& shell_;

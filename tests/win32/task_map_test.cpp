@@ -408,7 +408,7 @@ TEST_F(Win32TaskMap, TheRaceListsMenuOpensTheMapOfTheSelectedRace) {
   EXPECT_EQ(textOf(mapWindow()), "Task map: b.fpl");
 }
 
-TEST_F(Win32TaskMap, CtrlSSavesThePictureShownAndAFailureGoesToTheReport) {
+TEST_F(Win32TaskMap, CtrlSSavesThePictureShownAndAFailureIsAWarning) {
   clickRace("a.fpl");
   pressCtrlM();
   ASSERT_NE(mapWindow(), nullptr);
@@ -425,15 +425,17 @@ TEST_F(Win32TaskMap, CtrlSSavesThePictureShownAndAFailureGoesToTheReport) {
   EXPECT_TRUE(saved->pixels == view.pixels) << "the saved picture is not the one shown";
   EXPECT_EQ(spotsOf(*saved, kMarkedCross, 70 * ratio()).size(), kMarkedTask.size());
 
-  // A folder that is not there: the error report tells where the map was not saved.
+  // A folder that is not there: a warning tells where the map was not saved, and the pilot
+  // closes it with its one button.
   const fs::path nowhere = fs::temp_directory_path() / "thermalog-no-such-folder" / "map.png";
   SetEnvironmentVariableW(win32::kMapSavePathVariable, nowhere.c_str());
-  const win32_testing::DialogAnswer answer(11);
+  const win32_testing::DialogAnswer answer(IDOK);
   pressCtrl(mapView(), 'S');
-  ASSERT_TRUE(answer.seen().has_value()) << "no error report";
+  ASSERT_TRUE(answer.seen().has_value()) << "no warning";
   EXPECT_EQ(answer.seen()->title, "Thermalog3EN");
   EXPECT_EQ(answer.seen()->message,
             "The map could not be saved to " + win32::utf8(nowhere.wstring()));
+  EXPECT_EQ(answer.seen()->buttons, (std::vector<std::pair<int, std::string>>{{IDOK, "OK"}}));
   EXPECT_NE(mapWindow(), nullptr);
 }
 
