@@ -188,6 +188,63 @@ void pumpFor(win32::Form& form, DWORD ms) {
       form, [until] { return GetTickCount64() > until; }, ms + 1000);
 }
 
+namespace {
+
+// The menu being answered, one at a time on the test's thread.
+struct MenuAnswer {
+  std::string choose;
+  SeenMenu seen;
+};
+MenuAnswer* menuAnswer = nullptr;
+
+void CALLBACK answerMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND popup = FindWindowW(L"#32768", nullptr);
+  if (popup == nullptr || !IsWindowVisible(popup) || menuAnswer == nullptr)
+    return;
+  KillTimer(nullptr, timer);
+  auto* menu = reinterpret_cast<HMENU>(SendMessageW(popup, MN_GETHMENU, 0, 0));
+  SeenMenu& seen = menuAnswer->seen;
+  int chosen = -1;
+  for (int i = 0; menu != nullptr && i < GetMenuItemCount(menu); ++i) {
+    wchar_t text[200]{};
+    GetMenuStringW(menu, UINT(i), text, 200, MF_BYPOSITION);
+    seen.entries.push_back(win32::utf8(text));
+    seen.enabled.push_back((GetMenuState(menu, UINT(i), MF_BYPOSITION) & MF_GRAYED) == 0);
+    if (chosen < 0 && !menuAnswer->choose.empty() && seen.entries.back() == menuAnswer->choose)
+      chosen = i;
+  }
+  // The first press of Down lights the first entry; separators are passed over.
+  int presses = 0;
+  for (int i = 0; i <= chosen; ++i)
+    presses += (GetMenuState(menu, UINT(i), MF_BYPOSITION) & MF_SEPARATOR) != 0 ? 0 : 1;
+  for (int i = 0; i < presses; ++i)
+    PostMessageW(popup, WM_KEYDOWN, VK_DOWN, 0);
+  PostMessageW(popup, WM_KEYDOWN, chosen >= 0 ? VK_RETURN : VK_ESCAPE, 0);
+}
+
+}  // namespace
+
+SeenMenu openRaceListMenu(win32::Form& form, int row, const std::string& choose) {
+  HWND list = findControl(form.handle(), win32::kListFilesId);
+  POINT at{8, 8};
+  if (row >= 0) {
+    RECT box{LVIR_BOUNDS, 0, 0, 0};
+    SendMessageW(list, LVM_GETITEMRECT, WPARAM(row), reinterpret_cast<LPARAM>(&box));
+    at = POINT{box.left + 30, (box.top + box.bottom) / 2};
+    selectRow(list, row);
+    pumpFor(form, 50);
+  }
+  ClientToScreen(list, &at);
+  MenuAnswer answer{choose, {}};
+  menuAnswer = &answer;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, answerMenu);
+  SendMessageW(list, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), MAKELPARAM(at.x, at.y));
+  KillTimer(nullptr, timer);
+  menuAnswer = nullptr;
+  pumpFor(form, 50);
+  return answer.seen;
+}
+
 DialogAnswer::DialogAnswer(int id) {
   answerId = id;
   answered.reset();

@@ -59,6 +59,17 @@ class DialogAnswer {
   UINT_PTR timer_;
 };
 
+// What the race list's right-click menu showed, entry by entry, before the test answered it.
+struct SeenMenu {
+  std::vector<std::string> entries;
+  std::vector<bool> enabled;
+};
+
+// A right click on a row of the race list (-1: below the rows), the row selected first as the
+// mouse would; the menu is answered by choosing the entry that reads `choose`, or with Escape
+// when `choose` is empty or no entry reads so.
+SeenMenu openRaceListMenu(win32::Form& form, int row, const std::string& choose);
+
 // A simulator's installation in a temporary folder: the demo's user folder copied, with its
 // registry keys written in the test's Wine prefix (HKCU and HKLM) and taken out again at the end.
 class Installation {

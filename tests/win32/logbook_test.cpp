@@ -32,31 +32,6 @@ fs::path logbookFixtures() {
   return folder;
 }
 
-// What the race list's menu showed, and the entry the test chose in it (from 1, 0 none).
-struct MenuSeen {
-  std::vector<std::string> entries;
-  std::vector<bool> enabled;
-  int choose = 0;
-};
-MenuSeen* menuSeen = nullptr;
-
-void CALLBACK answerMenu(HWND, UINT, UINT_PTR timer, DWORD) {
-  HWND popup = FindWindowW(L"#32768", nullptr);
-  if (popup == nullptr || !IsWindowVisible(popup) || menuSeen == nullptr)
-    return;
-  KillTimer(nullptr, timer);
-  auto* menu = reinterpret_cast<HMENU>(SendMessageW(popup, MN_GETHMENU, 0, 0));
-  for (int i = 0; menu != nullptr && i < GetMenuItemCount(menu); ++i) {
-    wchar_t text[200]{};
-    GetMenuStringW(menu, UINT(i), text, 200, MF_BYPOSITION);
-    menuSeen->entries.push_back(win32::utf8(text));
-    menuSeen->enabled.push_back((GetMenuState(menu, UINT(i), MF_BYPOSITION) & MF_GRAYED) == 0);
-  }
-  for (int i = 0; i < menuSeen->choose; ++i)
-    PostMessageW(popup, WM_KEYDOWN, VK_DOWN, 0);
-  PostMessageW(popup, WM_KEYDOWN, menuSeen->choose > 0 ? VK_RETURN : VK_ESCAPE, 0);
-}
-
 class Win32Logbook : public testing::Test {
  protected:
   Win32Logbook() {
@@ -74,10 +49,7 @@ class Win32Logbook : public testing::Test {
         *form_, [this] { return SendMessageW(list_, LVM_GETITEMCOUNT, 0, 0) == 5; }));
   }
 
-  void TearDown() override {
-    form_.reset();
-    menuSeen = nullptr;
-  }
+  void TearDown() override { form_.reset(); }
 
   HWND logbook() const {
     HWND found = FindWindowW(win32::kLogbookClass, nullptr);
@@ -106,26 +78,6 @@ class Win32Logbook : public testing::Test {
     form_->dispatch(press);
     keys[VK_CONTROL] = 0;
     SetKeyboardState(keys);
-    win32_testing::pumpFor(*form_, 50);
-  }
-
-  // A right click on the race list's row (or below the rows), answered as `seen` says.
-  void openMenu(int row, MenuSeen& seen) {
-    POINT at{8, 8};
-    if (row >= 0) {
-      RECT box{LVIR_BOUNDS, 0, 0, 0};
-      SendMessageW(list_, LVM_GETITEMRECT, WPARAM(row), reinterpret_cast<LPARAM>(&box));
-      at = POINT{box.left + 30, (box.top + box.bottom) / 2};
-      LVITEMW chosen{};
-      chosen.stateMask = chosen.state = LVIS_SELECTED | LVIS_FOCUSED;
-      SendMessageW(list_, LVM_SETITEMSTATE, WPARAM(row), reinterpret_cast<LPARAM>(&chosen));
-      win32_testing::pumpFor(*form_, 50);
-    }
-    ClientToScreen(list_, &at);
-    menuSeen = &seen;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 50, answerMenu);
-    SendMessageW(list_, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list_), MAKELPARAM(at.x, at.y));
-    KillTimer(nullptr, timer);
     win32_testing::pumpFor(*form_, 50);
   }
 
@@ -243,17 +195,15 @@ TEST_F(Win32Logbook, CtrlLOpensTheWindowWithTheRacesAndTheirTotals) {
 }
 
 TEST_F(Win32Logbook, TheRaceListsMenuOffersTheLogbookAndTheCopies) {
-  MenuSeen nothingChosen;
-  openMenu(-1, nothingChosen);
+  const win32_testing::SeenMenu nothingChosen = win32_testing::openRaceListMenu(*form_, -1, "");
   // No race chosen: the copies are there but cannot be used.
   ASSERT_GE(nothingChosen.entries.size(), 4U);
   EXPECT_EQ(nothingChosen.entries[0], "Logbook...\tCtrl+L");
   EXPECT_FALSE(nothingChosen.enabled[2]);
   EXPECT_EQ(logbook(), nullptr);
 
-  MenuSeen open;
-  open.choose = 1;
-  openMenu(1, open);
+  const win32_testing::SeenMenu open =
+      win32_testing::openRaceListMenu(*form_, 1, "Logbook...\tCtrl+L");
   ASSERT_GE(open.entries.size(), 4U);
   EXPECT_EQ(open.entries[2].rfind("Copy to ", 0), 0U) << open.entries[2];
   EXPECT_TRUE(open.enabled[2]);

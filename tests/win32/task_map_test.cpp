@@ -180,36 +180,6 @@ std::optional<Image> readPng(const fs::path& file) {
   return image;
 }
 
-// What the race list's menu showed, and the entry to choose by its text.
-struct MenuSeen {
-  std::vector<std::string> entries;
-  std::string choose;
-};
-MenuSeen* menuSeen = nullptr;
-
-void CALLBACK answerMenu(HWND, UINT, UINT_PTR timer, DWORD) {
-  HWND popup = FindWindowW(L"#32768", nullptr);
-  if (popup == nullptr || !IsWindowVisible(popup) || menuSeen == nullptr)
-    return;
-  KillTimer(nullptr, timer);
-  auto* menu = reinterpret_cast<HMENU>(SendMessageW(popup, MN_GETHMENU, 0, 0));
-  int chosen = -1;
-  for (int i = 0; menu != nullptr && i < GetMenuItemCount(menu); ++i) {
-    wchar_t text[200]{};
-    GetMenuStringW(menu, UINT(i), text, 200, MF_BYPOSITION);
-    menuSeen->entries.push_back(win32::utf8(text));
-    if (menuSeen->entries.back() == menuSeen->choose)
-      chosen = i;
-  }
-  // The first press of Down lights the first entry; separators are passed over.
-  int presses = 0;
-  for (int i = 0; i <= chosen; ++i)
-    presses += (GetMenuState(menu, UINT(i), MF_BYPOSITION) & MF_SEPARATOR) != 0 ? 0 : 1;
-  for (int i = 0; i < presses; ++i)
-    PostMessageW(popup, WM_KEYDOWN, VK_DOWN, 0);
-  PostMessageW(popup, WM_KEYDOWN, chosen >= 0 ? VK_RETURN : VK_ESCAPE, 0);
-}
-
 class Win32TaskMap : public testing::Test {
  protected:
   Win32TaskMap() {
@@ -229,7 +199,6 @@ class Win32TaskMap : public testing::Test {
 
   void TearDown() override {
     form_.reset();
-    menuSeen = nullptr;
     SetEnvironmentVariableW(win32::kMapSavePathVariable, nullptr);
   }
 
@@ -390,19 +359,10 @@ TEST_F(Win32TaskMap, CtrlMOpensTheMapWithEachMarkerOnItsCrossAfterAZoomAndADrag)
 
 TEST_F(Win32TaskMap, TheRaceListsMenuOpensTheMapOfTheSelectedRace) {
   clickRace("b.fpl");
-  MenuSeen seen;
-  seen.choose = "Task map\tCtrl+M";
-  RECT box{LVIR_BOUNDS, 0, 0, 0};
-  const int row = win32_testing::rowOfRace(list_, "b.fpl");
-  SendMessageW(list_, LVM_GETITEMRECT, WPARAM(row), reinterpret_cast<LPARAM>(&box));
-  POINT at{box.left + 30, (box.top + box.bottom) / 2};
-  ClientToScreen(list_, &at);
-  menuSeen = &seen;
-  const UINT_PTR timer = SetTimer(nullptr, 0, 50, answerMenu);
-  SendMessageW(list_, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list_), MAKELPARAM(at.x, at.y));
-  KillTimer(nullptr, timer);
-  win32_testing::pumpFor(*form_, 50);
-  ASSERT_NE(std::find(seen.entries.begin(), seen.entries.end(), seen.choose), seen.entries.end());
+  const std::string entry = "Task map\tCtrl+M";
+  const win32_testing::SeenMenu seen =
+      win32_testing::openRaceListMenu(*form_, win32_testing::rowOfRace(list_, "b.fpl"), entry);
+  ASSERT_NE(std::find(seen.entries.begin(), seen.entries.end(), entry), seen.entries.end());
   ASSERT_NE(mapWindow(), nullptr);
   EXPECT_TRUE(IsWindowVisible(mapWindow()));
   EXPECT_EQ(textOf(mapWindow()), "Task map: b.fpl");
