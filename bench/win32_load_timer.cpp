@@ -19,12 +19,14 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "win32/form.h"
 #include "win32/wide.h"
+#include "win32_timing.h"
 
 namespace {
 
@@ -42,38 +44,15 @@ std::size_t countPlans(const fs::path& folder) {
   return plans;
 }
 
-double cpuSeconds() {
-  FILETIME created;
-  FILETIME ended;
-  FILETIME kernel;
-  FILETIME user;
-  GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
-  const auto ticks = [](const FILETIME& time) {
-    return double((ULONGLONG(time.dwHighDateTime) << 32) | time.dwLowDateTime);
-  };
-  return (ticks(kernel) + ticks(user)) / 1e7;
-}
-
-// Lets the window's messages run for a while, as the program's loop would.
-void settle(win32::Form& form, DWORD ms) {
-  const ULONGLONG until = GetTickCount64() + ms;
-  while (GetTickCount64() < until) {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-      form.dispatch(message);
-    Sleep(5);
-  }
-}
+using bench_support::cpuSeconds;
+using bench_support::settle;
 
 int timeLoad(const std::wstring& folder) {
   const std::size_t plans = countPlans(folder);
-  win32::Form form(GetModuleHandleW(nullptr), {"/nl"});
-  if (!form.create(SW_SHOWNOACTIVATE)) {
-    std::fprintf(stderr, "win32_load_timer: the window could not be made\n");
+  const std::unique_ptr<win32::Form> made = bench_support::quietForm("win32_load_timer");
+  if (!made)
     return 1;
-  }
-  form.disableStartTimer();
-  settle(form, 300);
+  win32::Form& form = *made;
   HWND list = form.control(shell::Control::ListFiles);
 
   const auto start = Clock::now();

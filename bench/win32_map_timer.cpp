@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@
 #include "win32/form.h"
 #include "win32/task_map_window.h"
 #include "win32/wide.h"
+#include "win32_timing.h"
 
 namespace {
 
@@ -44,17 +46,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kViewWidth = 1000;
 constexpr int kViewHeight = 700;
 
-double cpuSeconds() {
-  FILETIME created;
-  FILETIME ended;
-  FILETIME kernel;
-  FILETIME user;
-  GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
-  const auto ticks = [](const FILETIME& time) {
-    return double((ULONGLONG(time.dwHighDateTime) << 32) | time.dwLowDateTime);
-  };
-  return (ticks(kernel) + ticks(user)) / 1e7;
-}
+using bench_support::cpuSeconds;
+using bench_support::settle;
 
 double millisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -63,17 +56,6 @@ double millisecondsSince(Clock::time_point start) {
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
-}
-
-// Lets the windows' messages run for a while, as the program's loop would.
-void settle(win32::Form& form, DWORD ms) {
-  const ULONGLONG until = GetTickCount64() + ms;
-  while (GetTickCount64() < until) {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-      form.dispatch(message);
-    Sleep(5);
-  }
 }
 
 // The view's client area made kViewWidth x kViewHeight device pixels, its frame around it.
@@ -122,13 +104,10 @@ int timeMap(const Bench& bench) {
   std::ofstream(races / "Race 1 on 2027.01.03.fpl", std::ios::binary)
       << bench_support::bigLandscapePlan();
 
-  win32::Form form(GetModuleHandleW(nullptr), {"/nl"});
-  if (!form.create(SW_SHOWNOACTIVATE)) {
-    std::fprintf(stderr, "win32_map_timer: the window could not be made\n");
+  const std::unique_ptr<win32::Form> made = bench_support::quietForm("win32_map_timer");
+  if (!made)
     return 1;
-  }
-  form.disableStartTimer();
-  settle(form, 300);
+  win32::Form& form = *made;
   shell::Shell& shell = form.shell();
   shell.state().DirInstall = win32::utf8(install.wstring());
   shell.state().Dirraces = win32::utf8(races.wstring());
