@@ -13,16 +13,13 @@
 #include <set>
 
 #include "qt/task_map_paint.h"
+#include "support/pixel_spots.h"
 #include "task_map_fixture.h"
 
 namespace map_test {
 namespace {
 
-struct Spot {
-  double x = 0;
-  double y = 0;
-  int pixels = 0;
-};
+using testing_support::Spot;
 
 bool near(QRgb pixel, QRgb colour, int tolerance) {
   return std::abs(qRed(pixel) - qRed(colour)) <= tolerance &&
@@ -30,65 +27,19 @@ bool near(QRgb pixel, QRgb colour, int tolerance) {
          std::abs(qBlue(pixel) - qBlue(colour)) <= tolerance;
 }
 
-// The middles of the groups of pixels of `colour`, pixels further than `apart` from a group's
-// first pixel starting a group of their own. A mark is a cross: the median of its pixels' columns
-// is its upright arm's, of their rows its level arm's, however much of either a leg or the
-// marker drawn over it hides.
+// The middles of the groups of pixels of `colour` (a zone's light fill over a mark still shows
+// it), as testing_support::spotsWhere finds them.
 std::vector<Spot> spotsOf(const QImage& image, QRgb colour, double apart) {
-  struct Group {
-    QPoint first;
-    std::vector<int> xs;
-    std::vector<int> ys;
-  };
-  std::vector<Group> groups;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      // A zone's light fill over a mark still shows it.
-      if (!near(image.pixel(x, y), colour, 24))
-        continue;
-      Group* found = nullptr;
-      for (Group& group : groups) {
-        if (std::hypot(group.first.x() - x, group.first.y() - y) < apart)
-          found = &group;
-      }
-      if (found == nullptr) {
-        groups.push_back({QPoint(x, y), {}, {}});
-        found = &groups.back();
-      }
-      found->xs.push_back(x);
-      found->ys.push_back(y);
-    }
-  }
-  const auto median = [](std::vector<int> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t half = values.size() / 2;
-    return values.size() % 2 != 0 ? values[half] : (values[half - 1] + values[half]) / 2.0;
-  };
-  std::vector<Spot> spots;
-  for (const Group& group : groups)
-    spots.push_back({median(group.xs), median(group.ys), static_cast<int>(group.xs.size())});
-  return spots;
+  return testing_support::spotsWhere(
+      image.width(), image.height(),
+      [&](int x, int y) { return near(image.pixel(x, y), colour, 24); }, apart);
 }
 
 // The marker's ring of `colour` around (x, y): the middle of its pixels within its reach.
 std::optional<Spot> ringAround(const QImage& image, double x, double y, QRgb colour) {
-  Spot ring;
-  const int reach = static_cast<int>(shell::kMarkRadius) + 3;
-  for (int dy = -reach; dy <= reach; ++dy) {
-    for (int dx = -reach; dx <= reach; ++dx) {
-      const QPoint at(static_cast<int>(std::lround(x)) + dx, static_cast<int>(std::lround(y)) + dy);
-      if (image.rect().contains(at) && near(image.pixel(at), colour, 24)) {
-        ring.x += at.x();
-        ring.y += at.y();
-        ++ring.pixels;
-      }
-    }
-  }
-  if (ring.pixels < 12)
-    return std::nullopt;
-  ring.x /= ring.pixels;
-  ring.y /= ring.pixels;
-  return ring;
+  return testing_support::ringWhere(
+      image.width(), image.height(), x, y, static_cast<int>(shell::kMarkRadius) + 3,
+      [&](int px, int py) { return near(image.pixel(px, py), colour, 24); });
 }
 
 TEST_F(TaskMapWindowTest, EachMarkerStandsOnItsTurnpointsMarkOnThePicture) {

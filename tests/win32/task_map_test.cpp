@@ -22,6 +22,7 @@
 #include "shell/map_drawing.h"
 #include "shell/map_style.h"
 #include "support/marked_landscape.h"
+#include "support/pixel_spots.h"
 #include "win32/form_fixture.h"
 #include "win32/task_map_window.h"
 #include "win32/wide.h"
@@ -44,7 +45,6 @@ struct Image {
   std::uint32_t at(int x, int y) const {
     return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] & 0xFFFFFF;
   }
-  bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 };
 
 bool alike(std::uint32_t pixel, std::uint32_t colour, int tolerance) {
@@ -55,95 +55,23 @@ bool alike(std::uint32_t pixel, std::uint32_t colour, int tolerance) {
   return true;
 }
 
-struct Spot {
-  double x = 0;
-  double y = 0;
-  int pixels = 0;
-};
+using testing_support::Spot;
 
-// The middles of the groups of pixels of `colour`, pixels further than `apart` from a group's
-// first pixel starting a group of their own: the median of their columns and rows, and with a
-// `reach` (a marker's) the middle of a cross, however much of it a leg or the marker hides.
+// The middles of the groups of pixels of `colour` (a zone's light fill over a cross still shows
+// it), as testing_support::spotsWhere finds them.
 std::vector<Spot> spotsOf(const Image& image, std::uint32_t colour, double apart,
                           double reach = 0) {
-  struct Group {
-    POINT first;
-    std::vector<int> xs;
-    std::vector<int> ys;
-  };
-  std::vector<Group> groups;
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
-      // A zone's light fill over a cross still shows it.
-      if (!alike(image.at(x, y), colour, 24))
-        continue;
-      Group* found = nullptr;
-      for (Group& group : groups) {
-        if (std::hypot(group.first.x - x, group.first.y - y) < apart)
-          found = &group;
-      }
-      if (found == nullptr) {
-        groups.push_back({POINT{x, y}, {}, {}});
-        found = &groups.back();
-      }
-      found->xs.push_back(x);
-      found->ys.push_back(y);
-    }
-  }
-  const auto median = [](std::vector<int> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t half = values.size() / 2;
-    return values.size() % 2 != 0 ? values[half] : (values[half - 1] + values[half]) / 2.0;
-  };
-  std::vector<Spot> spots;
-  for (const Group& group : groups) {
-    Spot spot{median(group.xs), median(group.ys), int(group.xs.size())};
-    // The upright arm's column is the mean of its pixels beyond the marker above and below the
-    // middle, the level arm's row likewise: a median stays within an arm some pixels wide.
-    double xs = 0;
-    double ys = 0;
-    int upright = 0;
-    int level = 0;
-    for (std::size_t i = 0; i < group.xs.size(); ++i) {
-      if (std::abs(group.ys[i] - spot.y) > reach && std::abs(group.xs[i] - spot.x) < reach) {
-        xs += group.xs[i];
-        ++upright;
-      }
-      if (std::abs(group.xs[i] - spot.x) > reach && std::abs(group.ys[i] - spot.y) < reach) {
-        ys += group.ys[i];
-        ++level;
-      }
-    }
-    if (upright > 0)
-      spot.x = xs / upright;
-    if (level > 0)
-      spot.y = ys / level;
-    spots.push_back(spot);
-  }
-  return spots;
+  return testing_support::spotsWhere(
+      image.width, image.height, [&](int x, int y) { return alike(image.at(x, y), colour, 24); },
+      apart, reach);
 }
 
 // The marker's ring of `colour` around (x, y), within a marker's reach at the window's scale.
 std::optional<Spot> ringAround(const Image& image, double x, double y, std::uint32_t colour,
                                double ratio) {
-  Spot ring;
-  const int reach = int(std::ceil((shell::kMarkRadius + 3) * ratio));
-  for (int dy = -reach; dy <= reach; ++dy) {
-    for (int dx = -reach; dx <= reach; ++dx) {
-      const int px = int(std::lround(x)) + dx;
-      const int py = int(std::lround(y)) + dy;
-      if (image.contains(px, py) && alike(image.at(px, py), colour, 24)) {
-        ring.x += px;
-        ring.y += py;
-        ++ring.pixels;
-      }
-    }
-  }
-  if (ring.pixels < 12)
-    return std::nullopt;
-  ring.x /= ring.pixels;
-  ring.y /= ring.pixels;
-  return ring;
+  return testing_support::ringWhere(
+      image.width, image.height, x, y, int(std::ceil((shell::kMarkRadius + 3) * ratio)),
+      [&](int px, int py) { return alike(image.at(px, py), colour, 24); });
 }
 
 constexpr std::uint32_t kRoles[] = {shell::kMapStartColour, shell::kMapTurnpointColour,
