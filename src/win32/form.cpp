@@ -15,6 +15,7 @@
 #include "win32/task_map_window.h"
 #include "win32/wide.h"
 #include "win32/window_entry.h"
+#include "win32/window_object.h"
 
 namespace win32 {
 
@@ -28,12 +29,7 @@ constexpr wchar_t kCanvasClass[] = L"TForm1Canvas";
 constexpr POINT kDesignedPlace{467, 147};
 
 Form* formOf(HWND window) {
-  return reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-}
-
-void keepForm(HWND window, LPARAM lParam) {
-  const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+  return windowObject<Form>(window);
 }
 
 }  // namespace
@@ -137,7 +133,7 @@ HWND Form::control(shell::Control name) const {
 
 LRESULT CALLBACK Form::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
-    keepForm(window, lParam);
+    keepWindowObject(window, lParam);
     formOf(window)->window_ = window;
   }
   Form* form = formOf(window);
@@ -148,7 +144,7 @@ LRESULT CALLBACK Form::procedure(HWND window, UINT message, WPARAM wParam, LPARA
 
 LRESULT CALLBACK Form::scrollerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE)
-    keepForm(window, lParam);
+    keepWindowObject(window, lParam);
   Form* form = formOf(window);
   if (form == nullptr || form->scroller_ == nullptr)
     return DefWindowProcW(window, message, wParam, lParam);
@@ -157,7 +153,7 @@ LRESULT CALLBACK Form::scrollerProcedure(HWND window, UINT message, WPARAM wPara
 
 LRESULT CALLBACK Form::canvasProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE)
-    keepForm(window, lParam);
+    keepWindowObject(window, lParam);
   Form* form = formOf(window);
   if (form == nullptr || form->canvas_ == nullptr)
     return DefWindowProcW(window, message, wParam, lParam);
@@ -204,10 +200,7 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED: {
       // Moved to a screen of another scale: the layout, its faces and pictures again.
       dpi_ = HIWORD(wParam);
-      const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-      SetWindowPos(window_, nullptr, suggested->left, suggested->top,
-                   suggested->right - suggested->left, suggested->bottom - suggested->top,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+      takeSuggestedPlace(window_, lParam);
       layOut();
       fitToScreen();
       return 0;

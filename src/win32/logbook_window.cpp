@@ -13,13 +13,14 @@
 
 #include "shell/texts.h"
 #include "win32/wide.h"
+#include "win32/window_object.h"
 
 namespace win32 {
 
 namespace {
 
 LogbookWindow* logbookOf(HWND window) {
-  return reinterpret_cast<LogbookWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return windowObject<LogbookWindow>(window);
 }
 
 std::wstring word(shell::Text key) {
@@ -273,8 +274,7 @@ std::optional<std::pair<std::size_t, int>> LogbookWindow::cellAtPointer() const 
 
 LRESULT CALLBACK LogbookWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
-    const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+    keepWindowObject(window, lParam);
     logbookOf(window)->window_ = window;
   }
   LogbookWindow* logbook = logbookOf(window);
@@ -296,10 +296,7 @@ LRESULT LogbookWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_DPICHANGED: {
       dpi_ = HIWORD(wParam);
-      const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-      SetWindowPos(window_, nullptr, suggested->left, suggested->top,
-                   suggested->right - suggested->left, suggested->bottom - suggested->top,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+      takeSuggestedPlace(window_, lParam);
       shownColumns_ = -1;
       showColumns();
       layOut();
@@ -393,8 +390,7 @@ LRESULT LogbookWindow::handleNotify(NMHDR& header) {
 LRESULT CALLBACK LogbookWindow::chartProcedure(HWND window, UINT message, WPARAM wParam,
                                                LPARAM lParam) {
   if (message == WM_NCCREATE) {
-    const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+    keepWindowObject(window, lParam);
   }
   const LogbookWindow* logbook = logbookOf(window);
   if (message == WM_ERASEBKGND)

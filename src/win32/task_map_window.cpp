@@ -10,13 +10,14 @@
 
 #include "shell/task_map_shown.h"
 #include "win32/wide.h"
+#include "win32/window_object.h"
 
 namespace win32 {
 
 namespace {
 
 TaskMapWindow* mapOf(HWND window) {
-  return reinterpret_cast<TaskMapWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return windowObject<TaskMapWindow>(window);
 }
 
 bool registerClasses(HINSTANCE instance, WNDPROC window, WNDPROC view) {
@@ -40,11 +41,6 @@ bool registerClasses(HINSTANCE instance, WNDPROC window, WNDPROC view) {
   form.lpfnWndProc = window;
   form.lpszClassName = kTaskMapClass;
   return RegisterClassExW(&form) != 0;
-}
-
-void keepObject(HWND window, LPARAM lParam) {
-  const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
 }
 
 }  // namespace
@@ -141,7 +137,7 @@ bool TaskMapWindow::dispatch(const MSG& message) {
 
 LRESULT CALLBACK TaskMapWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
-    keepObject(window, lParam);
+    keepWindowObject(window, lParam);
     mapOf(window)->window_ = window;
   }
   TaskMapWindow* map = mapOf(window);
@@ -170,10 +166,7 @@ LRESULT TaskMapWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DPICHANGED: {
       dpi_ = HIWORD(wParam);
       makeFont();
-      const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-      SetWindowPos(window_, nullptr, suggested->left, suggested->top,
-                   suggested->right - suggested->left, suggested->bottom - suggested->top,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+      takeSuggestedPlace(window_, lParam);
       sized();
       return 0;
     }
@@ -192,7 +185,7 @@ LRESULT TaskMapWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT CALLBACK TaskMapWindow::viewProcedure(HWND window, UINT message, WPARAM wParam,
                                               LPARAM lParam) {
   if (message == WM_NCCREATE)
-    keepObject(window, lParam);
+    keepWindowObject(window, lParam);
   TaskMapWindow* map = mapOf(window);
   if (map == nullptr || map->view_ == nullptr)
     return DefWindowProcW(window, message, wParam, lParam);
